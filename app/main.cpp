@@ -1,0 +1,136 @@
+// The fairlune executable: parses the command line, sets up the engine and runs the frame loop.
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Core.h"
+#include "engine/host/HeadlessHost.h"
+#include "game/scenes/SceneList.h"
+
+namespace {
+
+constexpr const char* kVersion = "1.030r";
+
+void PrintHelp() {
+    std::cout << "Usage: fairlune [options]\n"
+                 "\n"
+                 "Options:\n"
+                 "  --help            show this text and exit\n"
+                 "  --version         print the game's version and exit\n"
+                 "  --data-dir DIR    keep saves and settings in DIR\n"
+                 "                    (default: $XDG_DATA_HOME/fairlune, else ~/.local/share/fairlune)\n"
+                 "  --headless        run without a window or sound\n"
+                 "  --frames N        stop after N frames\n"
+                 "  --scene NAME      start in the named scene instead of the first one\n"
+                 "  --developer       developer mode (developer panel, test environments)\n";
+}
+
+std::string DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/fairlune";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/fairlune";
+    return "./fairlune-data";
+}
+
+std::string FindContentDir(const char* argv0) {
+    namespace fs = std::filesystem;
+    if (const char* env = std::getenv("FAIRLUNE_CONTENT_DIR"); env && *env) return env;
+    std::error_code ec;
+    fs::path exe = fs::canonical(fs::path(argv0), ec);
+    if (!ec) {
+        for (fs::path p = exe.parent_path(); !p.empty() && p != p.root_path(); p = p.parent_path())
+            if (fs::is_directory(p / "content")) return (p / "content").string();
+    }
+    return std::string(FAIRLUNE_SOURCE_DIR) + "/content";
+}
+
+struct Args {
+    std::string dataDir;
+    std::string scene;
+    long long frames = -1;
+    bool headless = false;
+    bool developer = false;
+};
+
+int ParseArgs(int argc, char** argv, Args& out) {
+    std::vector<std::string> a(argv + 1, argv + argc);
+    for (size_t i = 0; i < a.size(); ++i) {
+        const std::string& s = a[i];
+        auto value = [&](const char* flag) -> const std::string* {
+            if (i + 1 >= a.size()) {
+                std::cerr << "fairlune: " << flag << " needs a value\n";
+                return nullptr;
+            }
+            return &a[++i];
+        };
+        if (s == "--help" || s == "-h") {
+            PrintHelp();
+            return 0;
+        } else if (s == "--version") {
+            std::cout << kVersion << "\n";
+            return 0;
+        } else if (s == "--headless") {
+            out.headless = true;
+        } else if (s == "--developer") {
+            out.developer = true;
+        } else if (s == "--data-dir") {
+            auto* v = value("--data-dir");
+            if (!v) return 2;
+            out.dataDir = *v;
+        } else if (s == "--scene") {
+            auto* v = value("--scene");
+            if (!v) return 2;
+            out.scene = *v;
+        } else if (s == "--frames") {
+            auto* v = value("--frames");
+            if (!v) return 2;
+            char* end = nullptr;
+            long long n = std::strtoll(v->c_str(), &end, 10);
+            if (v->empty() || *end != '\0' || n < 0) {
+                std::cerr << "fairlune: --frames needs a whole number of frames, not '" << *v << "'\n";
+                return 2;
+            }
+            out.frames = n;
+        } else {
+            std::cerr << "fairlune: unknown option '" << s << "' (try --help)\n";
+            return 2;
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Args args;
+    if (int rc = ParseArgs(argc, argv, args); rc >= 0) return rc;
+    if (args.dataDir.empty()) args.dataDir = DefaultDataDir();
+
+    std::error_code ec;
+    std::filesystem::create_directories(args.dataDir, ec);
+    if (ec) {
+        std::cerr << "fairlune: cannot create the data folder " << args.dataDir << ": " << ec.message() << "\n";
+        return 1;
+    }
+    engine::Application::SetPersistentDataPath(args.dataDir);
+    engine::Application::SetContentPath(FindContentDir(argv[0]));
+    engine::Application::SetVersion(kVersion);
+    engine::Application::SetDeveloperMode(args.developer);
+    // No window backend is built yet: the game runs on the null backends.
+    engine::Application::SetHeadless(true);
+
+    engine::Engine eng;
+    game::RegisterScenes(eng.scenes());
+    std::string first = args.scene.empty() ? game::SceneNames().front() : args.scene;
+    if (!eng.scenes().Has(first)) {
+        std::cerr << "fairlune: no scene named '" << first << "'. Scenes:";
+        for (auto& n : eng.scenes().Names()) std::cerr << " " << n;
+        std::cerr << "\n";
+        return 2;
+    }
+    eng.scenes().LoadSceneNow(first);
+    engine::HostOptions options;
+    options.frames = args.frames;
+    return engine::HeadlessHost().Run(eng, options);
+}
