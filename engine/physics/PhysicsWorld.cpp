@@ -1,0 +1,12 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/physics/BulletWorld.h"
+
+namespace engine {
+
+PhysicsWorld::PhysicsWorld() : world_(std::make_unique<BulletWorld>()) {}
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::PhysicsStep(float step) { world_->Step(step); }
+
+}  // namespace engine
