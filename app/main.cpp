@@ -7,6 +7,7 @@
 
 #include "engine/core/Core.h"
 #include "engine/host/HeadlessHost.h"
+#include "engine/host/WindowHost.h"
 #include "game/scenes/SceneList.h"
 
 namespace {
@@ -117,8 +118,16 @@ int main(int argc, char** argv) {
     engine::Application::SetContentPath(FindContentDir(argv[0]));
     engine::Application::SetVersion(kVersion);
     engine::Application::SetDeveloperMode(args.developer);
-    // No window backend is built yet: the game runs on the null backends.
-    engine::Application::SetHeadless(true);
+    if (!args.headless) {
+        std::string why;
+        if (!engine::WindowHost::CanOpenWindow(why)) {
+            std::cerr << "fairlune: " << why << ".\n"
+                         "Run with --headless to play without a window, or set SDL_VIDEODRIVER=offscreen to draw\n"
+                         "without a screen.\n";
+            return 1;
+        }
+    }
+    engine::Application::SetHeadless(args.headless);
 
     engine::Engine eng;
     game::RegisterScenes(eng.scenes());
@@ -132,5 +141,6 @@ int main(int argc, char** argv) {
     eng.scenes().LoadSceneNow(first);
     engine::HostOptions options;
     options.frames = args.frames;
-    return engine::HeadlessHost().Run(eng, options);
+    if (args.headless) return engine::HeadlessHost().Run(eng, options);
+    return engine::WindowHost().Run(eng, options);
 }

@@ -1,0 +1,605 @@
+#include "engine/render/GLRenderBackend.h"
+
+#include <epoxy/gl.h>
+#include <imgui.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/render/GLShaders.h"
+#include "engine/render/AtlasFontMetrics.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kFontRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kFontBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+// Text is rasterised at this size and scaled; big enough that large labels stay crisp.
+constexpr float kFontBakeSize = 32.0f;
+constexpr float kOpaqueCutoff = 0.0f;
+constexpr float kAlphaTestCutoff = 0.5f;
+
+GLuint Compile(GLenum kind, const char* src, std::string& err) {
+    GLuint s = glCreateShader(kind);
+    glShaderSource(s, 1, &src, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[2048];
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        err = log;
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+GLuint Link(const char* vs, const char* fs, std::string& err) {
+    GLuint v = Compile(GL_VERTEX_SHADER, vs, err);
+    if (!v) return 0;
+    GLuint f = Compile(GL_FRAGMENT_SHADER, fs, err);
+    if (!f) {
+        glDeleteShader(v);
+        return 0;
+    }
+    GLuint p = glCreateProgram();
+    glAttachShader(p, v);
+    glAttachShader(p, f);
+    glLinkProgram(p);
+    glDeleteShader(v);
+    glDeleteShader(f);
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[2048];
+        glGetProgramInfoLog(p, sizeof log, nullptr, log);
+        err = log;
+        glDeleteProgram(p);
+        return 0;
+    }
+    return p;
+}
+
+GLenum BlendOf(float f) {
+    switch (static_cast<BlendFactor>(static_cast<int>(f))) {
+        case BlendFactor::Zero: return GL_ZERO;
+        case BlendFactor::One: return GL_ONE;
+        case BlendFactor::DstColor: return GL_DST_COLOR;
+        case BlendFactor::SrcColor: return GL_SRC_COLOR;
+        case BlendFactor::OneMinusDstColor: return GL_ONE_MINUS_DST_COLOR;
+        case BlendFactor::SrcAlpha: return GL_SRC_ALPHA;
+        case BlendFactor::OneMinusSrcColor: return GL_ONE_MINUS_SRC_COLOR;
+        case BlendFactor::DstAlpha: return GL_DST_ALPHA;
+        case BlendFactor::OneMinusDstAlpha: return GL_ONE_MINUS_DST_ALPHA;
+        case BlendFactor::OneMinusSrcAlpha: return GL_ONE_MINUS_SRC_ALPHA;
+    }
+    return GL_ONE;
+}
+
+struct Target {
+    GLuint fbo = 0, color = 0, depth = 0;
+    int width = 0, height = 0;
+    void Ensure(int w, int h) {
+        if (fbo && w == width && h == height) return;
+        Release();
+        width = w;
+        height = h;
+        glGenTextures(1, &color);
+        glBindTexture(GL_TEXTURE_2D, color);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glGenRenderbuffers(1, &depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+        glGenFramebuffers(1, &fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
+    }
+    void Release() {
+        if (fbo) glDeleteFramebuffers(1, &fbo);
+        if (color) glDeleteTextures(1, &color);
+        if (depth) glDeleteRenderbuffers(1, &depth);
+        fbo = color = depth = 0;
+    }
+    bool Read(Texture2D& out) const {
+        if (!fbo) return false;
+        out.Resize(width, height);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, out.rawData().data());
+        out.Apply();
+        return true;
+    }
+};
+
+struct GpuMesh {
+    GLuint vao = 0, vbo = 0, ebo = 0;
+    uint64_t version = 0;
+    std::vector<std::pair<size_t, size_t>> subMeshes;  // (first index, count)
+    bool wide = false;
+    bool used = false;
+};
+
+struct GpuTexture {
+    GLuint id = 0;
+    uint64_t version = 0;
+    bool used = false;
+};
+
+}  // namespace
+
+struct GLRenderBackend::Impl {
+    GLuint meshProgram = 0, skyProgram = 0, pixelProgram = 0, uiProgram = 0;
+    GLuint emptyVao = 0, uiVao = 0, uiVbo = 0, uiEbo = 0, whiteTex = 0, fontTex = 0;
+    Target frame, post;
+    std::map<const RenderTexture*, Target> renderTargets;
+    std::map<const Mesh*, GpuMesh> meshes;
+    std::map<const Texture*, GpuTexture> textures;
+    ImGuiContext* imgui = nullptr;
+    ImFont* regular = nullptr;
+    ImFont* bold = nullptr;
+    int width = 1, height = 1;
+
+    GLint U(GLuint prog, const char* name) { return glGetUniformLocation(prog, name); }
+
+    GLuint TextureOf(const Texture* t) {
+        if (!t) return whiteTex;
+        if (auto* rt = dynamic_cast<const RenderTexture*>(t)) {
+            auto it = renderTargets.find(rt);
+            return it == renderTargets.end() ? whiteTex : it->second.color;
+        }
+        auto* t2 = dynamic_cast<const Texture2D*>(t);
+        if (!t2 || t2->width() == 0 || t2->height() == 0) return whiteTex;
+        GpuTexture& g = textures[t];
+        g.used = true;
+        if (g.id && g.version == t->version()) return g.id;
+        if (!g.id) glGenTextures(1, &g.id);
+        glBindTexture(GL_TEXTURE_2D, g.id);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t2->width(), t2->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     t2->rawData().data());
+        GLint filter = t->filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+        GLint wrap = t->wrapMode == TextureWrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+        g.version = t->version();
+        return g.id;
+    }
+
+    GpuMesh* MeshOf(const Mesh* m) {
+        GpuMesh& g = meshes[m];
+        g.used = true;
+        if (g.vao && g.version == m->version()) return &g;
+        if (!g.vao) {
+            glGenVertexArrays(1, &g.vao);
+            glGenBuffers(1, &g.vbo);
+            glGenBuffers(1, &g.ebo);
+        }
+        const auto& v = m->vertices();
+        const auto& n = m->normals();
+        const auto& uv = m->uv();
+        const auto& c = m->colors();
+        std::vector<float> data;
+        data.reserve(v.size() * 12);
+        for (size_t i = 0; i < v.size(); ++i) {
+            Vector3 nn = i < n.size() ? n[i] : Vector3::up();
+            Vector2 t = i < uv.size() ? uv[i] : Vector2();
+            Color cc = i < c.size() ? c[i] : Color(1, 1, 1, 1);
+            data.insert(data.end(), {v[i].x, v[i].y, v[i].z, nn.x, nn.y, nn.z, t.x, t.y, cc.r, cc.g, cc.b, cc.a});
+        }
+        g.wide = m->indexFormat() == IndexFormat::UInt32;
+        g.subMeshes.clear();
+        std::vector<uint32_t> idx32;
+        std::vector<uint16_t> idx16;
+        for (int s = 0; s < m->subMeshCount(); ++s) {
+            const auto& tris = m->GetTriangles(s);
+            size_t first = g.wide ? idx32.size() : idx16.size();
+            for (uint32_t i : tris) {
+                if (g.wide) idx32.push_back(i);
+                else idx16.push_back(static_cast<uint16_t>(i));
+            }
+            g.subMeshes.push_back({first, tris.size()});
+        }
+        glBindVertexArray(g.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_DYNAMIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
+        if (g.wide)
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx32.size() * 4), idx32.data(), GL_DYNAMIC_DRAW);
+        else
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx16.size() * 2), idx16.data(), GL_DYNAMIC_DRAW);
+        const GLsizei stride = 12 * sizeof(float);
+        const int sizes[4] = {3, 3, 2, 4};
+        size_t offset = 0;
+        for (GLuint a = 0; a < 4; ++a) {
+            glEnableVertexAttribArray(a);
+            glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset * sizeof(float)));
+            offset += static_cast<size_t>(sizes[a]);
+        }
+        glBindVertexArray(0);
+        g.version = m->version();
+        return &g;
+    }
+
+    void DrawItems(const std::vector<DrawItem>& items, const CameraPass& pass, bool transparent) {
+        GLuint p = meshProgram;
+        glUseProgram(p);
+        Matrix4x4 vp = pass.view.projection * pass.view.view;
+        glUniformMatrix4fv(U(p, "uViewProj"), 1, GL_FALSE, vp.m);
+        glUniform3f(U(p, "uSunDir"), pass.sunDirection.x, pass.sunDirection.y, pass.sunDirection.z);
+        glUniform3f(U(p, "uSunColor"), pass.sunColor.r, pass.sunColor.g, pass.sunColor.b);
+        glUniform3f(U(p, "uAmbient"), pass.ambient.r, pass.ambient.g, pass.ambient.b);
+        glUniform3f(U(p, "uCamPos"), pass.view.position.x, pass.view.position.y, pass.view.position.z);
+        glUniform1i(U(p, "uFog"), pass.fog ? 1 : 0);
+        glUniform3f(U(p, "uFogColor"), pass.fogColor.r, pass.fogColor.g, pass.fogColor.b);
+        glUniform2f(U(p, "uFogRange"), pass.fogStart, pass.fogEnd);
+        glUniform1i(U(p, "uTex"), 0);
+        glActiveTexture(GL_TEXTURE0);
+        for (const DrawItem& it : items) {
+            const Material& m = *it.material;
+            if (!m.shader() || !it.mesh || it.mesh->vertexCount() == 0) continue;
+            ShaderProgram prog = m.shader()->program;
+            int mode = prog == ShaderProgram::Lit ? 0 : prog == ShaderProgram::Particles ? 2 : prog == ShaderProgram::Sprite ? 3 : 1;
+            glUniform1i(U(p, "uMode"), mode);
+            glUniformMatrix4fv(U(p, "uModel"), 1, GL_FALSE, it.model.m);
+            Color c = m.GetColor("_Color"), t = m.GetColor("_TintColor"), e = m.GetColor("_EmissionColor");
+            glUniform4f(U(p, "uColor"), c.r, c.g, c.b, c.a);
+            glUniform4f(U(p, "uTintColor"), t.r, t.g, t.b, t.a);
+            glUniform4f(U(p, "uEmissionColor"), e.r, e.g, e.b, e.a);
+            glUniform1f(U(p, "uEmission"), m.GetFloat("_Emission"));
+            glUniform3f(U(p, "uHsv"), m.GetFloat("_HsvShift"), m.HasProperty("_HsvSaturation") ? m.GetFloat("_HsvSaturation") : 1.0f,
+                        m.HasProperty("_HsvBright") ? m.GetFloat("_HsvBright") : 1.0f);
+            Vector2 sc = m.GetTextureScale("_MainTex"), off = m.GetTextureOffset("_MainTex");
+            off.x += m.GetFloat("_ScrollXSpeed") * pass.time;
+            off.y += m.GetFloat("_ScrollYSpeed") * pass.time;
+            glUniform4f(U(p, "uUVST"), sc.x, sc.y, off.x, off.y);
+            auto tex = m.mainTexture();
+            glUniform1i(U(p, "uHasTex"), tex ? 1 : 0);
+            glBindTexture(GL_TEXTURE_2D, TextureOf(tex.get()));
+            glUniform1f(U(p, "uAlphaCutoff"), m.IsKeywordEnabled("_ALPHATEST_ON") ? kAlphaTestCutoff : kOpaqueCutoff);
+            if (transparent) {
+                glEnable(GL_BLEND);
+                glBlendFunc(BlendOf(m.GetFloat("_SrcBlend")), BlendOf(m.GetFloat("_DstBlend")));
+                if (!m.HasProperty("_SrcBlend")) glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+                glDepthMask(m.GetFloat("_ZWrite") > 0.5f ? GL_TRUE : GL_FALSE);
+            } else {
+                glDisable(GL_BLEND);
+                glDepthMask(GL_TRUE);
+            }
+            GpuMesh* g = MeshOf(it.mesh);
+            if (it.subMesh < 0 || static_cast<size_t>(it.subMesh) >= g->subMeshes.size()) continue;
+            auto [first, count] = g->subMeshes[static_cast<size_t>(it.subMesh)];
+            if (count == 0) continue;
+            glBindVertexArray(g->vao);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), g->wide ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT,
+                           reinterpret_cast<void*>(first * (g->wide ? 4 : 2)));
+        }
+        glBindVertexArray(0);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+
+    void DrawSky(const CameraPass& pass) {
+        glUseProgram(skyProgram);
+        Matrix4x4 inv = (pass.view.projection * pass.view.view).inverse();
+        glUniformMatrix4fv(U(skyProgram, "uInvViewProj"), 1, GL_FALSE, inv.m);
+        Color tint = pass.sky->GetColor("_Tint"), ground = pass.sky->GetColor("_GroundColor");
+        glUniform4f(U(skyProgram, "uTint"), tint.r, tint.g, tint.b, tint.a);
+        glUniform4f(U(skyProgram, "uGround"), ground.r, ground.g, ground.b, ground.a);
+        glUniform1f(U(skyProgram, "uExposure"), pass.sky->HasProperty("_Exposure") ? pass.sky->GetFloat("_Exposure") : 1.0f);
+        glDepthMask(GL_FALSE);
+        glDisable(GL_DEPTH_TEST);
+        glBindVertexArray(emptyVao);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glEnable(GL_DEPTH_TEST);
+        glDepthMask(GL_TRUE);
+    }
+
+    bool InitImGui() {
+        IMGUI_CHECKVERSION();
+        ImGuiContext* previous = ImGui::GetCurrentContext();
+        imgui = ImGui::CreateContext();
+        ImGui::SetCurrentContext(imgui);
+        ImGuiIO& io = ImGui::GetIO();
+        io.IniFilename = nullptr;
+        io.LogFilename = nullptr;
+        namespace fs = std::filesystem;
+        if (fs::exists(kFontRegular)) regular = io.Fonts->AddFontFromFileTTF(kFontRegular, kFontBakeSize);
+        if (fs::exists(kFontBold)) bold = io.Fonts->AddFontFromFileTTF(kFontBold, kFontBakeSize);
+        if (!regular) {
+            Debug::LogWarning(std::string("UI font not found (") + kFontRegular + "); using the built-in one");
+            regular = io.Fonts->AddFontDefault();
+        }
+        if (!bold) bold = regular;
+        unsigned char* pixels = nullptr;
+        int w = 0, h = 0;
+        io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+        glGenTextures(1, &fontTex);
+        glBindTexture(GL_TEXTURE_2D, fontTex);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        io.Fonts->SetTexID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(fontTex)));
+        // The UI lays text out with the same glyphs we draw.
+        FontMetrics::SetFallback(std::make_shared<AtlasFontMetrics>(regular, bold));
+        if (previous) ImGui::SetCurrentContext(previous);
+        return true;
+    }
+};
+
+GLRenderBackend::GLRenderBackend() : impl_(std::make_unique<Impl>()) {
+    if (epoxy_gl_version() < 33) {
+        error_ = "OpenGL 3.3 is needed, the context offers " + std::to_string(epoxy_gl_version() / 10) + "." +
+                 std::to_string(epoxy_gl_version() % 10);
+        return;
+    }
+    Impl& d = *impl_;
+    std::string err;
+    d.meshProgram = Link(glsl::kMeshVertex, glsl::kMeshFragment, err);
+    if (d.meshProgram) d.skyProgram = Link(glsl::kFullscreenVertex, glsl::kSkyFragment, err);
+    if (d.skyProgram) d.pixelProgram = Link(glsl::kFullscreenVertex, glsl::kPixelateFragment, err);
+    if (d.pixelProgram) d.uiProgram = Link(glsl::kUiVertex, glsl::kUiFragment, err);
+    if (!d.uiProgram) {
+        error_ = "shader build failed: " + err;
+        return;
+    }
+    glGenVertexArrays(1, &d.emptyVao);
+    glGenTextures(1, &d.whiteTex);
+    glBindTexture(GL_TEXTURE_2D, d.whiteTex);
+    const uint8_t white[4] = {255, 255, 255, 255};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glGenVertexArrays(1, &d.uiVao);
+    glGenBuffers(1, &d.uiVbo);
+    glGenBuffers(1, &d.uiEbo);
+    glBindVertexArray(d.uiVao);
+    glBindBuffer(GL_ARRAY_BUFFER, d.uiVbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, d.uiEbo);
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(1);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert), reinterpret_cast<void*>(IM_OFFSETOF(ImDrawVert, pos)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert), reinterpret_cast<void*>(IM_OFFSETOF(ImDrawVert, uv)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(ImDrawVert), reinterpret_cast<void*>(IM_OFFSETOF(ImDrawVert, col)));
+    glBindVertexArray(0);
+    d.InitImGui();
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    deviceName_ = renderer ? renderer : "OpenGL";
+    ok_ = true;
+}
+
+GLRenderBackend::~GLRenderBackend() {
+    Impl& d = *impl_;
+    if (d.imgui) {
+        ImGui::DestroyContext(d.imgui);
+        FontMetrics::SetFallback(std::make_shared<FixedAdvanceFont>());
+    }
+    if (!ok_) return;
+    d.frame.Release();
+    d.post.Release();
+    for (auto& [k, t] : d.renderTargets) t.Release();
+    for (auto& [k, m] : d.meshes) {
+        glDeleteVertexArrays(1, &m.vao);
+        glDeleteBuffers(1, &m.vbo);
+        glDeleteBuffers(1, &m.ebo);
+    }
+    for (auto& [k, t] : d.textures) glDeleteTextures(1, &t.id);
+    GLuint progs[] = {d.meshProgram, d.skyProgram, d.pixelProgram, d.uiProgram};
+    for (GLuint p : progs) glDeleteProgram(p);
+}
+
+void GLRenderBackend::BeginFrame(int width, int height) {
+    if (!ok_) return;
+    Impl& d = *impl_;
+    d.width = std::max(width, 1);
+    d.height = std::max(height, 1);
+    d.frame.Ensure(d.width, d.height);
+    glBindFramebuffer(GL_FRAMEBUFFER, d.frame.fbo);
+    glViewport(0, 0, d.width, d.height);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    for (auto& [k, m] : d.meshes) m.used = false;
+    for (auto& [k, t] : d.textures) t.used = false;
+}
+
+void GLRenderBackend::DrawCamera(const CameraPass& pass) {
+    if (!ok_) return;
+    Impl& d = *impl_;
+    Target* final = &d.frame;
+    if (pass.target) {
+        final = &d.renderTargets[pass.target];
+        final->Ensure(std::max(pass.target->width(), 1), std::max(pass.target->height(), 1));
+    }
+    // With a post pass the picture is drawn on its own, then copied through the material.
+    bool pixelate = pass.postProcess && pass.postProcess->shader() && pass.postProcess->shader()->program == ShaderProgram::Pixelate;
+    bool post = pixelate || pass.gradeWeight > 0;
+    if (post) {
+        d.post.Ensure(pass.width, pass.height);
+        glBindFramebuffer(GL_FRAMEBUFFER, d.post.fbo);
+        glViewport(0, 0, pass.width, pass.height);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, final->fbo);
+        glViewport(pass.x, pass.y, pass.width, pass.height);
+    }
+    glEnable(GL_SCISSOR_TEST);
+    if (post) glScissor(0, 0, pass.width, pass.height);
+    else glScissor(pass.x, pass.y, pass.width, pass.height);
+    switch (pass.clearFlags) {
+        case CameraClearFlags::Skybox:
+        case CameraClearFlags::SolidColor:
+            glClearColor(pass.backgroundColor.r, pass.backgroundColor.g, pass.backgroundColor.b, pass.backgroundColor.a);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
+        case CameraClearFlags::Nothing: break;
+    }
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+    if (pass.clearFlags == CameraClearFlags::Skybox && pass.sky) d.DrawSky(pass);
+    d.DrawItems(pass.opaque, pass, false);
+    d.DrawItems(pass.transparent, pass, true);
+    if (post) {
+        glBindFramebuffer(GL_FRAMEBUFFER, final->fbo);
+        glViewport(pass.x, pass.y, pass.width, pass.height);
+        glScissor(pass.x, pass.y, pass.width, pass.height);
+        glDisable(GL_DEPTH_TEST);
+        glUseProgram(d.pixelProgram);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, d.post.color);
+        glUniform1i(d.U(d.pixelProgram, "uTex"), 0);
+        glUniform1f(d.U(d.pixelProgram, "uPixelDensity"), pixelate ? pass.postProcess->GetFloat("_PixelDensity") : 0.0f);
+        Vector4 a = pixelate ? pass.postProcess->GetVector("_AspectRatioMultiplier") : Vector4(1, 1, 0, 0);
+        glUniform2f(d.U(d.pixelProgram, "uAspect"), a.x, a.y);
+        glUniform1f(d.U(d.pixelProgram, "uGradeWeight"), pass.gradeWeight);
+        glUniform1f(d.U(d.pixelProgram, "uSaturation"), pass.gradeSaturation);
+        glUniform1f(d.U(d.pixelProgram, "uContrast"), pass.gradeContrast);
+        glUniform3f(d.U(d.pixelProgram, "uFilter"), pass.gradeFilter.r, pass.gradeFilter.g, pass.gradeFilter.b);
+        glBindVertexArray(d.emptyVao);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glEnable(GL_DEPTH_TEST);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+}
+
+void GLRenderBackend::DrawCanvas(const Canvas2D& canvas) {
+    if (!ok_ || canvas.commands().empty()) return;
+    Impl& d = *impl_;
+    ImGuiContext* previous = ImGui::GetCurrentContext();
+    ImGui::SetCurrentContext(d.imgui);
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(static_cast<float>(d.width), static_cast<float>(d.height));
+    io.DeltaTime = 1.0f / 60.0f;
+    ImGui::NewFrame();
+    ImDrawList* dl = ImGui::GetForegroundDrawList();
+    float H = static_cast<float>(d.height);
+    auto flip = [H](Vector2 p) { return ImVec2(p.x, H - p.y); };
+    auto col = [](Color c) {
+        return IM_COL32(static_cast<int>(Mathf::Clamp01(c.r) * 255 + 0.5f), static_cast<int>(Mathf::Clamp01(c.g) * 255 + 0.5f),
+                        static_cast<int>(Mathf::Clamp01(c.b) * 255 + 0.5f), static_cast<int>(Mathf::Clamp01(c.a) * 255 + 0.5f));
+    };
+    for (const auto& cmd : canvas.commands()) {
+        if (cmd.clip) dl->PushClipRect(ImVec2(cmd.clip->x, H - cmd.clip->yMax()), ImVec2(cmd.clip->xMax(), H - cmd.clip->y), true);
+        if (cmd.quad) {
+            const auto& q = *cmd.quad;
+            ImTextureID tex = reinterpret_cast<ImTextureID>(static_cast<intptr_t>(d.TextureOf(q.texture.get())));
+            dl->AddImageQuad(tex, flip(q.corners[0]), flip(q.corners[1]), flip(q.corners[2]), flip(q.corners[3]),
+                             ImVec2(q.uv.x, q.uv.y), ImVec2(q.uv.x, q.uv.yMax()), ImVec2(q.uv.xMax(), q.uv.yMax()),
+                             ImVec2(q.uv.xMax(), q.uv.y), col(q.color));
+        }
+        if (cmd.text) {
+            const auto& t = *cmd.text;
+            dl->AddText(t.bold ? d.bold : d.regular, t.size, flip(t.position), col(t.color), t.text.c_str(), nullptr,
+                        t.wrapWidth);
+        }
+        if (cmd.glyph) {
+            const auto& g = *cmd.glyph;
+            ImFont* font = g.bold ? d.bold : d.regular;
+            const ImFontGlyph* fg = font->FindGlyphNoFallback(static_cast<ImWchar>(g.codepoint));
+            if (!fg) fg = font->FallbackGlyph;
+            if (fg && fg->Visible) {
+                dl->PushTextureID(font->ContainerAtlas->TexID);
+                dl->PrimReserve(6, 4);
+                auto base = static_cast<ImDrawIdx>(dl->_VtxCurrentIdx);
+                dl->PrimWriteVtx(flip(g.corners[0]), ImVec2(fg->U0, fg->V1), col(g.colors[0]));
+                dl->PrimWriteVtx(flip(g.corners[1]), ImVec2(fg->U0, fg->V0), col(g.colors[1]));
+                dl->PrimWriteVtx(flip(g.corners[2]), ImVec2(fg->U1, fg->V0), col(g.colors[2]));
+                dl->PrimWriteVtx(flip(g.corners[3]), ImVec2(fg->U1, fg->V1), col(g.colors[3]));
+                for (int k : {0, 1, 2, 0, 2, 3}) dl->PrimWriteIdx(static_cast<ImDrawIdx>(base + k));
+                dl->PopTextureID();
+            }
+        }
+        if (cmd.clip) dl->PopClipRect();
+    }
+    ImGui::Render();
+    ImDrawData* data = ImGui::GetDrawData();
+
+    glBindFramebuffer(GL_FRAMEBUFFER, d.frame.fbo);
+    glViewport(0, 0, d.width, d.height);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_SCISSOR_TEST);
+    glUseProgram(d.uiProgram);
+    Matrix4x4 proj = Matrix4x4::Ortho(0, static_cast<float>(d.width), static_cast<float>(d.height), 0, -1, 1);
+    glUniformMatrix4fv(d.U(d.uiProgram, "uProj"), 1, GL_FALSE, proj.m);
+    glUniform1i(d.U(d.uiProgram, "uTex"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(d.uiVao);
+    for (int n = 0; n < data->CmdListsCount; ++n) {
+        const ImDrawList* list = data->CmdLists[n];
+        glBindBuffer(GL_ARRAY_BUFFER, d.uiVbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list->VtxBuffer.Size) * static_cast<GLsizeiptr>(sizeof(ImDrawVert)),
+                     list->VtxBuffer.Data, GL_STREAM_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, d.uiEbo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list->IdxBuffer.Size) * static_cast<GLsizeiptr>(sizeof(ImDrawIdx)),
+                     list->IdxBuffer.Data, GL_STREAM_DRAW);
+        for (const ImDrawCmd& c : list->CmdBuffer) {
+            if (c.UserCallback) continue;
+            glScissor(static_cast<GLint>(c.ClipRect.x), static_cast<GLint>(H - c.ClipRect.w),
+                      static_cast<GLsizei>(c.ClipRect.z - c.ClipRect.x), static_cast<GLsizei>(c.ClipRect.w - c.ClipRect.y));
+            glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(reinterpret_cast<intptr_t>(c.GetTexID())));
+            glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(c.ElemCount),
+                                     sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                                     reinterpret_cast<void*>(c.IdxOffset * sizeof(ImDrawIdx)), static_cast<GLint>(c.VtxOffset));
+        }
+    }
+    glBindVertexArray(0);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    ImGui::SetCurrentContext(previous ? previous : d.imgui);
+}
+
+void GLRenderBackend::EndFrame() {
+    if (!ok_) return;
+    Impl& d = *impl_;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, d.frame.fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, d.width, d.height, 0, 0, d.width, d.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // GPU copies of meshes not drawn this frame go; their owners may be gone.
+    for (auto it = d.meshes.begin(); it != d.meshes.end();) {
+        if (!it->second.used) {
+            glDeleteVertexArrays(1, &it->second.vao);
+            glDeleteBuffers(1, &it->second.vbo);
+            glDeleteBuffers(1, &it->second.ebo);
+            it = d.meshes.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = d.textures.begin(); it != d.textures.end();) {
+        if (!it->second.used) {
+            glDeleteTextures(1, &it->second.id);
+            it = d.textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+bool GLRenderBackend::ReadScreen(Texture2D& out) { return ok_ && impl_->frame.Read(out); }
+
+bool GLRenderBackend::ReadRenderTexture(const RenderTexture& rt, Texture2D& out) {
+    if (!ok_) return false;
+    auto it = impl_->renderTargets.find(&rt);
+    return it != impl_->renderTargets.end() && it->second.Read(out);
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+// OpenGL 3.3 core backend (through libepoxy). Needs a current GL context for its whole life
+// (GlSurface makes one). Each frame is drawn into an offscreen frame buffer, then copied to
+// the window, so the finished frame can always be read back for screenshots.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/render/RenderBackend.h"
+
+namespace engine {
+
+class GLRenderBackend final : public RenderBackend {
+public:
+    GLRenderBackend();
+    ~GLRenderBackend() override;
+    /// False (with the reason in `error()`) when the context lacks what we need.
+    bool ok() const { return ok_; }
+    const std::string& error() const { return error_; }
+
+    bool drawsPixels() const override { return true; }
+    std::string deviceName() const override { return deviceName_; }
+    void BeginFrame(int width, int height) override;
+    void DrawCamera(const CameraPass& pass) override;
+    void DrawCanvas(const Canvas2D& canvas) override;
+    void EndFrame() override;
+    bool ReadScreen(Texture2D& out) override;
+    bool ReadRenderTexture(const RenderTexture& rt, Texture2D& out) override;
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> impl_;
+    bool ok_ = false;
+    std::string error_;
+    std::string deviceName_;
+};
+
+}  // namespace engine

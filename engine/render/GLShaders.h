@@ -1,0 +1,175 @@
+#pragma once
+// GLSL 330 sources of our programs (internal to the OpenGL backend).
+
+namespace engine::glsl {
+
+inline constexpr const char* kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUV;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform vec4 uUVST;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUV;
+out vec4 vColor;
+void main() {
+    vec4 w = uModel * vec4(aPos, 1.0);
+    vWorld = w.xyz;
+    vNormal = mat3(transpose(inverse(uModel))) * aNormal;
+    vUV = aUV * uUVST.xy + uUVST.zw;
+    vColor = aColor;
+    gl_Position = uViewProj * w;
+}
+)";
+
+inline constexpr const char* kMeshFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUV;
+in vec4 vColor;
+out vec4 fragColor;
+uniform int uMode;          // 0 lit, 1 unlit, 2 particles, 3 sprite
+uniform vec4 uColor;        // _Color
+uniform vec4 uTintColor;    // _TintColor
+uniform vec4 uEmissionColor;
+uniform float uEmission;
+uniform vec3 uHsv;          // shift (degrees), saturation, brightness
+uniform int uHasTex;
+uniform sampler2D uTex;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform vec3 uCamPos;
+uniform int uFog;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+uniform float uAlphaCutoff;
+
+vec3 rgb2hsv(vec3 c) {
+    vec4 K = vec4(0.0, -1.0 / 3.0, 2.0 / 3.0, -1.0);
+    vec4 p = mix(vec4(c.bg, K.wz), vec4(c.gb, K.xy), step(c.b, c.g));
+    vec4 q = mix(vec4(p.xyw, c.r), vec4(c.r, p.yzx), step(p.x, c.r));
+    float d = q.x - min(q.w, q.y);
+    float e = 1.0e-10;
+    return vec3(abs(q.z + (q.w - q.y) / (6.0 * d + e)), d / (q.x + e), q.x);
+}
+vec3 hsv2rgb(vec3 c) {
+    vec4 K = vec4(1.0, 2.0 / 3.0, 1.0 / 3.0, 3.0);
+    vec3 p = abs(fract(c.xxx + K.xyz) * 6.0 - K.www);
+    return c.z * mix(K.xxx, clamp(p - K.xxx, 0.0, 1.0), c.y);
+}
+
+void main() {
+    vec4 tex = uHasTex != 0 ? texture(uTex, vUV) : vec4(1.0);
+    vec4 c;
+    if (uMode == 2) {
+        c = vColor * tex * (2.0 * uTintColor);
+        c.rgb += uEmissionColor.rgb;
+    } else {
+        c = tex * uColor * vColor;
+        if (uHsv != vec3(0.0, 1.0, 1.0)) {
+            vec3 h = rgb2hsv(c.rgb);
+            h.x = fract(h.x + uHsv.x / 360.0);
+            h.y = clamp(h.y * uHsv.y, 0.0, 1.0);
+            h.z = h.z * uHsv.z;
+            c.rgb = hsv2rgb(h);
+        }
+        c.rgb = mix(c.rgb, uTintColor.rgb, uTintColor.a);
+        if (uMode == 0) {
+            vec3 n = normalize(vNormal);
+            float diff = max(dot(n, -normalize(uSunDir)), 0.0);
+            c.rgb = c.rgb * (uAmbient + uSunColor * diff);
+        }
+        c.rgb += uEmissionColor.rgb + c.rgb * uEmission;
+    }
+    if (c.a < uAlphaCutoff) discard;
+    if (uFog != 0) {
+        float d = distance(vWorld, uCamPos);
+        float f = clamp((d - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-5), 0.0, 1.0);
+        c.rgb = mix(c.rgb, uFogColor, f);
+    }
+    fragColor = c;
+}
+)";
+
+inline constexpr const char* kFullscreenVertex = R"(#version 330 core
+out vec2 vUV;
+void main() {
+    vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
+    vUV = p;
+    gl_Position = vec4(p * 2.0 - 1.0, 1.0, 1.0);
+}
+)";
+
+inline constexpr const char* kSkyFragment = R"(#version 330 core
+in vec2 vUV;
+out vec4 fragColor;
+uniform mat4 uInvViewProj;
+uniform vec4 uTint;
+uniform vec4 uGround;
+uniform float uExposure;
+void main() {
+    vec4 a = uInvViewProj * vec4(vUV * 2.0 - 1.0, -1.0, 1.0);
+    vec4 b = uInvViewProj * vec4(vUV * 2.0 - 1.0, 1.0, 1.0);
+    vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+    float up = dir.y;
+    vec3 sky = mix(vec3(1.0), uTint.rgb, clamp(up * 1.5 + 0.3, 0.0, 1.0));
+    vec3 c = up >= 0.0 ? sky : mix(sky, uGround.rgb, clamp(-up * 4.0, 0.0, 1.0));
+    fragColor = vec4(c * uExposure * 0.75, 1.0);
+}
+)";
+
+inline constexpr const char* kPixelateFragment = R"(#version 330 core
+in vec2 vUV;
+out vec4 fragColor;
+uniform sampler2D uTex;
+uniform float uPixelDensity;   // 0: no pixelation
+uniform vec2 uAspect;
+uniform float uGradeWeight;
+uniform float uSaturation;
+uniform float uContrast;
+uniform vec3 uFilter;
+void main() {
+    vec2 uv = vUV;
+    if (uPixelDensity > 0.0) {
+        vec2 cells = max(vec2(1.0), floor(uPixelDensity * uAspect));
+        uv = (floor(vUV * cells) + 0.5) / cells;
+    }
+    vec3 c = texture(uTex, uv).rgb;
+    if (uGradeWeight > 0.0) {
+        float grey = dot(c, vec3(0.2126, 0.7152, 0.0722));
+        vec3 g = mix(vec3(grey), c, uSaturation);
+        g = (g - 0.5) * uContrast + 0.5;
+        g *= uFilter;
+        c = mix(c, clamp(g, 0.0, 1.0), uGradeWeight);
+    }
+    fragColor = vec4(c, 1.0);
+}
+)";
+
+inline constexpr const char* kUiVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUV;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uProj;
+out vec2 vUV;
+out vec4 vColor;
+void main() {
+    vUV = aUV;
+    vColor = aColor;
+    gl_Position = uProj * vec4(aPos, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kUiFragment = R"(#version 330 core
+in vec2 vUV;
+in vec4 vColor;
+out vec4 fragColor;
+uniform sampler2D uTex;
+void main() { fragColor = vColor * texture(uTex, vUV); }
+)";
+
+}  // namespace engine::glsl

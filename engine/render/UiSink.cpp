@@ -1,0 +1,46 @@
+#include "engine/render/UiSink.h"
+
+#include "engine/render/Canvas2D.h"
+#include "engine/render/TextureLibrary.h"
+
+namespace engine {
+
+namespace {
+std::optional<Rect> ClipOf(UiClip c) {
+    if (!c.on) return std::nullopt;
+    return Rect(c.x, c.y, c.width, c.height);
+}
+}  // namespace
+
+std::shared_ptr<Texture> UiLookupTexture(const std::string& id, UiUv& uv) {
+    uv = {};
+    const TextureLibrary::Entry* e = id.empty() ? nullptr : TextureLibrary::Find(id);
+    if (!e) return nullptr;
+    Rect r = TextureLibrary::UvOf(*e);
+    uv = {r.x, r.y, r.width, r.height};
+    return e->texture;
+}
+
+void UiDrawQuad(Canvas2D& canvas, const Vector2 corners[4], Color color, const std::shared_ptr<Texture>& tex, UiUv uv,
+                UiClip clip) {
+    Canvas2D::Quad q;
+    for (int k = 0; k < 4; ++k) q.corners[k] = corners[k];
+    q.color = color;
+    q.texture = tex;
+    q.uv = Rect(uv.u, uv.v, uv.width, uv.height);
+    canvas.DrawQuad(q, ClipOf(clip));
+}
+
+void UiDrawGlyph(Canvas2D& canvas, char32_t codepoint, const Vector2 corners[4], const Color colors[4], bool bold,
+                 UiClip clip) {
+    Canvas2D::Glyph g;
+    g.codepoint = codepoint;
+    g.bold = bold;
+    for (int k = 0; k < 4; ++k) {
+        g.corners[k] = corners[k];
+        g.colors[k] = colors[k];
+    }
+    canvas.DrawGlyph(g, ClipOf(clip));
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+// The narrow drawing surface the UI pass writes to. It names no rectangle type, so the UI pass
+// can include the UI toolkit's headers without the render headers beside them.
+#include <memory>
+#include <string>
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Canvas2D;
+class Texture;
+
+/// A pixel clip rectangle (bottom-left origin) or none.
+struct UiClip {
+    bool on = false;
+    float x = 0, y = 0, width = 0, height = 0;
+};
+
+/// UV rectangle: u, v of the lower-left corner, then width and height.
+struct UiUv {
+    float u = 0, v = 0, width = 1, height = 1;
+};
+
+/// The texture registered under `id` and its UV rectangle; none (and the full UV) for an
+/// unknown or empty id.
+std::shared_ptr<Texture> UiLookupTexture(const std::string& id, UiUv& uv);
+/// corners: bottom-left, top-left, top-right, bottom-right.
+void UiDrawQuad(Canvas2D& canvas, const Vector2 corners[4], Color color, const std::shared_ptr<Texture>& tex, UiUv uv,
+                UiClip clip);
+void UiDrawGlyph(Canvas2D& canvas, char32_t codepoint, const Vector2 corners[4], const Color colors[4], bool bold,
+                 UiClip clip);
+
+}  // namespace engine
