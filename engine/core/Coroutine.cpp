@@ -74,6 +74,7 @@ Awaiter Routine::promise_type::await_transform(Routine child) {
     }
     state->wait = WaitKind::Child;
     state->child = h.state();
+    state->ownsChild = true;
     return {};
 }
 Awaiter Routine::promise_type::await_transform(CoroutineHandle other) {
@@ -84,6 +85,7 @@ Awaiter Routine::promise_type::await_transform(CoroutineHandle other) {
     }
     state->wait = WaitKind::Child;
     state->child = other.state();
+    state->ownsChild = false;
     return {};
 }
 
@@ -121,6 +123,7 @@ void Engine::Resume(const std::shared_ptr<CoroutineState>& s) {
     }
     s->wait = WaitKind::None;
     s->child.reset();
+    s->ownsChild = false;
     s->condition = nullptr;
     s->running = true;
     s->handle.resume();
@@ -141,7 +144,7 @@ void Engine::Resume(const std::shared_ptr<CoroutineState>& s) {
 
 void Engine::StopCoroutine(const std::shared_ptr<CoroutineState>& s) {
     if (!s || s->finished) return;
-    if (s->child) StopCoroutine(s->child);
+    if (s->child && s->ownsChild) StopCoroutine(s->child);
     if (s->running) {
         s->stopRequested = true;  // destroyed once it suspends
         return;

@@ -115,6 +115,7 @@ struct CoroutineState {
     uint64_t sinceStep = 0;
     std::function<bool()> condition;
     std::shared_ptr<CoroutineState> child;
+    bool ownsChild = false;  // a nested routine ends with this one; an awaited handle does not
     bool finished = false;
     bool stopRequested = false;
     bool running = false;  // inside resume() right now

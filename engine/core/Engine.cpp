@@ -124,18 +124,21 @@ void Engine::DisableComponent(Component* c) {
 void Engine::ActivateSubtree(GameObject* root) {
     std::vector<Ref<GameObject>> objs;
     CollectSubtree(root, objs);
+    // Creation and enable run in execution order across the whole subtree, ties in tree order.
+    std::vector<std::pair<int, Ref<Component>>> comps;
     for (auto& r : objs) {
         GameObject* go = r.get();
         if (!go || !go->activeInHierarchy()) continue;
-        std::vector<Ref<Component>> comps(go->components().begin(), go->components().end());
-        for (auto& c : comps) {
-            Component* comp = c.get();
-            if (!comp || !go->activeInHierarchy()) continue;
-            if (!comp->awoken_)
-                AwakeComponent(comp);
-            else
-                EnableComponent(comp);
-        }
+        for (auto& c : go->components()) comps.emplace_back(c->ExecutionOrder(), Ref<Component>(c.get()));
+    }
+    std::stable_sort(comps.begin(), comps.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    for (auto& [order, c] : comps) {
+        Component* comp = c.get();
+        if (!comp || !comp->gameObject()->activeInHierarchy()) continue;
+        if (!comp->awoken_)
+            AwakeComponent(comp);
+        else
+            EnableComponent(comp);
     }
 }
 
@@ -156,6 +159,10 @@ void Engine::DeactivateSubtree(GameObject* root) {
 }
 
 void Engine::BeginBuild() { ++buildDepth_; }
+
+void Engine::NoteBuilt(GameObject* go) {
+    if (building()) buildRoots_.push_back(go);
+}
 
 void Engine::EndBuild(const std::vector<GameObject*>& roots) {
     for (auto* r : roots) buildRoots_.push_back(r);
@@ -223,6 +230,12 @@ void Engine::CallDestroyCallbacks(GameObject* go) {
                 if (Component* comp = c.get(); comp && comp->awoken_) SafeCall("OnDestroy", comp, [&] { comp->OnDestroy(); });
 }
 
+void Engine::MarkDestroying(GameObject* go) {
+    go->destroying_ = true;
+    for (auto& c : go->components()) c->destroying_ = true;
+    for (auto& ch : go->children()) MarkDestroying(ch.get());
+}
+
 void Engine::MarkDead(GameObject* go) {
     for (auto& ch : go->children()) MarkDead(ch.get());
     for (auto& c : go->components()) c->lifeToken()->alive = false;
@@ -255,8 +268,9 @@ void Engine::Bury(Object* obj) {
 }
 
 void Engine::DestroyNow(Object* obj) {
-    if (!obj || !obj->alive()) return;
+    if (!obj || !obj->alive() || obj->destroying_) return;
     if (auto* go = dynamic_cast<GameObject*>(obj)) {
+        MarkDestroying(go);
         CallDestroyCallbacks(go);
         if (!go->alive()) return;
         MarkDead(go);
@@ -266,6 +280,7 @@ void Engine::DestroyNow(Object* obj) {
             Debug::LogError("Error: a transform cannot be destroyed on its own; destroy the object");
             return;
         }
+        c->destroying_ = true;
         StopCoroutinesOf(c);
         DisableComponent(c);
         if (c->awoken_) SafeCall("OnDestroy", c, [&] { c->OnDestroy(); });
@@ -276,16 +291,20 @@ void Engine::DestroyNow(Object* obj) {
 }
 
 void Engine::ProcessDestroys() {
-    if (pendingDestroy_.empty()) return;
-    std::vector<PendingDestroy> due;
-    std::vector<PendingDestroy> later;
-    for (auto& p : pendingDestroy_) {
-        if (!p.ref) continue;
-        (p.at < 0.0 || p.at <= time_.time ? due : later).push_back(p);
+    // Destroys requested by OnDestroy callbacks run in the same frame; the bound stops a pair of
+    // objects that keep destroying each other's replacements.
+    for (int pass = 0; pass < kDestroyPasses && !pendingDestroy_.empty(); ++pass) {
+        std::vector<PendingDestroy> due;
+        std::vector<PendingDestroy> later;
+        for (auto& p : pendingDestroy_) {
+            if (!p.ref) continue;
+            (p.at < 0.0 || p.at <= time_.time ? due : later).push_back(p);
+        }
+        pendingDestroy_.swap(later);
+        if (due.empty()) return;
+        for (auto& p : due)
+            if (Object* o = p.ref.get()) DestroyNow(o);
     }
-    pendingDestroy_.swap(later);
-    for (auto& p : due)
-        if (Object* o = p.ref.get()) DestroyNow(o);
 }
 
 void Engine::CollectGarbage() {
@@ -303,7 +322,10 @@ void Engine::Teardown(Scene& scene) {
     for (auto& r : scene.roots_) roots.emplace_back(r.get());
     for (auto& r : roots)
         if (GameObject* go = r.get()) CallDestroyCallbacks(go);
-    for (auto& r : scene.roots_) MarkDead(r.get());
+    for (auto& r : scene.roots_) {
+        MarkDead(r.get());
+        r->scene_ = nullptr;  // the scene may be gone before the memory is freed
+    }
     for (auto& r : scene.roots_) graveyard_.push_back(std::move(r));
     scene.roots_.clear();
     componentsDirty_ = true;
@@ -405,6 +427,7 @@ void Engine::RunPhysicsSteps() {
         physicsAccumulator_ -= h;
         ++steps;
         time_.inFixedTimeStep = true;
+        time_.currentStep = h;
         time_.fixedTime += h;
         ++time_.fixedStepCount;
         RunUpdates(&Component::FixedUpdate, "FixedUpdate");
@@ -429,6 +452,9 @@ void Engine::Tick(float unscaled) {
     time_.smoothDeltaTime = time_.smoothDeltaTime * 0.8f + time_.deltaTime * 0.2f;
 
     for (auto& m : modules_) m->BeginFrame();
+    // Start comes before a component's first physics step as well as its first update; the second
+    // pass starts what the physics steps made.
+    RunStarts();
     RunPhysicsSteps();
     RunStarts();
     RunUpdates(&Component::Update, "Update");

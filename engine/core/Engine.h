@@ -3,15 +3,16 @@
 //
 // Frame order (Tick):
 //   1. modules' BeginFrame (input, events from the window)
-//   2. physics steps counted from scaled time: FixedUpdate, modules' PhysicsStep (simulate and
+//   2. pending Start calls, so Start comes before a component's first physics step
+//   3. physics steps counted from scaled time: FixedUpdate, modules' PhysicsStep (simulate and
 //      contacts), sequences waiting for the physics step
-//   3. pending Start calls, then Update
-//   4. sequences waiting a frame, seconds or a condition
-//   5. modules' AfterUpdate (tweens, animation)
-//   6. LateUpdate
-//   7. modules' Render
-//   8. sequences waiting for the end of the frame
-//   9. pending destroys, then a requested scene change
+//   4. Start of what the physics steps made, then Update
+//   5. sequences waiting a frame, seconds or a condition
+//   6. modules' AfterUpdate (tweens, animation)
+//   7. LateUpdate
+//   8. modules' Render
+//   9. sequences waiting for the end of the frame
+//  10. pending destroys, then a requested scene change
 // Exceptions escaping any callback are logged as exceptions and the loop goes on.
 #include <cstdint>
 #include <functional>
@@ -111,6 +112,9 @@ public:
     /// template instantiation). The outermost End runs them in execution order.
     void BeginBuild();
     void EndBuild(const std::vector<GameObject*>& roots);
+    /// A component was added during a build to an object outside the trees being built; it is
+    /// created with them.
+    void NoteBuilt(GameObject* go);
 
     // --- timed sequences ----------------------------------------------------------------------
     CoroutineHandle StartCoroutine(Component* owner, Routine routine);
@@ -134,10 +138,12 @@ private:
     void ProcessDestroys();
     void Teardown(Scene& scene);
     void CallDestroyCallbacks(GameObject* go);
+    void MarkDestroying(GameObject* go);
     void MarkDead(GameObject* go);
     void LogEscaped(const char* where, const Component* c, std::exception_ptr e);
     void Bury(Object* obj);
 
+    static constexpr int kDestroyPasses = 8;
     TimeState time_;
     std::unique_ptr<SceneManager> scenes_;
     std::unique_ptr<Scene> persistent_;

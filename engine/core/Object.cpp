@@ -73,6 +73,7 @@ void Transform::OnTransformChanged() {}
 
 void Transform::MarkChanged() {
     hasChanged = true;
+    ++changeCount_;
     OnTransformChanged();
     if (auto* go = gameObject())
         for (auto& ch : go->children()) ch->transform()->MarkChanged();
@@ -382,7 +383,10 @@ Component* GameObject::AddComponentPtr(std::unique_ptr<Component> c) {
     components_.push_back(std::move(c));
     Engine& e = Engine::Current();
     e.RegisterComponent(raw);
-    if (!e.building() && activeInHierarchy()) e.AwakeComponent(raw);
+    if (e.building())
+        e.NoteBuilt(this);
+    else if (activeInHierarchy())
+        e.AwakeComponent(raw);
     return raw;
 }
 
@@ -396,6 +400,20 @@ std::string GameObject::path() const {
 }
 
 GameObject* GameObject::Find(std::string_view name) {
+    if (name.find('/') != std::string_view::npos) {
+        // A path starts at a root; a leading '/' says so explicitly.
+        if (name.front() == '/') name.remove_prefix(1);
+        auto slash = name.find('/');
+        std::string_view first = name.substr(0, slash);
+        std::string_view rest = slash == std::string_view::npos ? std::string_view() : name.substr(slash + 1);
+        GameObject* hit = nullptr;
+        Engine::Current().scenes().ForEachRoot([&](GameObject* root) {
+            if (hit || root->name_ != first || !root->activeSelf_) return;
+            Transform* t = rest.empty() ? root->transform() : root->transform()->Find(rest);
+            if (t && t->gameObject()->activeInHierarchy()) hit = t->gameObject();
+        });
+        return hit;
+    }
     GameObject* found = nullptr;
     std::function<void(GameObject*)> walk = [&](GameObject* g) {
         if (found || !g->alive() || !g->activeSelf_) return;

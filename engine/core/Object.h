@@ -76,6 +76,7 @@ private:
     friend class Engine;
     uint64_t instanceId_;
     std::shared_ptr<LifeToken> life_;
+    bool destroying_ = false;  // destroy callbacks under way; a nested destroy of it does nothing
 };
 
 /// Weak handle: reads as none once the object is destroyed ("destroyed counts as none").
@@ -240,12 +241,16 @@ public:
 
     /// Set when this transform or an ancestor moved; cleared by whoever consumes it.
     bool hasChanged = true;
+    /// Counts every change of this transform or an ancestor; never cleared, so several consumers
+    /// (physics, rendering) can each tell whether it moved since they last looked.
+    uint32_t changeCount() const { return changeCount_; }
 
 protected:
     virtual void OnTransformChanged();
 
 private:
     void MarkChanged();
+    uint32_t changeCount_ = 0;
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
@@ -291,7 +296,8 @@ public:
     /// Path of names from the scene root ("Canvas/Panel/Button").
     std::string path() const;
 
-    /// First active object with this name in the loaded scenes.
+    /// First active object with this name in the loaded scenes, or at a path of names from a root
+    /// ("Canvas/Panel/Button").
     static GameObject* Find(std::string_view name);
     static GameObject* FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);

@@ -8,7 +8,7 @@ namespace {
 TimeState& T() { return Engine::Current().time(); }
 }  // namespace
 
-float Time::deltaTime() { return T().inFixedTimeStep ? T().fixedDeltaTime : T().deltaTime; }
+float Time::deltaTime() { return T().inFixedTimeStep ? T().currentStep : T().deltaTime; }
 float Time::unscaledDeltaTime() { return T().unscaledDeltaTime; }
 float Time::smoothDeltaTime() { return T().smoothDeltaTime; }
 float Time::time() { return static_cast<float>(T().inFixedTimeStep ? T().fixedTime : T().time); }

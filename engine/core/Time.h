@@ -18,6 +18,7 @@ struct TimeState {
     uint64_t frameCount = 0;
     uint64_t fixedStepCount = 0;
     bool inFixedTimeStep = false;
+    float currentStep = 0.0f;        // length of the physics step being run (a change applies to the next)
     float frameDeltaTime = 0.0f;     // scaled frame time kept while inside a physics step
 };
 

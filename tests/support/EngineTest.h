@@ -67,6 +67,13 @@ private:
     std::unique_ptr<engine::Engine> engine_;
 };
 
+/// Makes an object named `name` under `parent` (at the scene root when null) with a component T;
+/// on an active object its Awake and OnEnable have run when this returns.
+template <class T, class... Args>
+T* MakeObjectWith(const std::string& name, engine::GameObject* parent = nullptr, Args&&... args) {
+    return engine::GameObject::Create(name, parent)->AddComponent<T>(std::forward<Args>(args)...);
+}
+
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override { world_ = std::make_unique<TestWorld>(); }
