@@ -8,7 +8,10 @@
 #include "engine/core/Core.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/host/WindowHost.h"
+#include "game/persistence/ServicesCloudSaveStore.h"
 #include "game/scenes/SceneList.h"
+#include "services/Services.h"
+#include "services/ServiceSettings.h"
 
 namespace {
 
@@ -25,6 +28,7 @@ void PrintHelp() {
                  "  --headless        run without a window or sound\n"
                  "  --frames N        stop after N frames\n"
                  "  --scene NAME      start in the named scene instead of the first one\n"
+                 "  --account NAME    sign in to the game-service account NAME\n"
                  "  --developer       developer mode (developer panel, test environments)\n";
 }
 
@@ -49,6 +53,7 @@ std::string FindContentDir(const char* argv0) {
 struct Args {
     std::string dataDir;
     std::string scene;
+    std::string account;
     long long frames = -1;
     bool headless = false;
     bool developer = false;
@@ -79,6 +84,10 @@ int ParseArgs(int argc, char** argv, Args& out) {
             auto* v = value("--data-dir");
             if (!v) return 2;
             out.dataDir = *v;
+        } else if (s == "--account") {
+            auto* v = value("--account");
+            if (!v) return 2;
+            out.account = *v;
         } else if (s == "--scene") {
             auto* v = value("--scene");
             if (!v) return 2;
@@ -138,9 +147,15 @@ int main(int argc, char** argv) {
         std::cerr << "\n";
         return 2;
     }
+    if (!args.account.empty()) services::ServiceSettings::SetCommandLineAccount(args.account);
+    game::ServicesCloudSaveStore cloudStore;
+    game::CloudSaveStore::Install(&cloudStore);
+
     eng.scenes().LoadSceneNow(first);
     engine::HostOptions options;
     options.frames = args.frames;
-    if (args.headless) return engine::HeadlessHost().Run(eng, options);
-    return engine::WindowHost().Run(eng, options);
+    int rc = args.headless ? engine::HeadlessHost().Run(eng, options) : engine::WindowHost().Run(eng, options);
+    game::CloudSaveStore::Install(nullptr);
+    services::Services::Shutdown();
+    return rc;
 }
