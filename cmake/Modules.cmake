@@ -8,6 +8,9 @@ endif()
 
 add_library(fairlune_sanitize INTERFACE)
 if(FAIRLUNE_SANITIZE)
+  # GCC 12 reports false maybe-uninitialized warnings inside the standard library (std::regex,
+  # std::function) once the sanitizers' instrumentation is optimised.
+  target_compile_options(fairlune_warnings INTERFACE -Wno-maybe-uninitialized)
   target_compile_options(fairlune_sanitize INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(fairlune_sanitize INTERFACE -fsanitize=address,undefined)
 endif()
