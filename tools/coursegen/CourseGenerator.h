@@ -132,7 +132,7 @@ inline json HoleLayout(const CourseInfo& course, int courseIndex, int hole) {
         } else {
             std::string kind = first ? "end" : last ? "cup" : t.ramp ? "ramp" : bend ? "bend" : "straight";
             std::vector<std::string> decorations;
-            if (last) decorations = {"Cup Marker", "Cup Rim"};
+            if (last) decorations = {"Corner Post", "Flower Bed"};
             group["pieces"].push_back(Piece(kind, wx(t), t.height, wz(t), TILE, t.walls, t.ramp ? RAMP_RISE : 0.0f, decorations));
         }
         if (group["pieces"].size() >= PIECES_PER_GROUP || last) {

@@ -1,0 +1,57 @@
+#pragma once
+// One difficulty of a course: pars, enemy bounds and boss lists of its 18 holes, plus the
+// run-time best results the course-selection map keeps in it.
+#include <nlohmann/json_fwd.hpp>
+
+#include <array>
+#include <climits>
+#include <vector>
+
+#include "engine/assets/AssetRef.h"
+#include "game/courses/EnemyObject.h"
+
+namespace game {
+
+inline constexpr int HOLES_PER_COURSE = 18;
+inline constexpr int HOLES_PER_NINE = 9;
+inline constexpr int ELEMENTAL_TYPE_COUNT = 6;
+inline constexpr int NO_BEST_SCORE = INT_MAX;
+
+struct BossFightData {
+    engine::AssetRef<EnemyObject> EnemyRef;
+    int EnemyLevel = 0;
+};
+
+struct HoleData {
+    int bestScore = -1;
+    int parStatusFlag = 0;
+    int holePar = 0;
+    int devPar = 0;
+    int lowerboundEnemySpawn = 0;
+    int upperboundEnemySpawn = 0;
+    int lowerboundEnemyLevel = 0;
+    int upperboundEnemyLevel = 0;
+    std::vector<BossFightData> BossFight;
+};
+
+class CourseDetails {
+public:
+    int totalPar = 0;
+    std::array<bool, ELEMENTAL_TYPE_COUNT> CourseElementalTypes{};
+    std::array<HoleData, HOLES_PER_COURSE> CourseHoles{};
+    bool hasBeatenCourse = false;
+    bool hasParedEveryHole = false;
+    bool hasParedEveryDevScore = false;
+    bool hasBeatenHole9 = false;
+    bool hasUnderParredEveryHoleSuccessively = false;
+    int bestParSingleRun = NO_BEST_SCORE;
+    int bestPar = NO_BEST_SCORE;
+    int highestSuccessiveParStreak = 0;
+    int totalScore = 0;
+};
+
+void from_json(const nlohmann::json& j, BossFightData& b);
+void from_json(const nlohmann::json& j, HoleData& h);
+void from_json(const nlohmann::json& j, CourseDetails& d);
+
+}  // namespace game
