@@ -163,4 +163,18 @@ private:
     void GatherTriggers();
 };
 
+/// Collects the colliders touching (distance <= 0) the object `self` in a contact test.
+struct OverlapCollector : btCollisionWorld::ContactResultCallback {
+    const btCollisionObject* self = nullptr;
+    std::vector<Collider*> found;
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int i0,
+                             const btCollisionObjectWrapper* w1, int, int i1) override {
+        if (cp.getDistance() > 0.0f) return 0;
+        bool selfFirst = w0->getCollisionObject() == self;
+        const btCollisionObject* other = selfFirst ? w1->getCollisionObject() : w0->getCollisionObject();
+        if (Collider* c = BulletWorld::ColliderOf(other, selfFirst ? i1 : i0)) found.push_back(c);
+        return 0;
+    }
+};
+
 }  // namespace engine

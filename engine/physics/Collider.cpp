@@ -8,28 +8,20 @@
 
 namespace engine {
 
-namespace {
-BulletWorld* World() {
-    if (!Engine::HasCurrent()) return nullptr;
-    auto* m = Engine::Current().GetModule<PhysicsWorld>();
-    return m ? &m->world() : nullptr;
-}
-}  // namespace
-
 Collider::~Collider() {
     if (proxy_)
-        if (BulletWorld* w = World()) w->RemoveCollider(*this);
+        if (BulletWorld* w = PhysicsWorld::Existing()) w->RemoveCollider(*this);
 }
 
 void Collider::OnEnable() { Engine::Current().GetOrAddModule<PhysicsWorld>().world().AddCollider(*this); }
 
 void Collider::OnDisable() {
-    if (BulletWorld* w = World()) w->RemoveCollider(*this);
+    if (BulletWorld* w = PhysicsWorld::Existing()) w->RemoveCollider(*this);
 }
 
 void Collider::ShapeChanged() {
     if (proxy_)
-        if (BulletWorld* w = World()) w->ColliderShapeChanged(*this);
+        if (BulletWorld* w = PhysicsWorld::Existing()) w->ColliderShapeChanged(*this);
 }
 
 void Collider::SetIsTrigger(bool value) {
@@ -54,7 +46,7 @@ Rigidbody* Collider::attachedRigidbody() const {
     if (!proxy_) return nullptr;
     // A reparented collider is attached anew when the world next looks at moved transforms.
     if (proxy_->stamp != transform()->changeCount())
-        if (BulletWorld* w = World()) w->SyncTransforms();
+        if (BulletWorld* w = PhysicsWorld::Existing()) w->SyncTransforms();
     if (!proxy_ || !proxy_->body) return nullptr;
     return proxy_->body->owner;
 }

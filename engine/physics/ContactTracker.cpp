@@ -100,10 +100,8 @@ void DeliverTrigger(const PendingEvent& ev) {
 }
 
 // Overlaps of one trigger, found by a direct test so that sleeping bodies count too.
-struct TriggerOverlaps final : btCollisionWorld::ContactResultCallback {
-    const btCollisionObject* self = nullptr;
+struct TriggerOverlaps final : OverlapCollector {
     bool selfHasBody = false;
-    std::vector<Collider*> found;
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         if (other == self) return false;
@@ -111,14 +109,6 @@ struct TriggerOverlaps final : btCollisionWorld::ContactResultCallback {
         // A trigger without a body only reports bodies: skip the narrow phase against the track.
         if (other->getUserIndex() == PROXY_BODY) return true;
         return other->getUserIndex() == PROXY_COLLIDER && static_cast<const ColliderProxy*>(other->getUserPointer())->body;
-    }
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int i0,
-                             const btCollisionObjectWrapper* w1, int, int i1) override {
-        if (cp.getDistance() > 0.0f) return 0;
-        bool selfFirst = w0->getCollisionObject() == self;
-        const btCollisionObject* other = selfFirst ? w1->getCollisionObject() : w0->getCollisionObject();
-        if (Collider* c = BulletWorld::ColliderOf(other, selfFirst ? i1 : i0)) found.push_back(c);
-        return 0;
     }
 };
 

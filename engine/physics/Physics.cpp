@@ -49,18 +49,8 @@ struct RayHits final : btCollisionWorld::RayResultCallback {
     }
 };
 
-struct SphereOverlaps final : btCollisionWorld::ContactResultCallback {
-    const btCollisionObject* self = nullptr;
-    std::vector<Collider*> found;
+struct SphereOverlaps final : OverlapCollector {
     bool needsCollision(btBroadphaseProxy* proxy) const override { return proxy->m_clientObject != self; }
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int i0,
-                             const btCollisionObjectWrapper* w1, int, int i1) override {
-        if (cp.getDistance() > 0.0f) return 0;
-        bool selfFirst = w0->getCollisionObject() == self;
-        const btCollisionObject* other = selfFirst ? w1->getCollisionObject() : w0->getCollisionObject();
-        if (Collider* c = BulletWorld::ColliderOf(other, selfFirst ? i1 : i0)) found.push_back(c);
-        return 0;
-    }
 };
 
 }  // namespace

@@ -9,4 +9,10 @@ PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::PhysicsStep(float step) { world_->Step(step); }
 
+BulletWorld* PhysicsWorld::Existing() {
+    if (!Engine::HasCurrent()) return nullptr;
+    auto* m = Engine::Current().GetModule<PhysicsWorld>();
+    return m ? &m->world() : nullptr;
+}
+
 }  // namespace engine

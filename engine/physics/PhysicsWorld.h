@@ -26,6 +26,8 @@ public:
     void PhysicsStep(float step) override;
 
     BulletWorld& world() { return *world_; }
+    /// The current engine's simulation if one was made, else none (teardown must not create one).
+    static BulletWorld* Existing();
 
 private:
     std::unique_ptr<BulletWorld> world_;

@@ -9,29 +9,21 @@
 
 namespace engine {
 
-namespace {
-BulletWorld* World() {
-    if (!Engine::HasCurrent()) return nullptr;
-    auto* m = Engine::Current().GetModule<PhysicsWorld>();
-    return m ? &m->world() : nullptr;
-}
-}  // namespace
-
 Rigidbody::~Rigidbody() {
     if (proxy_)
-        if (BulletWorld* w = World()) w->RemoveBody(*this);
+        if (BulletWorld* w = PhysicsWorld::Existing()) w->RemoveBody(*this);
 }
 
 void Rigidbody::OnEnable() { Engine::Current().GetOrAddModule<PhysicsWorld>().world().AddBody(*this); }
 
 void Rigidbody::OnDisable() {
-    if (BulletWorld* w = World()) w->RemoveBody(*this);
+    if (BulletWorld* w = PhysicsWorld::Existing()) w->RemoveBody(*this);
 }
 
 #define FAIRLUNE_BODY_CHANGED()                               \
     do {                                                      \
         if (proxy_)                                           \
-            if (BulletWorld* w = World()) w->BodySettingsChanged(*this); \
+            if (BulletWorld* w = PhysicsWorld::Existing()) w->BodySettingsChanged(*this); \
     } while (0)
 
 void Rigidbody::SetMass(float m) {
