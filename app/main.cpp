@@ -10,6 +10,8 @@
 #include "engine/host/WindowHost.h"
 #include "game/persistence/ServicesCloudSaveStore.h"
 #include "game/scenes/SceneList.h"
+#include "services/AdvertOverlay.h"
+#include "services/ScreenshotSource.h"
 #include "services/Services.h"
 #include "services/ServiceSettings.h"
 
@@ -148,6 +150,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!args.account.empty()) services::ServiceSettings::SetCommandLineAccount(args.account);
+    // The stand-ins are made here, after the account flag, so error reports can take screenshots.
+    services::Services::Reports();
+    services::InstallScreenshotSource();
+    services::InstallAdvertOverlay();
     game::ServicesCloudSaveStore cloudStore;
     game::CloudSaveStore::Install(&cloudStore);
 

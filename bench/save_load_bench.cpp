@@ -24,6 +24,7 @@
 #include "game/core/AllGameEvents.h"
 #include "game/core/EventManager.h"
 #include "game/persistence/JsonDateTime.h"
+#include "game/persistence/JsonRecord.h"
 #include "game/persistence/RequiresSaveLoad.h"
 #include "game/persistence/SaveData.h"
 #include "game/persistence/SaveFileTable.h"
@@ -47,7 +48,7 @@ struct BenchEntry {
     float progress = 0.0f;
     game::JsonDateTime when;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(BenchEntry, id, name, count, level, unlocked, progress, when)
+SAVE_RECORD_JSON(BenchEntry, id, name, count, level, unlocked, progress, when)
 
 struct BenchRecord {
     int version = 3;
@@ -57,7 +58,7 @@ struct BenchRecord {
     std::vector<int> flags;
     game::JsonDateTime savedAt;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(BenchRecord, version, owner, gold, entries, flags, savedAt)
+SAVE_RECORD_JSON(BenchRecord, version, owner, gold, entries, flags, savedAt)
 
 using Store = game::SaveLoad<BenchRecord>;
 

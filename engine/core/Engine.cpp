@@ -61,6 +61,15 @@ void Engine::MoveToPersistent(GameObject* obj) {
     root->scene_ = to;
 }
 
+void Engine::ForEachModule(const std::function<void(EngineModule&)>& fn) {
+    // A module may be made while the phase runs (the event system makes the input module on its
+    // first frame): walk a copy, and let the new one join from the next phase.
+    std::vector<EngineModule*> current;
+    current.reserve(modules_.size());
+    for (auto& m : modules_) current.push_back(m.get());
+    for (EngineModule* m : current) fn(*m);
+}
+
 void Engine::AddModule(std::type_index type, std::unique_ptr<EngineModule> m) {
     moduleIndex_[type] = m.get();
     modules_.push_back(std::move(m));
@@ -335,7 +344,7 @@ void Engine::UnloadAll() {
     if (scenes_ && scenes_->active_) {
         std::string name = scenes_->active_->name();
         Teardown(*scenes_->active_);
-        for (auto& m : modules_) m->SceneUnloaded(name);
+        ForEachModule([&](EngineModule& m) { m.SceneUnloaded(name); });
     }
     if (persistent_) Teardown(*persistent_);
     for (auto& s : coroutines_)
@@ -431,7 +440,7 @@ void Engine::RunPhysicsSteps() {
         time_.fixedTime += h;
         ++time_.fixedStepCount;
         RunUpdates(&Component::FixedUpdate, "FixedUpdate");
-        for (auto& m : modules_) m->PhysicsStep(h);
+        ForEachModule([&](EngineModule& m) { m.PhysicsStep(h); });
         time_.inFixedTimeStep = false;
         ResumeCoroutines(WaitKind::FixedUpdate);
     }
@@ -451,7 +460,7 @@ void Engine::Tick(float unscaled) {
     time_.time += time_.deltaTime;
     time_.smoothDeltaTime = time_.smoothDeltaTime * 0.8f + time_.deltaTime * 0.2f;
 
-    for (auto& m : modules_) m->BeginFrame();
+    ForEachModule([&](EngineModule& m) { m.BeginFrame(); });
     // Start comes before a component's first physics step as well as its first update; the second
     // pass starts what the physics steps made.
     RunStarts();
@@ -459,11 +468,11 @@ void Engine::Tick(float unscaled) {
     RunStarts();
     RunUpdates(&Component::Update, "Update");
     ResumeCoroutines(WaitKind::Frame);
-    for (auto& m : modules_) m->AfterUpdate();
+    ForEachModule([&](EngineModule& m) { m.AfterUpdate(); });
     RunUpdates(&Component::LateUpdate, "LateUpdate");
-    for (auto& m : modules_) m->Render();
+    ForEachModule([&](EngineModule& m) { m.Render(); });
     ResumeCoroutines(WaitKind::EndOfFrame);
-    for (auto& m : modules_) m->EndFrame();
+    ForEachModule([&](EngineModule& m) { m.EndFrame(); });
     ProcessDestroys();
     scenes_->EndOfFrame();
     CollectGarbage();

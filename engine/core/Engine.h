@@ -130,6 +130,7 @@ public:
 private:
     friend class SceneManager;
     void AddModule(std::type_index type, std::unique_ptr<EngineModule> m);
+    void ForEachModule(const std::function<void(EngineModule&)>& fn);
     void RunPhysicsSteps();
     void RunStarts();
     void RunUpdates(void (Component::*fn)(), const char* name);

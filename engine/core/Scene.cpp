@@ -61,7 +61,7 @@ void SceneManager::Activate(const std::string& name) {
     if (active_) {
         std::string old = active_->name();
         engine_.Teardown(*active_);
-        for (auto& m : engine_.modules_) m->SceneUnloaded(old);
+        engine_.ForEachModule([&](EngineModule& m) { m.SceneUnloaded(old); });
     }
     auto scene = std::make_unique<Scene>(name);
     Scene* raw = scene.get();

@@ -34,4 +34,12 @@ void from_json(const nlohmann::json& j, JsonDateTime& d) {
     d = fresh;
 }
 
+void to_json(nlohmann::ordered_json& j, const JsonDateTime& d) { j = nlohmann::ordered_json{{"value", d.value}}; }
+
+void from_json(const nlohmann::ordered_json& j, JsonDateTime& d) {
+    JsonDateTime fresh;
+    fresh.value = j.value("value", fresh.value);
+    d = fresh;
+}
+
 }  // namespace game

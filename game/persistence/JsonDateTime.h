@@ -32,5 +32,7 @@ struct JsonDateTime {
 
 void to_json(nlohmann::json& j, const JsonDateTime& d);
 void from_json(const nlohmann::json& j, JsonDateTime& d);
+void to_json(nlohmann::ordered_json& j, const JsonDateTime& d);
+void from_json(const nlohmann::ordered_json& j, JsonDateTime& d);
 
 }  // namespace game

@@ -1,9 +1,10 @@
 #pragma once
 // The generic save store for a record type T: pretty JSON, encrypted, one record per file.
 //
-// T is a plain record with nlohmann-json conversions; define them with
-// NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT so that reading fills a fresh record (members the
-// text lacks keep T's defaults, members T lacks are ignored). Enumerations are written as numbers.
+// T is a plain record with nlohmann-json conversions; define them with SAVE_RECORD_JSON
+// (game/persistence/JsonRecord.h) so that the fields are written in declared order and reading fills
+// a fresh record (members the text lacks keep T's defaults, members T lacks are ignored). A record
+// with only unordered conversions is written with its keys sorted. Enumerations are numbers.
 //
 // Load gives none for a missing file (start from defaults) and throws for a file that exists but
 // cannot be read, decrypted or parsed: the caller must treat that as an unexpected failure.
@@ -17,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "game/core/TypeName.h"
 #include "game/persistence/AESEncryption.h"
+#include "game/persistence/JsonRecord.h"
 #include "game/persistence/SaveLoadFiles.h"
 
 namespace game {
@@ -78,7 +80,12 @@ public:
     static std::string GetFileName(std::string_view path) { return SaveLoadFiles::GetFileName(path); }
 
     /// Pretty JSON of a record.
-    static std::string ToJson(const T& data) { return nlohmann::json(data).dump(SAVE_JSON_INDENT); }
+    static std::string ToJson(const T& data) {
+        if constexpr (requires(nlohmann::ordered_json& j, const T& t) { to_json(j, t); })
+            return nlohmann::ordered_json(data).dump(SAVE_JSON_INDENT);
+        else
+            return nlohmann::json(data).dump(SAVE_JSON_INDENT);
+    }
 
     /// A fresh record filled from JSON text; none for an empty text; throws when the text is not
     /// a record of T.

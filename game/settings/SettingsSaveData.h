@@ -3,6 +3,7 @@
 // file gets (which differ from the manager's own initial values).
 #include <nlohmann/json.hpp>
 
+#include "game/persistence/JsonRecord.h"
 #include "game/settings/SettingsEnums.h"
 
 namespace game {
@@ -36,7 +37,7 @@ struct SettingsSaveData {
     BossLoreViewing loreViewing = BossLoreViewing::FIRST;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SettingsSaveData, enableDailyNotif, enableEnergyNotif, autoRehireteam,
+SAVE_RECORD_JSON(SettingsSaveData, enableDailyNotif, enableEnergyNotif, autoRehireteam,
                                                 showRateAppPopUp, questSettings, userAge, gsl, bsl, frameRate, SFXVolume,
                                                 MusicVolume, camSens, invertX, invertY, hidePreview, showAlwaysAim,
                                                 smartCamera, ballEmitterOn, singleClickAbilities, combatTextEnabled,

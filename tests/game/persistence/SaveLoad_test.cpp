@@ -126,6 +126,14 @@ TEST_F(SaveLoadTest, TextOutsideAsciiIsKeptAsUtf8) {
     EXPECT_EQ(SaveLoad<TestRecord>::Load(P, PLAYER)->name, "Zoë ☃");
 }
 
+TEST_F(SaveLoadTest, FieldsAreWrittenInDeclaredOrder) {
+    std::string text = SaveLoad<TestRecord>::ToJson(TestRecord{});
+    std::vector<size_t> at;
+    for (const char* key : {"\"gold\"", "\"name\"", "\"kind\"", "\"list\"", "\"inner\"", "\"when\""}) at.push_back(text.find(key));
+    for (size_t i = 1; i < at.size(); ++i) EXPECT_LT(at[i - 1], at[i]) << text;
+    EXPECT_LT(text.find("\"level\""), text.find("\"open\""));
+}
+
 TEST_F(SaveLoadTest, ReadingFillsDefaultsAndIgnoresUnknownMembers) {
     ASSERT_TRUE(SaveLoad<TestRecord>::Save(std::string(R"({"gold": 5, "unknown": [1, 2], "inner": {"open": true}})"), P, PLAYER));
     auto rec = SaveLoad<TestRecord>::Load(P, PLAYER);

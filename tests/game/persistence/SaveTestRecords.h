@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/persistence/JsonDateTime.h"
+#include "game/persistence/JsonRecord.h"
 
 namespace savetest {
 
@@ -20,7 +21,7 @@ struct Inner {
     int level = 1;
     bool open = false;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Inner, level, open)
+SAVE_RECORD_JSON(Inner, level, open)
 
 struct TestRecord {
     int gold = 900;
@@ -30,7 +31,7 @@ struct TestRecord {
     Inner inner;
     game::JsonDateTime when;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TestRecord, gold, name, kind, list, inner, when)
+SAVE_RECORD_JSON(TestRecord, gold, name, kind, list, inner, when)
 
 inline bool operator==(const TestRecord& a, const TestRecord& b) {
     return a.gold == b.gold && a.name == b.name && a.kind == b.kind && a.list == b.list && a.inner.level == b.inner.level &&
