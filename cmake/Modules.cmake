@@ -2,6 +2,10 @@
 # no build edit. fairlune_module(NAME DIR DEPS...) makes target NAME from DIR/*.cpp (not recursive).
 add_library(fairlune_warnings INTERFACE)
 target_compile_options(fairlune_warnings INTERFACE -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+# GCC 12 at -O3 reports a false -Wrestrict overlap inside std::string's inlined copies.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(fairlune_warnings INTERFACE -Wno-restrict)
+endif()
 if(FAIRLUNE_WERROR)
   target_compile_options(fairlune_warnings INTERFACE -Werror)
 endif()
