@@ -53,6 +53,10 @@ function(fairlune_tests dir)
     endforeach()
     if(_files)
       set(_exe test_${_base}_${_label})
+      if(_label STREQUAL "gl")
+        # Every program that loads the OpenGL driver keeps it out of the sanitizer's leak check.
+        list(APPEND _files ${PROJECT_SOURCE_DIR}/tests/support/gl/DriverLeaks.cpp)
+      endif()
       add_executable(${_exe} ${_files})
       target_link_libraries(${_exe} PRIVATE ${ARGN} fairlune_test_support GTest::gtest_main GTest::gmock fairlune_warnings)
       gtest_discover_tests(${_exe} PROPERTIES LABELS ${_label} ENVIRONMENT "SDL_AUDIODRIVER=dummy"
