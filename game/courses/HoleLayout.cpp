@@ -12,16 +12,6 @@ bool IsFullTrackPiece(const std::string& kind) {
     return kind == "straight" || kind == "bend" || kind == "ramp" || kind == "end" || kind == "cup";
 }
 
-const std::vector<std::string>& KnownObstacleKinds() {
-    static const std::vector<std::string> kinds = {
-        "EggManagerObstacle", "InsectSwarmObstacle",      "BossWormObstacle", "PressurePlateManagerObstacle",
-        "CannonObstacle",     "JellybeanStackObstacle",   "LollipopObstacle", "PoisonCloudObstacle",
-        "QuickSandObstacle",  "SmallWormObstacle",        "ThwompObstacle",   "GateObstacleScript",
-        "WindVentObstacle",   "WindmillObstacleScript",   "FireGrateObstacle", "GumdropObstacle",
-        "PendulumObstacleScript", "PotBoost"};
-    return kinds;
-}
-
 namespace {
 
 std::vector<engine::Vector3> ReadPoints(const nlohmann::json& j, const char* key) {

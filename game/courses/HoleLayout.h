@@ -9,6 +9,7 @@
 #include "engine/assets/AssetRef.h"
 #include "engine/core/Math.h"
 #include "game/courses/Courses.h"
+#include "game/courses/ObstacleKinds.h"
 
 namespace game {
 
@@ -73,8 +74,6 @@ struct CourseModelData {
 
 /// Piece kinds with their own floor, wall and wall-top children.
 bool IsFullTrackPiece(const std::string& kind);
-/// Every obstacle kind a hole may place.
-const std::vector<std::string>& KnownObstacleKinds();
 
 void from_json(const nlohmann::json& j, HoleLayout& h);
 void from_json(const nlohmann::json& j, CourseModelData& m);

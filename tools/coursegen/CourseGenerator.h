@@ -3,6 +3,7 @@
 // each (track tiles laid along a path from tee to cup), the placeholder enemies, the course
 // models and the ball abilities with their alteration catalogue. Deterministic: the same program
 // always gives the same files, and the content test rebuilds them and compares.
+#include "game/courses/ObstacleKinds.h"
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -41,15 +42,7 @@ inline const std::array<CourseInfo, 3>& CourseList() {
 }
 
 // Every obstacle kind, placed on holes in turn so each course shows all of them.
-inline const std::vector<std::string>& ObstacleKinds() {
-    static const std::vector<std::string> kinds = {
-        "EggManagerObstacle", "InsectSwarmObstacle",      "BossWormObstacle", "PressurePlateManagerObstacle",
-        "CannonObstacle",     "JellybeanStackObstacle",   "LollipopObstacle", "PoisonCloudObstacle",
-        "QuickSandObstacle",  "SmallWormObstacle",        "ThwompObstacle",   "GateObstacleScript",
-        "WindVentObstacle",   "WindmillObstacleScript",   "FireGrateObstacle", "GumdropObstacle",
-        "PendulumObstacleScript", "PotBoost"};
-    return kinds;
-}
+inline const std::vector<std::string>& ObstacleKinds() { return game::KnownObstacleKinds(); }
 
 inline json ObstacleParameters(const std::string& kind) {
     if (kind == "BossWormObstacle" || kind == "SmallWormObstacle") return {{"circleRadius", 1.5}, {"numberOfNodesPerQuadrant", 4}};
