@@ -3,7 +3,6 @@
 // each (track tiles laid along a path from tee to cup), the placeholder enemies, the course
 // models and the ball abilities with their alteration catalogue. Deterministic: the same program
 // always gives the same files, and the content test rebuilds them and compares.
-#include "game/courses/ObstacleKinds.h"
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -11,6 +10,8 @@
 #include <map>
 #include <string>
 #include <vector>
+
+#include "game/courses/ObstacleKinds.h"
 
 namespace coursegen {
 
