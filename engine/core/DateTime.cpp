@@ -1,5 +1,7 @@
 #include "engine/core/DateTime.h"
 
+#include "engine/core/FormatPattern.h"
+
 #include <algorithm>
 #include <chrono>
 #include <ctime>
@@ -173,12 +175,7 @@ std::string DateTime::ToString() const { return ToString("M/d/yyyy h:mm:ss tt");
 std::string DateTime::ToString(std::string_view f) const {
     int y, mo, d;
     Civil(y, mo, d);
-    std::string out;
-    for (size_t i = 0; i < f.size();) {
-        char c = f[i];
-        size_t run = 1;
-        while (i + run < f.size() && f[i + run] == c) ++run;
-        int n = static_cast<int>(run);
+    return FormatPattern(f, [&](char c, int n, std::string& out) {
         switch (c) {
             case 'y': out += n <= 2 ? Pad(y % 100, n) : Pad(y, n); break;
             case 'M':
@@ -209,23 +206,10 @@ std::string DateTime::ToString(std::string_view f) const {
                 break;
             }
             case 't': out += Hour() < 12 ? (n == 1 ? "A" : "AM") : (n == 1 ? "P" : "PM"); break;
-            case '\\':
-                if (i + 1 < f.size()) out += f[i + 1];
-                i += 2;
-                continue;
-            case '\'':
-            case '"': {
-                size_t end = f.find(c, i + 1);
-                if (end == std::string_view::npos) end = f.size();
-                out += f.substr(i + 1, end - i - 1);
-                i = end + 1;
-                continue;
-            }
-            default: out.append(run, c); break;
+            default: return false;
         }
-        i += run;
-    }
-    return out;
+        return true;
+    });
 }
 
 }  // namespace engine

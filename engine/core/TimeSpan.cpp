@@ -1,5 +1,7 @@
 #include "engine/core/TimeSpan.h"
 
+#include "engine/core/FormatPattern.h"
+
 #include <cmath>
 #include <cstdlib>
 
@@ -40,13 +42,9 @@ std::string TimeSpan::ToString() const {
 }
 
 std::string TimeSpan::ToString(std::string_view f) const {
-    std::string out;
-    for (size_t i = 0; i < f.size();) {
-        char c = f[i];
-        size_t run = 1;
-        while (i + run < f.size() && f[i + run] == c) ++run;
+    return FormatPattern(f, [&](char c, int run, std::string& out) {
         switch (c) {
-            case 'd': out += Pad(std::abs(Days()), static_cast<int>(run)); break;
+            case 'd': out += Pad(std::abs(Days()), run); break;
             case 'h': out += Pad(std::abs(Hours()), run >= 2 ? 2 : 1); break;
             case 'm': out += Pad(std::abs(Minutes()), run >= 2 ? 2 : 1); break;
             case 's': out += Pad(std::abs(Seconds()), run >= 2 ? 2 : 1); break;
@@ -57,23 +55,10 @@ std::string TimeSpan::ToString(std::string_view f) const {
                 out += Pad(frac, digits);
                 break;
             }
-            case '\\':
-                if (i + 1 < f.size()) out += f[i + 1];
-                i += 2;
-                continue;
-            case '\'':
-            case '"': {
-                size_t end = f.find(c, i + 1);
-                if (end == std::string_view::npos) end = f.size();
-                out += f.substr(i + 1, end - i - 1);
-                i = end + 1;
-                continue;
-            }
-            default: out.append(run, c); break;
+            default: return false;
         }
-        i += run;
-    }
-    return out;
+        return true;
+    });
 }
 
 }  // namespace engine
