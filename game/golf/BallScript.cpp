@@ -149,11 +149,15 @@ void BallScript::OnCollisionEnter(const engine::Collision& collision) {
     if (other->CompareTag(CourseTags::OBSTACLE) && rb && rb->velocity().sqrMagnitude() >= WALL_SOUND_SQR_SPEED)
         PlaySound(static_cast<int>(SoundEffectID::BALL_HIT_WALL));
     if (other->CompareTag(TAG_TRAP) && !skipOverSandTraps) trapBall = true;
-    if (other->layer() == CourseLayers::OUT_OF_BOUNDS) {
+    BoundsContact(other->layer());
+}
+
+void BallScript::BoundsContact(int layer) {
+    if (layer == CourseLayers::OUT_OF_BOUNDS) {
         OutOfBounds();
         FreeYMovement();
     }
-    if (other->layer() == CourseLayers::BACK_TO_TEE) {
+    if (layer == CourseLayers::BACK_TO_TEE) {
         ResetToTee();
         FreeYMovement();
     }
@@ -176,6 +180,9 @@ void BallScript::OnTriggerEnter(engine::Collider& other) {
         EventManager::TriggerEvent(AllGameEvents::CLOSE_TO_HOLE);
     }
     if (go->CompareTag(TAG_TRAP) && !skipOverSandTraps) trapBall = true;
+    // The courses' catch-all volumes below and above a hole are trigger volumes: falling into one
+    // counts as touching that layer, or a ball knocked off the track would fall for ever.
+    if (go->layer() == CourseLayers::OUT_OF_BOUNDS || go->layer() == CourseLayers::BACK_TO_TEE) BoundsContact(go->layer());
     if (go->CompareTag(TAG_SLOW_MOTION) && !continueSlow) {
         StartZoom(true);
         nearHole = go->transform()->position();

@@ -178,6 +178,8 @@ private:
     void EndSlowMotion();
     void LiftOutOfWalls();
     void OutOfBounds();
+    /// The out-of-bounds and back-to-tee rules of touching a collider on `layer`.
+    void BoundsContact(int layer);
     void ResetToTee();
     void EnterCup();
     void PlaySound(int sound) const;
