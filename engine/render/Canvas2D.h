@@ -21,6 +21,12 @@ public:
         Color color;
         std::shared_ptr<Texture> texture;  // none: plain colour
         Rect uv{0, 0, 1, 1};
+        /// Hue shift in degrees, saturation and brightness factors; (0, 1, 1) leaves colours be.
+        Vector3 hsv{0, 1, 1};
+        /// With depthTested, the window depth (0 near .. 1 far) of each corner: the quad shows
+        /// only where it is nearer than what the cameras drew there.
+        bool depthTested = false;
+        float depth[4] = {0, 0, 0, 0};
     };
     struct Text {
         std::string text;  // UTF-8
@@ -37,12 +43,24 @@ public:
         Vector2 corners[4];
         Color colors[4];
         bool bold = false;
+        /// As for quads.
+        bool depthTested = false;
+        float depth[4] = {0, 0, 0, 0};
+    };
+    /// Shape masks through the stencil: Write adds the following quads' opaque texels to the
+    /// stencil at `level` (drawing nothing), Test draws only where `level` masks all overlap,
+    /// Off ends masking. Writing level 1 starts a fresh stencil.
+    struct Stencil {
+        enum class Op { Off, Write, Test };
+        Op op = Op::Off;
+        int level = 0;
     };
     struct Command {
         std::optional<Quad> quad;
         std::optional<Text> text;
         std::optional<Glyph> glyph;
         std::optional<Rect> clip;
+        std::optional<Stencil> stencil;
     };
 
     void DrawRect(Rect r, Color c, std::optional<Rect> clip = std::nullopt);
@@ -50,6 +68,7 @@ public:
     void DrawQuad(const Quad& q, std::optional<Rect> clip = std::nullopt);
     void DrawText(Text t, std::optional<Rect> clip = std::nullopt);
     void DrawGlyph(const Glyph& g, std::optional<Rect> clip = std::nullopt);
+    void SetStencil(Stencil s);
     const std::vector<Command>& commands() const { return commands_; }
     void Clear() { commands_.clear(); }
 

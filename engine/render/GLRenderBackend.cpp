@@ -128,6 +128,30 @@ struct GpuMesh {
     bool used = false;
 };
 
+// Mark the UI draw list's state changes (hue shift, stencil) and its runs of depth-tested quads;
+// never called, only compared.
+void UiStateMarker(const ImDrawList*, const ImDrawCmd*) {}
+void UiDepthMarker(const ImDrawList*, const ImDrawCmd*) {}
+
+struct UiDepthVertex {
+    float x, y, z, u, v;
+    ImU32 color;
+};
+
+struct UiDepthBatch {
+    GLuint texture = 0;
+    size_t first = 0, count = 0;
+};
+
+struct UiState {
+    Vector3 hsv{0, 1, 1};
+    Canvas2D::Stencil stencil;
+    bool operator==(const UiState& o) const {
+        return hsv.x == o.hsv.x && hsv.y == o.hsv.y && hsv.z == o.hsv.z && stencil.op == o.stencil.op &&
+               stencil.level == o.stencil.level;
+    }
+};
+
 struct GpuTexture {
     GLuint id = 0;
     uint64_t version = 0;
@@ -137,8 +161,9 @@ struct GpuTexture {
 }  // namespace
 
 struct GLRenderBackend::Impl {
-    GLuint meshProgram = 0, skyProgram = 0, pixelProgram = 0, uiProgram = 0;
+    GLuint meshProgram = 0, skyProgram = 0, pixelProgram = 0, uiProgram = 0, uiDepthProgram = 0;
     GLuint emptyVao = 0, uiVao = 0, uiVbo = 0, uiEbo = 0, whiteTex = 0, fontTex = 0;
+    GLuint uiDepthVao = 0, uiDepthVbo = 0;
     Target frame, post;
     std::map<const RenderTexture*, Target> renderTargets;
     std::map<const Mesh*, GpuMesh> meshes;
@@ -350,7 +375,8 @@ GLRenderBackend::GLRenderBackend() : impl_(std::make_unique<Impl>()) {
     if (d.meshProgram) d.skyProgram = Link(glsl::kFullscreenVertex, glsl::kSkyFragment, err);
     if (d.skyProgram) d.pixelProgram = Link(glsl::kFullscreenVertex, glsl::kPixelateFragment, err);
     if (d.pixelProgram) d.uiProgram = Link(glsl::kUiVertex, glsl::kUiFragment, err);
-    if (!d.uiProgram) {
+    if (d.uiProgram) d.uiDepthProgram = Link(glsl::kUiDepthVertex, glsl::kUiFragment, err);
+    if (!d.uiDepthProgram) {
         error_ = "shader build failed: " + err;
         return;
     }
@@ -373,6 +399,15 @@ GLRenderBackend::GLRenderBackend() : impl_(std::make_unique<Impl>()) {
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert), reinterpret_cast<void*>(IM_OFFSETOF(ImDrawVert, pos)));
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(ImDrawVert), reinterpret_cast<void*>(IM_OFFSETOF(ImDrawVert, uv)));
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(ImDrawVert), reinterpret_cast<void*>(IM_OFFSETOF(ImDrawVert, col)));
+    glGenVertexArrays(1, &d.uiDepthVao);
+    glGenBuffers(1, &d.uiDepthVbo);
+    glBindVertexArray(d.uiDepthVao);
+    glBindBuffer(GL_ARRAY_BUFFER, d.uiDepthVbo);
+    for (GLuint a = 0; a < 3; ++a) glEnableVertexAttribArray(a);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(UiDepthVertex), reinterpret_cast<void*>(offsetof(UiDepthVertex, x)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiDepthVertex), reinterpret_cast<void*>(offsetof(UiDepthVertex, u)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(UiDepthVertex),
+                          reinterpret_cast<void*>(offsetof(UiDepthVertex, color)));
     glBindVertexArray(0);
     d.InitImGui();
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -396,8 +431,10 @@ GLRenderBackend::~GLRenderBackend() {
         glDeleteBuffers(1, &m.ebo);
     }
     for (auto& [k, t] : d.textures) glDeleteTextures(1, &t.id);
-    GLuint progs[] = {d.meshProgram, d.skyProgram, d.pixelProgram, d.uiProgram};
+    GLuint progs[] = {d.meshProgram, d.skyProgram, d.pixelProgram, d.uiProgram, d.uiDepthProgram};
     for (GLuint p : progs) glDeleteProgram(p);
+    glDeleteVertexArrays(1, &d.uiDepthVao);
+    glDeleteBuffers(1, &d.uiDepthVbo);
 }
 
 void GLRenderBackend::BeginFrame(int width, int height) {
@@ -492,16 +529,67 @@ void GLRenderBackend::DrawCanvas(const Canvas2D& canvas) {
         return IM_COL32(static_cast<int>(Mathf::Clamp01(c.r) * 255 + 0.5f), static_cast<int>(Mathf::Clamp01(c.g) * 255 + 0.5f),
                         static_cast<int>(Mathf::Clamp01(c.b) * 255 + 0.5f), static_cast<int>(Mathf::Clamp01(c.a) * 255 + 0.5f));
     };
+    std::vector<UiState> states(1);
+    UiState current;
+    // Depth-tested quads bypass the 2D list: runs of them (one texture, one clip) are drawn at
+    // their place in it.
+    std::vector<UiDepthVertex> depthVerts;
+    std::vector<UiDepthBatch> batches;
+    bool batchOpen = false;
+    std::optional<Rect> batchClip;
+    auto setState = [&](UiState s, bool force) {
+        if (s == current && !force) return;
+        states.push_back(s);
+        dl->AddCallback(&UiStateMarker, reinterpret_cast<void*>(static_cast<intptr_t>(states.size() - 1)));
+        current = s;
+        batchOpen = false;
+    };
+    auto sameClip = [](const std::optional<Rect>& a, const std::optional<Rect>& b) {
+        if (!a || !b) return !a && !b;
+        return a->x == b->x && a->y == b->y && a->width == b->width && a->height == b->height;
+    };
+    auto depthQuad = [&](GLuint tex, const std::optional<Rect>& clip, const Vector2 (&p)[4], const float (&z)[4],
+                         const ImVec2 (&uv)[4], const ImU32 (&c)[4]) {
+        if (!batchOpen || batches.back().texture != tex || !sameClip(batchClip, clip)) {
+            batches.push_back({tex, depthVerts.size(), 0});
+            dl->AddCallback(&UiDepthMarker, reinterpret_cast<void*>(static_cast<intptr_t>(batches.size() - 1)));
+            batchOpen = true;
+            batchClip = clip;
+        }
+        for (int k : {0, 1, 2, 0, 2, 3}) depthVerts.push_back({p[k].x, p[k].y, z[k], uv[k].x, uv[k].y, c[k]});
+        batches.back().count += 6;
+    };
     for (const auto& cmd : canvas.commands()) {
+        if (cmd.stencil) {
+            UiState s = current;
+            s.stencil = *cmd.stencil;
+            // Writing level 1 clears the stencil, so it must run even when the state looks the same.
+            setState(s, cmd.stencil->op == Canvas2D::Stencil::Op::Write && cmd.stencil->level == 1);
+        }
+        if (cmd.quad || cmd.glyph || cmd.text) {
+            UiState s = current;
+            s.hsv = cmd.quad ? cmd.quad->hsv : Vector3(0, 1, 1);
+            setState(s, false);
+        }
+        bool maskWrite = current.stencil.op == Canvas2D::Stencil::Op::Write;
         if (cmd.clip) dl->PushClipRect(ImVec2(cmd.clip->x, H - cmd.clip->yMax()), ImVec2(cmd.clip->xMax(), H - cmd.clip->y), true);
-        if (cmd.quad) {
+        if (cmd.quad && cmd.quad->depthTested) {
+            const auto& q = *cmd.quad;
+            const ImVec2 uv[4] = {ImVec2(q.uv.x, q.uv.y), ImVec2(q.uv.x, q.uv.yMax()), ImVec2(q.uv.xMax(), q.uv.yMax()),
+                                  ImVec2(q.uv.xMax(), q.uv.y)};
+            ImU32 c = maskWrite ? IM_COL32_WHITE : col(q.color);
+            const ImU32 cs[4] = {c, c, c, c};
+            depthQuad(d.TextureOf(q.texture.get()), cmd.clip, q.corners, q.depth, uv, cs);
+        } else if (cmd.quad) {
+            batchOpen = false;
             const auto& q = *cmd.quad;
             ImTextureID tex = reinterpret_cast<ImTextureID>(static_cast<intptr_t>(d.TextureOf(q.texture.get())));
             dl->AddImageQuad(tex, flip(q.corners[0]), flip(q.corners[1]), flip(q.corners[2]), flip(q.corners[3]),
                              ImVec2(q.uv.x, q.uv.y), ImVec2(q.uv.x, q.uv.yMax()), ImVec2(q.uv.xMax(), q.uv.yMax()),
-                             ImVec2(q.uv.xMax(), q.uv.y), col(q.color));
+                             ImVec2(q.uv.xMax(), q.uv.y), maskWrite ? IM_COL32_WHITE : col(q.color));
         }
         if (cmd.text) {
+            batchOpen = false;
             const auto& t = *cmd.text;
             dl->AddText(t.bold ? d.bold : d.regular, t.size, flip(t.position), col(t.color), t.text.c_str(), nullptr,
                         t.wrapWidth);
@@ -511,7 +599,13 @@ void GLRenderBackend::DrawCanvas(const Canvas2D& canvas) {
             ImFont* font = g.bold ? d.bold : d.regular;
             const ImFontGlyph* fg = font->FindGlyphNoFallback(static_cast<ImWchar>(g.codepoint));
             if (!fg) fg = font->FallbackGlyph;
-            if (fg && fg->Visible) {
+            if (fg && fg->Visible && g.depthTested) {
+                const ImVec2 uv[4] = {ImVec2(fg->U0, fg->V1), ImVec2(fg->U0, fg->V0), ImVec2(fg->U1, fg->V0), ImVec2(fg->U1, fg->V1)};
+                const ImU32 cs[4] = {col(g.colors[0]), col(g.colors[1]), col(g.colors[2]), col(g.colors[3])};
+                depthQuad(static_cast<GLuint>(reinterpret_cast<intptr_t>(font->ContainerAtlas->TexID)), cmd.clip, g.corners,
+                          g.depth, uv, cs);
+            } else if (fg && fg->Visible) {
+                batchOpen = false;
                 dl->PushTextureID(font->ContainerAtlas->TexID);
                 dl->PrimReserve(6, 4);
                 auto base = static_cast<ImDrawIdx>(dl->_VtxCurrentIdx);
@@ -539,6 +633,60 @@ void GLRenderBackend::DrawCanvas(const Canvas2D& canvas) {
     Matrix4x4 proj = Matrix4x4::Ortho(0, static_cast<float>(d.width), static_cast<float>(d.height), 0, -1, 1);
     glUniformMatrix4fv(d.U(d.uiProgram, "uProj"), 1, GL_FALSE, proj.m);
     glUniform1i(d.U(d.uiProgram, "uTex"), 0);
+    GLint uHsv = d.U(d.uiProgram, "uHsv"), uMaskWrite = d.U(d.uiProgram, "uMaskWrite");
+    glUniform3f(uHsv, 0, 1, 1);
+    glUniform1i(uMaskWrite, 0);
+    glDisable(GL_STENCIL_TEST);
+    auto apply = [&](const UiState& s) {
+        glUniform3f(uHsv, s.hsv.x, s.hsv.y, s.hsv.z);
+        const Canvas2D::Stencil& st = s.stencil;
+        bool write = st.op == Canvas2D::Stencil::Op::Write;
+        glUniform1i(uMaskWrite, write ? 1 : 0);
+        glColorMask(!write, !write, !write, !write);
+        if (st.op == Canvas2D::Stencil::Op::Off) {
+            glDisable(GL_STENCIL_TEST);
+            return;
+        }
+        glEnable(GL_STENCIL_TEST);
+        glStencilMask(0xFF);
+        if (write && st.level == 1) {
+            glDisable(GL_SCISSOR_TEST);
+            glClearStencil(0);
+            glClear(GL_STENCIL_BUFFER_BIT);
+            glEnable(GL_SCISSOR_TEST);
+        }
+        // Each mask adds one where the ones before it all were; the masked draw needs every one.
+        glStencilFunc(GL_EQUAL, write ? st.level - 1 : st.level, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, write ? GL_INCR : GL_KEEP);
+    };
+    const UiState* applied = &states[0];
+    GLuint dp = d.uiDepthProgram;
+    glUseProgram(dp);
+    Matrix4x4 flatProj = Matrix4x4::Ortho(0, static_cast<float>(d.width), 0, static_cast<float>(d.height), -1, 1);
+    glUniformMatrix4fv(d.U(dp, "uProj"), 1, GL_FALSE, flatProj.m);
+    glUniform1i(d.U(dp, "uTex"), 0);
+    glUseProgram(d.uiProgram);
+    if (!depthVerts.empty()) {
+        glBindBuffer(GL_ARRAY_BUFFER, d.uiDepthVbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(depthVerts.size() * sizeof(UiDepthVertex)), depthVerts.data(),
+                     GL_STREAM_DRAW);
+    }
+    auto drawBatch = [&](const UiDepthBatch& b) {
+        glUseProgram(dp);
+        glUniform3f(d.U(dp, "uHsv"), applied->hsv.x, applied->hsv.y, applied->hsv.z);
+        glUniform1i(d.U(dp, "uMaskWrite"), applied->stencil.op == Canvas2D::Stencil::Op::Write ? 1 : 0);
+        glBindVertexArray(d.uiDepthVao);
+        glBindTexture(GL_TEXTURE_2D, b.texture);
+        // Nearer than the cameras' picture only; the UI leaves the depth as it found it.
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_FALSE);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
+        glDepthMask(GL_TRUE);
+        glDisable(GL_DEPTH_TEST);
+        glUseProgram(d.uiProgram);
+        glBindVertexArray(d.uiVao);
+    };
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(d.uiVao);
     for (int n = 0; n < data->CmdListsCount; ++n) {
@@ -550,7 +698,18 @@ void GLRenderBackend::DrawCanvas(const Canvas2D& canvas) {
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list->IdxBuffer.Size) * static_cast<GLsizeiptr>(sizeof(ImDrawIdx)),
                      list->IdxBuffer.Data, GL_STREAM_DRAW);
         for (const ImDrawCmd& c : list->CmdBuffer) {
-            if (c.UserCallback) continue;
+            if (c.UserCallback) {
+                auto index = static_cast<size_t>(reinterpret_cast<intptr_t>(c.UserCallbackData));
+                if (c.UserCallback == &UiStateMarker) {
+                    applied = &states[index];
+                    apply(*applied);
+                } else if (c.UserCallback == &UiDepthMarker) {
+                    glScissor(static_cast<GLint>(c.ClipRect.x), static_cast<GLint>(H - c.ClipRect.w),
+                              static_cast<GLsizei>(c.ClipRect.z - c.ClipRect.x), static_cast<GLsizei>(c.ClipRect.w - c.ClipRect.y));
+                    drawBatch(batches[index]);
+                }
+                continue;
+            }
             glScissor(static_cast<GLint>(c.ClipRect.x), static_cast<GLint>(H - c.ClipRect.w),
                       static_cast<GLsizei>(c.ClipRect.z - c.ClipRect.x), static_cast<GLsizei>(c.ClipRect.w - c.ClipRect.y));
             glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(reinterpret_cast<intptr_t>(c.GetTexID())));
@@ -560,6 +719,8 @@ void GLRenderBackend::DrawCanvas(const Canvas2D& canvas) {
         }
     }
     glBindVertexArray(0);
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);

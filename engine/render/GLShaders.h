@@ -164,12 +164,62 @@ void main() {
 }
 )";
 
+// UI quads of camera canvases: pixel positions (bottom-left origin) with a window depth each.
+inline constexpr const char* kUiDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec2 aUV;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uProj;
+out vec2 vUV;
+out vec4 vColor;
+void main() {
+    vUV = aUV;
+    vColor = aColor;
+    gl_Position = uProj * vec4(aPos.xy, 0.0, 1.0);
+    gl_Position.z = aPos.z * 2.0 - 1.0;
+}
+)";
+
 inline constexpr const char* kUiFragment = R"(#version 330 core
 in vec2 vUV;
 in vec4 vColor;
 out vec4 fragColor;
 uniform sampler2D uTex;
-void main() { fragColor = vColor * texture(uTex, vUV); }
+uniform vec3 uHsv;        // shift (degrees), saturation, brightness
+uniform int uMaskWrite;   // drawing a mask shape into the stencil: keep only the texels' alpha
+
+vec3 rgb2hsv(vec3 c) {
+    vec4 K = vec4(0.0, -1.0 / 3.0, 2.0 / 3.0, -1.0);
+    vec4 p = mix(vec4(c.bg, K.wz), vec4(c.gb, K.xy), step(c.b, c.g));
+    vec4 q = mix(vec4(p.xyw, c.r), vec4(c.r, p.yzx), step(p.x, c.r));
+    float d = q.x - min(q.w, q.y);
+    float e = 1.0e-10;
+    return vec3(abs(q.z + (q.w - q.y) / (6.0 * d + e)), d / (q.x + e), q.x);
+}
+vec3 hsv2rgb(vec3 c) {
+    vec4 K = vec4(1.0, 2.0 / 3.0, 1.0 / 3.0, 3.0);
+    vec3 p = abs(fract(c.xxx + K.xyz) * 6.0 - K.www);
+    return c.z * mix(K.xxx, clamp(p - K.xxx, 0.0, 1.0), c.y);
+}
+
+void main() {
+    vec4 t = texture(uTex, vUV);
+    if (uMaskWrite != 0) {
+        // The shape is the sprite's alpha whatever the image's colour, so a faint mask still masks.
+        if (t.a < 0.5 / 255.0) discard;
+        fragColor = vec4(0.0);
+        return;
+    }
+    vec4 c = vColor * t;
+    if (uHsv != vec3(0.0, 1.0, 1.0)) {
+        vec3 h = rgb2hsv(c.rgb);
+        h.x = fract(h.x + uHsv.x / 360.0);
+        h.y = clamp(h.y * uHsv.y, 0.0, 1.0);
+        h.z = h.z * uHsv.z;
+        c.rgb = hsv2rgb(h);
+    }
+    fragColor = c;
+}
 )";
 
 }  // namespace engine::glsl

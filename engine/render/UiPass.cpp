@@ -1,8 +1,12 @@
 #include "engine/render/UiPass.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/render/Camera.h"
+#include "engine/render/UiInlineSprites.h"
 #include "engine/render/UiSink.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UIDrawList.h"
 
 namespace engine {
@@ -11,19 +15,167 @@ namespace {
 
 // Wedges of a radial fill; enough that the edge looks round at phone sizes.
 constexpr int kRadialSegments = 48;
+// Canvas units per sprite pixel are this over the sprite's pixels per unit (see Sprite).
+constexpr float kReferencePixelsPerUnit = 100.0f;
+// A tiny sprite tiled over a big rect would flood the frame; past this many tiles per axis the
+// tiles grow instead.
+constexpr int kMaxTilesPerAxis = 64;
 
-Vector2 Flat(Vector3 v) { return {v.x, v.y}; }
+Vector3 Mix(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
 
-Vector2 Mix(Vector2 a, Vector2 b, float t) { return a + (b - a) * t; }
+/// Where canvas points land on the screen: as they are for overlay canvases, through the
+/// canvas's camera otherwise.
+struct Placement {
+    const Camera* camera = nullptr;
+    bool world = false;
+    float planeDistance = 0.0f;
+    Vector2 screen{1, 1};
 
-void Quad(Canvas2D& canvas, Vector2 a, Vector2 b, Vector2 c, Vector2 d, Color color, const std::shared_ptr<Texture>& tex,
-          UiUv uv, UiClip clip) {
-    const Vector2 corners[4] = {a, b, c, d};
-    UiDrawQuad(canvas, corners, color, tex, uv, clip);
+    Vector3 ToWorld(Vector3 p) const {
+        if (world) return p;
+        // A camera canvas covers the camera's picture at its plane distance.
+        return camera->ViewportToWorldPoint({p.x / screen.x, p.y / screen.y, planeDistance});
+    }
+    Vector2 operator()(Vector3 p) const {
+        if (!camera) return {p.x, p.y};
+        Vector3 s = camera->WorldToScreenPoint(ToWorld(p));
+        return {s.x, s.y};
+    }
+    /// Window depth through the camera, as its picture's depth buffer holds it.
+    float Depth(Vector3 p) const {
+        Vector3 w = ToWorld(p);
+        Vector4 clip = camera->projectionMatrix() * (camera->worldToCameraMatrix() * Vector4{w.x, w.y, w.z, 1});
+        float cw = std::fabs(clip.w) > 1e-12f ? clip.w : 1e-12f;
+        return clip.z / cw * 0.5f + 0.5f;
+    }
+    UiDepth Depths(const Vector3 (&c)[4]) const {
+        UiDepth d;
+        if (!camera) return d;
+        d.on = true;
+        for (int k = 0; k < 4; ++k) d.z[k] = Depth(c[k]);
+        return d;
+    }
+    bool InFront(Vector3 p) const { return !camera || camera->WorldToScreenPoint(ToWorld(p)).z > camera->nearClipPlane; }
+    UiClip Clip(const UIDrawItem& it) const {
+        if (!it.clipped) return {};
+        const Rect& r = it.clipRect;
+        if (!camera) return {true, r.x, r.y, r.width, r.height};
+        // The screen box around the projected clip rect, at the depth of the item's plane.
+        float z = it.corners[0].z;
+        Vector2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+        for (Vector3 c : {Vector3{r.x, r.y, z}, Vector3{r.x, r.yMax(), z}, Vector3{r.xMax(), r.y, z}, Vector3{r.xMax(), r.yMax(), z}}) {
+            Vector2 s = (*this)(c);
+            lo = {std::min(lo.x, s.x), std::min(lo.y, s.y)};
+            hi = {std::max(hi.x, s.x), std::max(hi.y, s.y)};
+        }
+        return {true, lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    }
+};
+
+struct Pen {
+    Canvas2D& canvas;
+    const Placement& place;
+    UiClip clip;
+    UiHsv hsv;
+};
+
+void Quad(const Pen& pen, Vector3 a, Vector3 b, Vector3 c, Vector3 d, Color color, const std::shared_ptr<Texture>& tex,
+          UiUv uv) {
+    const Vector2 corners[4] = {pen.place(a), pen.place(b), pen.place(c), pen.place(d)};
+    const Vector3 world[4] = {a, b, c, d};
+    UiDrawQuad(pen.canvas, corners, color, tex, uv, pen.clip, pen.hsv, pen.place.Depths(world));
 }
 
-void DrawImage(const UIDrawItem& it, const std::shared_ptr<Texture>& tex, UiUv uv, Canvas2D& canvas, UiClip clip) {
-    Vector2 bl = Flat(it.corners[0]), tl = Flat(it.corners[1]), tr = Flat(it.corners[2]), br = Flat(it.corners[3]);
+/// A point of the item's quad from fractions along its bottom and left edges.
+Vector3 At(const UIDrawItem& it, float s, float t) {
+    return it.corners[0] + (it.corners[3] - it.corners[0]) * s + (it.corners[1] - it.corners[0]) * t;
+}
+
+/// The item's rect size in canvas units, which its borders are measured in.
+Vector2 LocalSize(const UIDrawItem& it) {
+    if (it.graphic)
+        if (RectTransform* rt = it.graphic->rectTransform()) return {rt->rect().width, rt->rect().height};
+    return {(it.corners[3] - it.corners[0]).magnitude(), (it.corners[1] - it.corners[0]).magnitude()};
+}
+
+const Sprite* SpriteOf(const UIDrawItem& it) {
+    auto* image = dynamic_cast<const Image*>(it.graphic);
+    return image && image->sprite() && image->sprite()->width > 0 && image->sprite()->height > 0 ? image->sprite().get()
+                                                                                                 : nullptr;
+}
+
+/// One span of a nine-slice row or column: fractions of the rect and of the sprite.
+struct Span {
+    float from, to, uvFrom, uvTo;
+};
+
+/// The three spans along one axis; borders wider than the rect shrink together, so a small
+/// rect still shows both edges.
+void Slices(float size, float startBorder, float endBorder, float spritePixels, float startPx, float endPx, Span out[3]) {
+    float sum = startBorder + endBorder;
+    float k = sum > size && sum > 0.0f ? size / sum : 1.0f;
+    float a = startBorder * k / size, b = 1.0f - endBorder * k / size;
+    float ua = startPx / spritePixels, ub = 1.0f - endPx / spritePixels;
+    out[0] = {0.0f, a, 0.0f, ua};
+    out[1] = {a, b, ua, ub};
+    out[2] = {b, 1.0f, ub, 1.0f};
+}
+
+/// Cuts a span into tiles of `tileUnits` canvas units; the last tile shows only its share.
+std::vector<Span> Tiles(const Span& s, float size, float tileUnits) {
+    float len = (s.to - s.from) * size;
+    if (tileUnits <= 0.0f || len <= 0.0f) return {s};
+    tileUnits = std::max(tileUnits, len / kMaxTilesPerAxis);
+    // A sliver left by rounding is not worth a tile of its own.
+    int n = std::max(1, static_cast<int>(std::ceil(len / tileUnits - 1e-3f)));
+    std::vector<Span> out;
+    float step = tileUnits / size;
+    for (int i = 0; i < n; ++i) {
+        float from = s.from + step * static_cast<float>(i);
+        float to = i == n - 1 ? s.to : from + step;
+        out.push_back({from, to, s.uvFrom, s.uvFrom + (s.uvTo - s.uvFrom) * (to - from) / step});
+    }
+    return out;
+}
+
+/// Sliced and tiled images: the sprite's borders stay their size at the corners; the middle
+/// (and, tiled, the edges along their length) stretches or repeats.
+void DrawNineSlice(const UIDrawItem& it, const Sprite& sp, const std::shared_ptr<Texture>& tex, UiUv uv, const Pen& pen) {
+    Vector2 size = LocalSize(it);
+    if (size.x <= 0.0f || size.y <= 0.0f) return;
+    bool tiled = it.imageType == ImageType::Tiled;
+    float w = static_cast<float>(sp.width), h = static_cast<float>(sp.height);
+    Vector4 px{std::clamp(sp.border.x, 0.0f, w), std::clamp(sp.border.y, 0.0f, h), std::clamp(sp.border.z, 0.0f, w),
+               std::clamp(sp.border.w, 0.0f, h)};
+    Span xs[3], ys[3];
+    Slices(size.x, it.border.x, it.border.z, w, px.x, px.z, xs);
+    Slices(size.y, it.border.y, it.border.w, h, px.y, px.w, ys);
+    float unit = kReferencePixelsPerUnit / (sp.pixelsPerUnit > 0.0f ? sp.pixelsPerUnit : kReferencePixelsPerUnit);
+    float tileW = std::max(0.0f, w - px.x - px.z) * unit, tileH = std::max(0.0f, h - px.y - px.w) * unit;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            if (xs[i].to - xs[i].from <= 1e-6f || ys[j].to - ys[j].from <= 1e-6f) continue;
+            auto cols = tiled && i == 1 ? Tiles(xs[i], size.x, tileW) : std::vector<Span>{xs[i]};
+            auto rows = tiled && j == 1 ? Tiles(ys[j], size.y, tileH) : std::vector<Span>{ys[j]};
+            for (const Span& c : cols)
+                for (const Span& r : rows)
+                    Quad(pen, At(it, c.from, r.from), At(it, c.from, r.to), At(it, c.to, r.to), At(it, c.to, r.from), it.color,
+                         tex, {uv.u + uv.width * c.uvFrom, uv.v + uv.height * r.uvFrom, uv.width * (c.uvTo - c.uvFrom),
+                               uv.height * (r.uvTo - r.uvFrom)});
+        }
+}
+
+void DrawImage(const UIDrawItem& it, const std::shared_ptr<Texture>& tex, UiUv uv, const Pen& pen) {
+    Vector3 bl = it.corners[0], tl = it.corners[1], tr = it.corners[2], br = it.corners[3];
+    if (it.imageType == ImageType::Sliced || it.imageType == ImageType::Tiled) {
+        const Sprite* sp = SpriteOf(it);
+        bool borders = sp && (sp->border.x > 0 || sp->border.y > 0 || sp->border.z > 0 || sp->border.w > 0);
+        // Sliced without borders is a plain stretch; tiled always repeats.
+        if (sp && (borders || it.imageType == ImageType::Tiled)) {
+            DrawNineSlice(it, *sp, tex, uv, pen);
+            return;
+        }
+    }
     float f = Mathf::Clamp01(it.fillAmount);
     if (it.imageType == ImageType::Filled && f < 1.0f) {
         if (f <= 0.0f) return;
@@ -32,18 +184,18 @@ void DrawImage(const UIDrawItem& it, const std::shared_ptr<Texture>& tex, UiUv u
             bool fromEnd = it.fillOrigin == 1;  // right or top
             float a = fromEnd ? 1.0f - f : 0.0f, b = fromEnd ? 1.0f : f;
             if (horizontal)
-                Quad(canvas, Mix(bl, br, a), Mix(tl, tr, a), Mix(tl, tr, b), Mix(bl, br, b), it.color, tex,
-                     {uv.u + uv.width * a, uv.v, uv.width * (b - a), uv.height}, clip);
+                Quad(pen, Mix(bl, br, a), Mix(tl, tr, a), Mix(tl, tr, b), Mix(bl, br, b), it.color, tex,
+                     {uv.u + uv.width * a, uv.v, uv.width * (b - a), uv.height});
             else
-                Quad(canvas, Mix(bl, tl, a), Mix(bl, tl, b), Mix(br, tr, b), Mix(br, tr, a), it.color, tex,
-                     {uv.u, uv.v + uv.height * a, uv.width, uv.height * (b - a)}, clip);
+                Quad(pen, Mix(bl, tl, a), Mix(bl, tl, b), Mix(br, tr, b), Mix(br, tr, a), it.color, tex,
+                     {uv.u, uv.v + uv.height * a, uv.width, uv.height * (b - a)});
             return;
         }
         // Radial fills: wedges from the centre, starting at the origin side, in the fill direction.
         float span = it.fillMethod == FillMethod::Radial90 ? 0.25f : it.fillMethod == FillMethod::Radial180 ? 0.5f : 1.0f;
         float startTurn = 0.25f * static_cast<float>(it.fillOrigin);  // 0 bottom, then right, top, left
-        Vector2 c = Mix(bl, tr, 0.5f);
-        Vector2 ex = (br - bl) * 0.5f, ey = (tl - bl) * 0.5f;
+        Vector3 c = Mix(bl, tr, 0.5f);
+        Vector3 ex = (br - bl) * 0.5f, ey = (tl - bl) * 0.5f;
         auto edge = [&](float turn) {
             float ang = (turn - 0.25f) * 2.0f * Mathf::PI;  // turn 0 points down
             Vector2 d{std::cos(ang), std::sin(ang)};
@@ -56,50 +208,123 @@ void DrawImage(const UIDrawItem& it, const std::shared_ptr<Texture>& tex, UiUv u
         for (int i = 0; i < n; ++i) {
             float t0 = startTurn + dir * span * f * static_cast<float>(i) / static_cast<float>(n);
             float t1 = startTurn + dir * span * f * static_cast<float>(i + 1) / static_cast<float>(n);
-            Vector2 p1 = edge(t1);
-            Quad(canvas, c, edge(t0), p1, p1, it.color, tex, uv, clip);
+            Vector3 p1 = edge(t1);
+            Quad(pen, c, edge(t0), p1, p1, it.color, tex, uv);
         }
         return;
     }
-    Quad(canvas, bl, tl, tr, br, it.color, tex, uv, clip);
+    Quad(pen, bl, tl, tr, br, it.color, tex, uv);
+}
+
+/// An inline sprite keeps its own shape inside the character's box, centred; an unset one draws
+/// the whole box in the tag's colour, so the mark still shows.
+void DrawInlineSprite(const UIDrawItem& it, const UIGlyphQuad& g, const Pen& pen) {
+    UiUv uv;
+    auto tex = UiLookupTexture(UiInlineSprites::Find(it.fontId, g.spriteIndex), uv);
+    Vector3 bl = g.corners[0], tl = g.corners[1], tr = g.corners[2], br = g.corners[3];
+    float boxW = (br - bl).magnitude(), boxH = (tl - bl).magnitude();
+    if (tex && tex->width() > 0 && tex->height() > 0 && uv.height > 0 && boxW > 0 && boxH > 0) {
+        float aspect = static_cast<float>(tex->width()) * uv.width / (static_cast<float>(tex->height()) * uv.height);
+        float sx = 1.0f, sy = 1.0f;
+        if (aspect > boxW / boxH) sy = boxW / aspect / boxH;
+        else sx = boxH * aspect / boxW;
+        Vector3 c = (bl + tr) * 0.5f;
+        Vector3 ex = (br - bl) * (0.5f * sx), ey = (tl - bl) * (0.5f * sy);
+        bl = c - ex - ey;
+        tl = c - ex + ey;
+        tr = c + ex + ey;
+        br = c + ex - ey;
+    }
+    Quad(pen, bl, tl, tr, br, g.colors[0], tex, uv);
+}
+
+UiHsv HsvOf(const UIDrawItem& it) {
+    if (!it.material) return {};
+    return {it.material->GetFloat("_HsvShift", 0.0f), it.material->GetFloat("_HsvSaturation", 1.0f),
+            it.material->GetFloat("_HsvBright", 1.0f)};
+}
+
+void DrawItem(const UIDrawItem& it, Canvas2D& canvas, const Placement& place) {
+    for (const Vector3& c : it.corners)
+        if (!place.InFront(c)) return;
+    Pen pen{canvas, place, place.Clip(it), {}};
+    switch (it.kind) {
+        case DrawKind::Image: {
+            UiUv uv;
+            auto tex = UiLookupTexture(it.spriteId, uv);
+            pen.hsv = HsvOf(it);
+            DrawImage(it, tex, uv, pen);
+            break;
+        }
+        case DrawKind::RawImage: {
+            UiUv whole;
+            auto tex = UiLookupTexture(it.textureId, whole);
+            UIDrawItem plain = it;
+            plain.imageType = ImageType::Simple;
+            pen.hsv = HsvOf(it);
+            DrawImage(plain, tex, {it.uvRect.x, it.uvRect.y, it.uvRect.width, it.uvRect.height}, pen);
+            break;
+        }
+        case DrawKind::Text:
+            for (const UIGlyphQuad& g : it.glyphs) {
+                if (g.spriteIndex >= 0) {
+                    DrawInlineSprite(it, g, pen);
+                    continue;
+                }
+                const Vector2 corners[4] = {place(g.corners[0]), place(g.corners[1]), place(g.corners[2]), place(g.corners[3])};
+                UiDrawGlyph(canvas, g.codepoint, corners, g.colors, g.bold, pen.clip, place.Depths(g.corners));
+            }
+            for (const UILine& l : it.lines) {
+                Vector3 a = l.from, b = l.to;
+                Vector3 d = b - a;
+                Vector3 n = Vector3(-d.y, d.x, 0).normalized() * (l.thickness * 0.5f);
+                Quad(pen, a - n, a + n, b + n, b - n, l.color, nullptr, {});
+            }
+            break;
+    }
+}
+
+Placement PlacementOf(const UIDrawLayer& layer) {
+    Placement p;
+    const Canvas* c = layer.canvas;
+    if (!c || c->renderMode == RenderMode::ScreenSpaceOverlay) return p;
+    const Camera* cam = dynamic_cast<const Camera*>(c->worldCamera.get());
+    if (!cam && c->renderMode == RenderMode::WorldSpace) cam = Camera::main();
+    // A camera drawing into a texture has no place on the screen; such canvases stay flat.
+    if (!cam || cam->targetTexture) return p;
+    p.camera = cam;
+    p.world = c->renderMode == RenderMode::WorldSpace;
+    p.planeDistance = c->planeDistance;
+    Vector2 screen = UIScreenSize();
+    p.screen = {std::max(screen.x, 1.0f), std::max(screen.y, 1.0f)};
+    return p;
 }
 
 }  // namespace
 
 void DrawUiLayer(const UIDrawLayer& layer, Canvas2D& canvas) {
+    Placement place = PlacementOf(layer);
+    // The masks now in the stencil; items under the same masks share one stencil.
+    std::vector<int> stenciled;
     for (const UIDrawItem& it : layer.items) {
-        if (it.isMask && !it.showMaskGraphic) continue;
-        UiClip clip;
-        if (it.clipped) clip = {true, it.clipRect.x, it.clipRect.y, it.clipRect.width, it.clipRect.height};
-        switch (it.kind) {
-            case DrawKind::Image: {
-                UiUv uv;
-                auto tex = UiLookupTexture(it.spriteId, uv);
-                DrawImage(it, tex, uv, canvas, clip);
-                break;
-            }
-            case DrawKind::RawImage: {
-                UiUv whole;
-                auto tex = UiLookupTexture(it.textureId, whole);
-                UIDrawItem plain = it;
-                plain.imageType = ImageType::Simple;
-                DrawImage(plain, tex, {it.uvRect.x, it.uvRect.y, it.uvRect.width, it.uvRect.height}, canvas, clip);
-                break;
-            }
-            case DrawKind::Text:
-                for (const UIGlyphQuad& g : it.glyphs) {
-                    if (g.spriteIndex >= 0) continue;
-                    const Vector2 corners[4] = {Flat(g.corners[0]), Flat(g.corners[1]), Flat(g.corners[2]), Flat(g.corners[3])};
-                    UiDrawGlyph(canvas, g.codepoint, corners, g.colors, g.bold, clip);
+        if (it.maskItems != stenciled) {
+            if (it.maskItems.empty()) {
+                UiSetStencil(canvas, UiStencilOp::Off, 0);
+            } else {
+                int level = 0;
+                for (int m : it.maskItems) {
+                    if (m < 0 || static_cast<size_t>(m) >= layer.items.size()) continue;
+                    UiSetStencil(canvas, UiStencilOp::Write, ++level);
+                    DrawItem(layer.items[static_cast<size_t>(m)], canvas, place);
                 }
-                for (const UILine& l : it.lines) {
-                    Vector2 a = Flat(l.from), b = Flat(l.to);
-                    Vector2 n = Vector2(-(b - a).y, (b - a).x).normalized() * (l.thickness * 0.5f);
-                    Quad(canvas, a - n, a + n, b + n, b - n, l.color, nullptr, {}, clip);
-                }
-                break;
+                UiSetStencil(canvas, level > 0 ? UiStencilOp::Test : UiStencilOp::Off, level);
+            }
+            stenciled = it.maskItems;
         }
+        if (it.isMask && !it.showMaskGraphic) continue;
+        DrawItem(it, canvas, place);
     }
+    if (!stenciled.empty()) UiSetStencil(canvas, UiStencilOp::Off, 0);
 }
 
 void DrawUiLayers(Canvas2D& canvas) {

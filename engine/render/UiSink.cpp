@@ -22,8 +22,11 @@ std::shared_ptr<Texture> UiLookupTexture(const std::string& id, UiUv& uv) {
 }
 
 void UiDrawQuad(Canvas2D& canvas, const Vector2 corners[4], Color color, const std::shared_ptr<Texture>& tex, UiUv uv,
-                UiClip clip) {
+                UiClip clip, UiHsv hsv, UiDepth depth) {
     Canvas2D::Quad q;
+    q.hsv = {hsv.shift, hsv.saturation, hsv.bright};
+    q.depthTested = depth.on;
+    for (int k = 0; k < 4; ++k) q.depth[k] = depth.z[k];
     for (int k = 0; k < 4; ++k) q.corners[k] = corners[k];
     q.color = color;
     q.texture = tex;
@@ -31,10 +34,21 @@ void UiDrawQuad(Canvas2D& canvas, const Vector2 corners[4], Color color, const s
     canvas.DrawQuad(q, ClipOf(clip));
 }
 
+void UiSetStencil(Canvas2D& canvas, UiStencilOp op, int level) {
+    Canvas2D::Stencil s;
+    s.op = op == UiStencilOp::Write ? Canvas2D::Stencil::Op::Write
+         : op == UiStencilOp::Test  ? Canvas2D::Stencil::Op::Test
+                                    : Canvas2D::Stencil::Op::Off;
+    s.level = level;
+    canvas.SetStencil(s);
+}
+
 void UiDrawGlyph(Canvas2D& canvas, char32_t codepoint, const Vector2 corners[4], const Color colors[4], bool bold,
-                 UiClip clip) {
+                 UiClip clip, UiDepth depth) {
     Canvas2D::Glyph g;
     g.codepoint = codepoint;
+    g.depthTested = depth.on;
+    for (int k = 0; k < 4; ++k) g.depth[k] = depth.z[k];
     g.bold = bold;
     for (int k = 0; k < 4; ++k) {
         g.corners[k] = corners[k];
