@@ -11,9 +11,11 @@ namespace game {
 struct BallAbilityPassableData {
     std::vector<float> abilityValues;
 
-    std::string ToJson() const { return nlohmann::ordered_json(*this).dump(); }
+    std::string ToJson() const;
 };
 
 SAVE_RECORD_JSON(BallAbilityPassableData, abilityValues)
+
+inline std::string BallAbilityPassableData::ToJson() const { return nlohmann::ordered_json(*this).dump(); }
 
 }  // namespace game

@@ -153,6 +153,8 @@ private:
     engine::Routine BlackholeTimed();
 
     // Helpers.
+    /// The selected ability may be put in use now.
+    bool CanConfirm() const;
     BallScript* Ball() const;
     BallAbilityCourseView* CourseHooks() const;
     BallAbility* AbilityAt(int i) const;

@@ -1,0 +1,348 @@
+#include "game/scenes/TestPuttingScene.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/assets/DataLoader.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/core/AllGameEvents.h"
+#include "game/core/EventManager.h"
+#include "game/core/GameColors.h"
+#include "game/courses/CourseLayers.h"
+#include "game/courses/CourseModelBuilder.h"
+#include "game/courses/CourseRunView.h"
+#include "game/courses/HoleReferenceHolderScript.h"
+#include "game/courses/HoleScript.h"
+#include "game/golf/CameraJoystickScript.h"
+#include "game/golf/abilities/BallAbilityManager.h"
+#include "game/golf/abilities/TestBall.h"
+#include "game/golf/abilities/TestObject1Script.h"
+#include "game/golf/abilities/TestPutting.h"
+#include "game/persistence/SaveLoadManager.h"
+
+namespace game {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+
+constexpr int FIRST_COURSE = 4;  // course locations of the three courses
+constexpr int LAST_COURSE = 6;
+constexpr int HOLES = 18;
+constexpr float FORCE_MOD = 100.0f;
+constexpr float MAX_POWER = 8.0f;
+constexpr float BALL_RADIUS = 0.17f;
+constexpr float BUTTON_W = 260.0f;
+constexpr float BUTTON_H = 90.0f;
+constexpr float GAP = 12.0f;
+constexpr float FONT = 34.0f;
+constexpr float CAMERA_HEIGHT = 4.0f;
+constexpr float CAMERA_BACK = 5.0f;
+constexpr const char* BENCH_ABILITIES[] = {"jump_putt", "smash_putt", "ghost_putt"};
+constexpr const char* BENCH_NAMES[] = {"Jump", "Smash", "Ghost"};
+constexpr const char* STRUCT_ROW_TEMPLATE = "TestPuttingStructRow";
+constexpr float ROW_H = 70.0f;
+
+/// The runner the bench's obstacles look for on "Course": the hole on show, never a time crunch.
+class TestPuttingCourse : public CourseRunView {
+public:
+    int hole = 0;
+    int CurrentHole() const override { return hole; }
+    bool TimeCrunchActive() const override { return false; }
+};
+
+/// Which course and hole the bench shows; rebuilding puts the ball on that hole's tee.
+class TestPuttingHoles : public engine::Component {
+public:
+    int course = FIRST_COURSE;
+    int hole = 0;
+    engine::Ref<TestPuttingCourse> runner;
+    engine::Ref<TestBall> ball;
+    engine::Ref<engine::Text> label;
+    engine::Ref<GameObject> model;
+
+    void Step(int courses, int holes) {
+        course = FIRST_COURSE + ((course - FIRST_COURSE + courses) % 3 + 3) % 3;
+        hole = ((hole + holes) % HOLES + HOLES) % HOLES;
+        Show();
+    }
+
+    void Show() {
+        if (model) engine::Object::DestroyImmediate(model.get());
+        const CourseModelData* data = CourseModelBuilder::FindModel(course);
+        if (!data) return;
+        model = CourseModelBuilder::Build(*data);
+        auto* holder = model->GetComponent<HoleReferenceHolderScript>();
+        HoleScript* h = holder && static_cast<size_t>(hole) < holder->holes.size() ? holder->holes[static_cast<size_t>(hole)].get() : nullptr;
+        if (!h || !h->ballSpawn || !ball) return;
+        if (runner) runner->hole = hole;
+        const Vector3 tee = h->ballSpawn->position();
+        ball->transform()->SetPosition(tee);
+        if (ball->rb) {
+            ball->rb->SetPosition(tee);
+            ball->rb->SetConstraints(engine::RB_FREEZE_ALL);
+        }
+        ball->ZeroOutVelocity();
+        ball->startPos = tee;
+        ball->lastValidPos = tee;
+        ball->shotCount = 0;
+        ball->isInHole = false;
+        ball->finishedHole = false;
+        ball->hitOutOfBounds = false;
+        if (auto* c = ball->GetComponent<engine::SphereCollider>()) c->SetEnabled(true);
+        ball->golfStatusFlag = TestBall::GolfBallStatus::PRE_SHOT;
+        for (size_t i = 0; i < ball->abilityActiveHole.size(); ++i) ball->abilityActiveHole[i] = false;
+        if (label) label->SetText("Course " + std::to_string(course - FIRST_COURSE + 1) + "  Hole " + std::to_string(hole + 1));
+        EventManager::TriggerEvent(AllGameEvents::GOLF_SET_PLAYER_POS);
+        // Start behind the ball looking down the hole; the drag pad orbits from there.
+        if (engine::Camera* cam = engine::Camera::main()) {
+            const Vector3 d = h->GetHolePosition() - tee;
+            const Vector3 back = Vector3{d.x, 0.0f, d.z}.normalized() * CAMERA_BACK;
+            cam->transform()->SetPosition(tee + Vector3{0.0f, CAMERA_HEIGHT, 0.0f} - back);
+            cam->transform()->LookAt(tee);
+        }
+    }
+
+    /// After the putt controller's first frame, whose camera placement it refines.
+    int ExecutionOrder() const override { return 120; }
+
+protected:
+    void Start() override { Show(); }
+};
+
+engine::RectTransform* RectOf(GameObject* go) { return static_cast<engine::RectTransform*>(go->transform()); }
+
+GameObject* Panel(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 at, Vector2 size) {
+    GameObject* go = GameObject::CreateWith<engine::RectTransform>(name, parent);
+    RectOf(go)->SetAnchors(anchor, anchor);
+    RectOf(go)->SetPivot(anchor);
+    RectOf(go)->SetAnchoredPosition(at);
+    RectOf(go)->SetSizeDelta(size);
+    return go;
+}
+
+engine::Text* Label(GameObject* parent, const std::string& text) {
+    GameObject* go = GameObject::CreateWith<engine::RectTransform>("Label", parent);
+    RectOf(go)->SetAnchors({0, 0}, {1, 1});
+    RectOf(go)->SetSizeDelta({0, 0});
+    auto* t = go->AddComponent<engine::Text>();
+    t->SetText(text);
+    t->SetFontSize(FONT);
+    t->SetAlignment(engine::TextAlignment::Center);
+    t->raycastTarget = false;
+    return t;
+}
+
+engine::Button* ButtonAt(const std::string& text, GameObject* parent, Vector2 anchor, Vector2 at, std::function<void()> action) {
+    GameObject* go = Panel(text, parent, anchor, at, {BUTTON_W, BUTTON_H});
+    go->AddComponent<engine::Image>()->SetColor(GameColors::UNSELECTED_TAB_GRAY);
+    auto* b = go->AddComponent<engine::Button>();
+    b->onClick.AddPersistent(std::move(action));
+    Label(go, text);
+    return b;
+}
+
+std::shared_ptr<BallAbility> Shared(BallAbility* asset) {
+    // The store owns its assets; the ball only shares them, so their flags are the assets' own.
+    return std::shared_ptr<BallAbility>(std::shared_ptr<BallAbility>{}, asset);
+}
+
+void BuildAbilityBar(GameObject* canvas, TestPutting* putt) {
+    GameObject* barObj = Panel("Ability Bar", canvas, {0.5f, 0.0f}, {0, 240}, {3 * BUTTON_W + 2 * GAP, 2 * BUTTON_H + GAP});
+    auto* bar = barObj->AddComponent<BallAbilityManager>();
+    for (int i = 0; i < 3; ++i) {
+        const float x = (BUTTON_W + GAP) * static_cast<float>(i - 1);
+        GameObject* entry = Panel("Ability " + std::to_string(i), barObj, {0.5f, 0.0f}, {x, 0}, {BUTTON_W, BUTTON_H});
+        auto* holder = entry->AddComponent<BallAbilityUIHolder>();
+        holder->BallAbilityReferenceImage = entry->AddComponent<engine::Image>();
+        holder->BallAbilityButtonUI = entry->AddComponent<engine::Button>();
+        holder->BallAbilityButtonUI->onClick.AddPersistent([putt, i, bar] {
+            bar->buttonIndex = i;
+            putt->ActivateAbility(i);
+        });
+        GameObject* overlay = Panel("Unusable", entry, {0.5f, 0.5f}, {0, 0}, {BUTTON_W, BUTTON_H});
+        overlay->AddComponent<engine::Image>()->SetColor(engine::Color{0, 0, 0, 0.5f});
+        holder->VisualDisableAbilityUI = overlay;
+        Label(entry, std::string(BENCH_NAMES[i]));
+        entry->SetActive(false);
+        bar->BallAbilityUI.emplace_back(holder);
+        GameObject* lamp = Panel("Lamp " + std::to_string(i), barObj, {0.5f, 0.0f}, {x, BUTTON_H + GAP}, {BUTTON_H / 3, BUTTON_H / 3});
+        bar->BallAbilityStates.emplace_back(lamp->AddComponent<engine::Image>());
+    }
+    bar->BallAbilityName = Label(Panel("Name", barObj, {0.0f, 1.0f}, {0, BUTTON_H}, {BUTTON_W * 1.5f, BUTTON_H / 2}), "");
+    bar->BallAbilityShotCount = Label(Panel("Count", barObj, {1.0f, 1.0f}, {0, BUTTON_H}, {BUTTON_W * 1.5f, BUTTON_H / 2}), "");
+    bar->LookedAtBallAbility = RectOf(Panel("Looked At", barObj, {0.5f, 0.0f}, {0, BUTTON_H + GAP}, {BUTTON_H / 2, 6}));
+    barObj->SetActive(false);
+    putt->abilityBar = bar;
+    putt->BallAbilityUI = barObj;
+
+    GameObject* confirm = Panel("Confirm Ability", canvas, {0.5f, 0.5f}, {0, 0}, {2 * BUTTON_W + 3 * GAP, 2 * BUTTON_H + 3 * GAP});
+    confirm->AddComponent<engine::Image>()->SetColor(GameColors::BUTTON_UNSELECTED);
+    ButtonAt("Use", confirm, {0.0f, 0.0f}, {GAP, GAP}, [putt] { putt->UseBallAbilityButton(); });
+    ButtonAt("Cancel", confirm, {1.0f, 0.0f}, {-GAP, GAP}, [putt] { putt->CancelBallAbilityUse(); });
+    confirm->SetActive(false);
+    putt->ConfirmationBallAbilityWindow = confirm;
+}
+
+void BuildBenchControls(GameObject* canvas, TestPutting* putt, TestPuttingHoles* holes) {
+    // The fixed abilities, each with the shared "enhanced" switch.
+    GameObject* enhancedObj = Panel("Enhanced", canvas, {0.0f, 1.0f}, {GAP, -GAP}, {BUTTON_W, BUTTON_H});
+    enhancedObj->AddComponent<engine::Image>()->SetColor(GameColors::UNSELECTED_TAB_GRAY);
+    auto* enhanced = enhancedObj->AddComponent<engine::Toggle>();
+    Label(enhancedObj, "Enhanced");
+    const std::pair<const char*, void (TestPutting::*)(bool)> abilities[] = {
+        {"Jump", &TestPutting::JumpPutt},         {"Smash", &TestPutting::SmashPutt},   {"Light", &TestPutting::LightPutt},
+        {"Ghostly", &TestPutting::GhostlyPutt},   {"Float", &TestPutting::FloatingPutt}, {"Tele", &TestPutting::TelePutt},
+        {"Par Down", &TestPutting::ParDown},      {"Par Down+", &TestPutting::ParDownPlus}, {"Gamble", &TestPutting::ParGamble},
+        {"Stealth", &TestPutting::StealthPutt},
+    };
+    float y = -(BUTTON_H + 2 * GAP);
+    for (auto& [name, op] : abilities) {
+        auto method = op;
+        ButtonAt(name, canvas, {0.0f, 1.0f}, {GAP, y}, [putt, method, enhanced] { (putt->*method)(enhanced->isOn()); });
+        y -= BUTTON_H + GAP;
+    }
+    ButtonAt("Stop Float", canvas, {0.0f, 1.0f}, {GAP, y}, [putt] { putt->HardStopFloat(); });
+
+    ButtonAt("Course <", canvas, {1.0f, 1.0f}, {-(BUTTON_W + 2 * GAP), -GAP}, [holes] { holes->Step(-1, 0); });
+    ButtonAt("Course >", canvas, {1.0f, 1.0f}, {-GAP, -GAP}, [holes] { holes->Step(1, 0); });
+    ButtonAt("Hole <", canvas, {1.0f, 1.0f}, {-(BUTTON_W + 2 * GAP), -(BUTTON_H + 2 * GAP)}, [holes] { holes->Step(0, -1); });
+    ButtonAt("Hole >", canvas, {1.0f, 1.0f}, {-GAP, -(BUTTON_H + 2 * GAP)}, [holes] { holes->Step(0, 1); });
+    holes->label = Label(Panel("Where", canvas, {1.0f, 1.0f}, {-GAP, -(2 * BUTTON_H + 3 * GAP)}, {2 * BUTTON_W + GAP, BUTTON_H}), "");
+
+    GameObject* floatPanel = Panel("Enhanced Float", canvas, {0.5f, 1.0f}, {0, -GAP}, {BUTTON_W * 2, BUTTON_H});
+    Label(floatPanel, "Enhanced float");
+    floatPanel->SetActive(false);
+    putt->enhancedFloatPuttUI = floatPanel;
+
+    GameObject* powerPanel = Panel("Power", canvas, {0.5f, 0.0f}, {0, GAP}, {3 * BUTTON_W, BUTTON_H});
+    GameObject* sliderObj = Panel("Power Slider", powerPanel, {0.0f, 0.5f}, {0, 0}, {2 * BUTTON_W, BUTTON_H / 2});
+    sliderObj->AddComponent<engine::Image>()->SetColor(GameColors::UNSELECTED_TAB_GRAY);
+    auto* slider = sliderObj->AddComponent<engine::Slider>();
+    slider->SetMinValue(0.0f);
+    slider->SetMaxValue(MAX_POWER);
+    ButtonAt("Putt", powerPanel, {1.0f, 0.5f}, {0, 0}, [putt] { putt->Shoot(); });
+    putt->powerSlider = slider;
+    putt->powerSliderPanel = powerPanel;
+}
+
+GameObject* StructRow(GameObject* parent) {
+    GameObject* row = GameObject::CreateWith<engine::RectTransform>("Row", parent);
+    RectOf(row)->SetSizeDelta({2 * BUTTON_W, ROW_H});
+    auto* holder = row->AddComponent<MyStructDataHolder>();
+    GameObject* toggle = Panel("Toggle", row, {0.0f, 0.5f}, {0, 0}, {ROW_H, ROW_H});
+    toggle->AddComponent<engine::Image>()->SetColor(GameColors::UNSELECTED_TAB_GRAY);
+    holder->toggleUI = toggle->AddComponent<engine::Toggle>();
+    holder->amountText = Label(Panel("Amount", row, {0.5f, 0.5f}, {0, 0}, {BUTTON_W / 2, ROW_H}), "");
+    auto small = [row](const char* text, Vector2 anchor) {
+        GameObject* b = Panel(text, row, anchor, {0, 0}, {ROW_H, ROW_H});
+        b->AddComponent<engine::Image>()->SetColor(GameColors::UNSELECTED_TAB_GRAY);
+        Label(b, text);
+        return b->AddComponent<engine::Button>();
+    };
+    holder->DecrementAmount = small("-", {0.7f, 0.5f});
+    holder->IncreaseAmount = small("+", {1.0f, 0.5f});
+    return row;
+}
+
+/// The save-system test object, kept in the example row of the persistent folder.
+void BuildSaveTest(GameObject* canvas) {
+    engine::Templates::Register(STRUCT_ROW_TEMPLATE, StructRow);
+    GameObject* panel = Panel("Save Test", canvas, {1.0f, 0.5f}, {-GAP, 0}, {2 * BUTTON_W + GAP, 6 * ROW_H});
+    panel->SetActive(false);
+    auto* object = panel->AddComponent<TestObject1Script>();
+    object->CountUI = Label(Panel("Count", panel, {0.0f, 1.0f}, {0, 0}, {BUTTON_W, ROW_H}), "");
+    object->strUI = Label(Panel("Text", panel, {1.0f, 1.0f}, {0, 0}, {BUTTON_W, ROW_H}), "");
+    GameObject* rows = Panel("Rows", panel, {0.5f, 1.0f}, {0, -ROW_H}, {2 * BUTTON_W, 4 * ROW_H});
+    auto* layout = rows->AddComponent<engine::VerticalLayoutGroup>();
+    layout->childControlHeight = false;
+    object->MyStructUIPrefab = STRUCT_ROW_TEMPLATE;
+    object->MyStructContentParent = rows;
+    object->StructScollRect = RectOf(rows);
+    ButtonAt("Count +1", panel, {0.0f, 0.0f}, {0, 0}, [object] { object->SetInteger(1); });
+    ButtonAt("Row +", panel, {1.0f, 0.0f}, {-(ROW_H + GAP), 0}, [object] { object->AddStructContainer(); });
+    GameObject* minus = Panel("Row -", panel, {1.0f, 0.0f}, {0, 0}, {ROW_H, BUTTON_H});
+    minus->AddComponent<engine::Image>()->SetColor(GameColors::UNSELECTED_TAB_GRAY);
+    minus->AddComponent<engine::Button>()->onClick.AddPersistent([object] { object->RemoveStructContainer(); });
+    Label(minus, "-");
+
+    GameObject* saves = GameObject::Create("Save Manager");
+    saves->SetActive(false);
+    auto* manager = saves->AddComponent<SaveLoadManager>();
+    SaveData row;
+    row.ScriptToSaveLoadTo = object;
+    manager->AllSceneSaveLoadData.push_back(row);
+    saves->SetActive(true);
+    panel->SetActive(true);
+}
+
+}  // namespace
+
+void BuildTestPuttingScene(engine::Scene&) {
+    engine::GameObject::Create("EventManager")->AddComponent<EventManager>();
+    if (!CourseModelBuilder::LoadCourseContent()) engine::Debug::LogError("The putting test bench could not load the courses");
+    if (!engine::DataStore::Shared().Get<BallAbility>()) engine::LoadCatalogue<BallAbility>("abilities/ball_abilities.json");
+
+    GameObject* sun = GameObject::Create("Sun");
+    sun->transform()->SetRotation(engine::Quaternion::Euler(50.0f, -30.0f, 0.0f));
+    sun->AddComponent<engine::Light>();
+    GameObject* player = GameObject::Create("Player");
+    GameObject* camObj = GameObject::Create("Main Camera", player);
+    camObj->SetTag("MainCamera");
+    camObj->AddComponent<engine::Camera>()->fieldOfView = TestBall::REST_FOV;
+
+    GameObject* ballObj = GameObject::Create("Ball");
+    ballObj->SetTag(CourseTags::BALL);
+    ballObj->SetLayer(CourseLayers::BALL);
+    ballObj->AddComponent<engine::SphereCollider>()->SetRadius(BALL_RADIUS);
+    ballObj->AddComponent<engine::Rigidbody>()->SetCollisionDetectionMode(engine::CollisionDetectionMode::Continuous);
+    GameObject* look = engine::CreatePrimitive(engine::PrimitiveType::Sphere, engine::Color::white(), ballObj);
+    look->transform()->SetLocalScale(Vector3::one() * (2.0f * BALL_RADIUS));
+    auto* ball = ballObj->AddComponent<TestBall>();
+    for (const char* id : BENCH_ABILITIES)
+        if (BallAbility* a = engine::DataStore::Shared().Find<BallAbility>(id)) {
+            ball->ballAbility.push_back(Shared(a));
+            ball->abilityActiveHole.push_back(false);
+        }
+
+    auto* runner = GameObject::Create("Course")->AddComponent<TestPuttingCourse>();
+
+    GameObject* canvas = GameObject::CreateWith<engine::RectTransform>("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    canvas->AddComponent<engine::CanvasScaler>();
+    GameObject* pad = Panel("Camera Drag Pad", canvas, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    RectOf(pad)->SetAnchors({0, 0}, {1, 1});
+    pad->AddComponent<engine::Image>()->SetColor(engine::Color{0, 0, 0, 0});
+    auto* js = pad->AddComponent<CameraJoystickScript>();
+    js->jsContainer = RectOf(pad);
+
+    auto* putt = GameObject::Create("Test Putting")->AddComponent<TestPutting>();
+    putt->bs = ball;
+    putt->player = player->transform();
+    putt->js = js;
+    putt->forceMod = FORCE_MOD;
+    auto* holes = putt->gameObject()->AddComponent<TestPuttingHoles>();
+    holes->runner = runner;
+    holes->ball = ball;
+    BuildBenchControls(canvas, putt, holes);
+    BuildAbilityBar(canvas, putt);
+    BuildSaveTest(canvas);
+}
+
+}  // namespace game

@@ -1,0 +1,81 @@
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/assets/DataLoader.h"
+#include "engine/render/GLRenderBackend.h"
+#include "engine/render/GlSurface.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
+#include "game/golf/abilities/BallAbilityManager.h"
+#include "game/golf/abilities/TestBall.h"
+#include "game/golf/abilities/TestPutting.h"
+#include "game/scenes/SceneList.h"
+#include "game/scenes/TestPuttingScene.h"
+#include "tests/support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+
+class BenchGl : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        EngineTest::SetUp();
+        RenderSettings::Reset();
+        std::string err;
+        GlSurface::Options o;
+        o.width = kWidth;
+        o.height = kHeight;
+        o.hidden = true;
+        surface_ = GlSurface::Create(o, err);
+        ASSERT_TRUE(surface_) << err;
+        auto backend = std::make_unique<GLRenderBackend>();
+        ASSERT_TRUE(backend->ok()) << backend->error();
+        Renderer::Instance().SetBackend(std::move(backend));
+        Application::SetScreen(kWidth, kHeight, 60);
+        oldContent_ = Application::contentPath();
+        const auto content = std::filesystem::path(__FILE__).parent_path() / "../../../../content";
+        Application::SetContentPath(content.lexically_normal().string());
+        DataStore::Shared().Clear();
+    }
+    void TearDown() override {
+        DataStore::Shared().Clear();
+        Application::SetContentPath(oldContent_);
+        if (Engine::HasCurrent()) Renderer::Instance().SetBackend(nullptr);
+        EngineTest::TearDown();
+        surface_.reset();
+        RenderSettings::Reset();
+    }
+    std::unique_ptr<GlSurface> surface_;
+    std::string oldContent_;
+};
+
+TEST_F(BenchGl, PlaysAHoleWithAnAbilityFromTheBar) {
+    game::RegisterScenes(engine().scenes());
+    engine().scenes().LoadScene(game::TEST_PUTTING_SCENE);
+    StepFrames(5);
+    auto* putt = Object::FindObjectOfType<game::TestPutting>();
+    auto* ball = Object::FindObjectOfType<game::TestBall>();
+    ASSERT_TRUE(putt && ball);
+    ball->ballAbility[1]->ready = true;
+    putt->UpdateAllAbilityUI();
+    putt->ActivateAbility(1);
+    StepFrames(2);
+    ASSERT_TRUE(Renderer::Instance().CaptureScreenshot("bench_confirm.png"));
+    putt->UseBallAbilityButton();
+    putt->SmashPutt(false);
+    putt->powerSlider->SetValue(6.0f);
+    putt->Shoot();
+    StepFrames(40);
+    ASSERT_TRUE(Renderer::Instance().CaptureScreenshot("bench_rolling.png"));
+    Step();
+    EXPECT_TRUE(std::filesystem::exists("bench_confirm.png"));
+    EXPECT_TRUE(std::filesystem::exists("bench_rolling.png"));
+    EXPECT_EQ(ball->golfStatusFlag, game::TestBall::GolfBallStatus::MID_SHOT);
+}
+
+}  // namespace
