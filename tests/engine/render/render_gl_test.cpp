@@ -17,6 +17,7 @@
 #include "engine/render/TextureLibrary.h"
 #include "engine/render/TrailRenderer.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/gl/GlTest.h"
 
 using namespace engine;
 
@@ -29,29 +30,15 @@ namespace {
 constexpr int kWidth = 160;
 constexpr int kHeight = 240;
 
-class RenderGl : public testing_support::EngineTest {
+class RenderGl : public testing_support::GlTest {
 protected:
+    RenderGl() : GlTest(kWidth, kHeight) {}
     void SetUp() override {
-        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        EngineTest::SetUp();
-        RenderSettings::Reset();
-        std::string err;
-        GlSurface::Options o;
-        o.width = kWidth;
-        o.height = kHeight;
-        o.hidden = true;
-        surface_ = GlSurface::Create(o, err);
-        ASSERT_TRUE(surface_) << err;
-        auto backend = std::make_unique<GLRenderBackend>();
-        ASSERT_TRUE(backend->ok()) << backend->error();
-        Renderer::Instance().SetBackend(std::move(backend));
-        Application::SetScreen(kWidth, kHeight, 60);
+        GlTest::SetUp();
+        if (HasFatalFailure()) return;
     }
     void TearDown() override {
-        if (Engine::HasCurrent()) Renderer::Instance().SetBackend(nullptr);
-        EngineTest::TearDown();
-        surface_.reset();
-        RenderSettings::Reset();
+        GlTest::TearDown();
     }
 
     Camera* MakeCamera(Color background) {
@@ -81,7 +68,6 @@ protected:
         return pixels;
     }
 
-    std::unique_ptr<GlSurface> surface_;
 };
 
 bool Near(Color a, Color b, float tol = 0.06f) {

@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIDrawList.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/gl/GlTest.h"
 
 using namespace engine;
 
@@ -39,23 +40,12 @@ struct Probe {
     const char* what;
 };
 
-class UiPassGl : public testing_support::EngineTest {
+class UiPassGl : public testing_support::GlTest {
 protected:
+    UiPassGl() : GlTest(kWidth, kHeight) {}
     void SetUp() override {
-        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        EngineTest::SetUp();
-        RenderSettings::Reset();
-        std::string err;
-        GlSurface::Options o;
-        o.width = kWidth;
-        o.height = kHeight;
-        o.hidden = true;
-        surface_ = GlSurface::Create(o, err);
-        ASSERT_TRUE(surface_) << err;
-        auto backend = std::make_unique<GLRenderBackend>();
-        ASSERT_TRUE(backend->ok()) << backend->error();
-        Renderer::Instance().SetBackend(std::move(backend));
-        Application::SetScreen(kWidth, kHeight, 60);
+        GlTest::SetUp();
+        if (HasFatalFailure()) return;
         camera_ = GameObject::Create("Main Camera");
         camera_->SetTag("MainCamera");
         camera_->transform()->SetPosition({0, 0, -5});
@@ -66,10 +56,7 @@ protected:
     void TearDown() override {
         TextureLibrary::Clear();
         UiInlineSprites::Clear();
-        if (Engine::HasCurrent()) Renderer::Instance().SetBackend(nullptr);
-        EngineTest::TearDown();
-        surface_.reset();
-        RenderSettings::Reset();
+        GlTest::TearDown();
     }
 
     Camera* camera() { return camera_->GetComponent<Camera>(); }
@@ -123,7 +110,6 @@ protected:
         }
     }
 
-    std::unique_ptr<GlSurface> surface_;
     GameObject* camera_ = nullptr;
 };
 

@@ -15,6 +15,7 @@
 #include "game/courses/CourseModelBuilder.h"
 #include "game/courses/HoleReferenceHolderScript.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/gl/GlTest.h"
 
 using namespace engine;
 
@@ -25,23 +26,12 @@ constexpr int kHeight = 240;
 const Color kSky(0.1f, 0.1f, 0.3f, 1);
 const std::filesystem::path kContent = std::filesystem::path(__FILE__).parent_path() / "../../../content";
 
-class CourseRenderGl : public testing_support::EngineTest {
+class CourseRenderGl : public testing_support::GlTest {
 protected:
+    CourseRenderGl() : GlTest(kWidth, kHeight) {}
     void SetUp() override {
-        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        EngineTest::SetUp();
-        RenderSettings::Reset();
-        std::string err;
-        GlSurface::Options o;
-        o.width = kWidth;
-        o.height = kHeight;
-        o.hidden = true;
-        surface_ = GlSurface::Create(o, err);
-        ASSERT_TRUE(surface_) << err;
-        auto backend = std::make_unique<GLRenderBackend>();
-        ASSERT_TRUE(backend->ok()) << backend->error();
-        Renderer::Instance().SetBackend(std::move(backend));
-        Application::SetScreen(kWidth, kHeight, 60);
+        GlTest::SetUp();
+        if (HasFatalFailure()) return;
         oldContent_ = Application::contentPath();
         Application::SetContentPath(kContent.lexically_normal().string());
         DataStore::Shared().Clear();
@@ -49,12 +39,8 @@ protected:
     void TearDown() override {
         DataStore::Shared().Clear();
         Application::SetContentPath(oldContent_);
-        if (Engine::HasCurrent()) Renderer::Instance().SetBackend(nullptr);
-        EngineTest::TearDown();
-        surface_.reset();
-        RenderSettings::Reset();
+        GlTest::TearDown();
     }
-    std::unique_ptr<GlSurface> surface_;
     std::string oldContent_;
 };
 

@@ -16,6 +16,7 @@
 #include "game/settings/SettingsManager.h"
 #include "game/settings/SettingsPanelBuilder.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/gl/GlTest.h"
 
 using namespace game;
 
@@ -41,23 +42,12 @@ PixelBox BoxOf(const engine::GameObject* go, int inset = 0) {
             static_cast<int>(c[2].y) - inset};
 }
 
-class SettingsPanelGl : public testing_support::EngineTest {
+class SettingsPanelGl : public testing_support::GlTest {
 protected:
+    SettingsPanelGl() : GlTest(kWidth, kHeight) {}
     void SetUp() override {
-        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        EngineTest::SetUp();
-        engine::RenderSettings::Reset();
-        std::string err;
-        engine::GlSurface::Options o;
-        o.width = kWidth;
-        o.height = kHeight;
-        o.hidden = true;
-        surface_ = engine::GlSurface::Create(o, err);
-        ASSERT_TRUE(surface_) << err;
-        auto backend = std::make_unique<engine::GLRenderBackend>();
-        ASSERT_TRUE(backend->ok()) << backend->error();
-        engine::Renderer::Instance().SetBackend(std::move(backend));
-        engine::Application::SetScreen(kWidth, kHeight, 60);
+        GlTest::SetUp();
+        if (HasFatalFailure()) return;
 
         engine::GameObject* camGo = engine::GameObject::Create("Main Camera");
         camGo->SetTag("MainCamera");
@@ -74,10 +64,7 @@ protected:
         settings_->ToggleSettings();
     }
     void TearDown() override {
-        if (engine::Engine::HasCurrent()) engine::Renderer::Instance().SetBackend(nullptr);
-        EngineTest::TearDown();
-        surface_.reset();
-        engine::RenderSettings::Reset();
+        GlTest::TearDown();
     }
 
     engine::Texture2D Shot(const std::string& name) {
@@ -108,7 +95,6 @@ protected:
         return lit;
     }
 
-    std::unique_ptr<engine::GlSurface> surface_;
     SettingsManager* settings_ = nullptr;
     engine::GameObject* panel_ = nullptr;
 };

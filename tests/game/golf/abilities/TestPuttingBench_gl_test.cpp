@@ -12,6 +12,7 @@
 #include "game/scenes/SceneList.h"
 #include "game/scenes/TestPuttingScene.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/gl/GlTest.h"
 
 using namespace engine;
 
@@ -20,23 +21,12 @@ namespace {
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 
-class BenchGl : public testing_support::EngineTest {
+class BenchGl : public testing_support::GlTest {
 protected:
+    BenchGl() : GlTest(kWidth, kHeight) {}
     void SetUp() override {
-        if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        EngineTest::SetUp();
-        RenderSettings::Reset();
-        std::string err;
-        GlSurface::Options o;
-        o.width = kWidth;
-        o.height = kHeight;
-        o.hidden = true;
-        surface_ = GlSurface::Create(o, err);
-        ASSERT_TRUE(surface_) << err;
-        auto backend = std::make_unique<GLRenderBackend>();
-        ASSERT_TRUE(backend->ok()) << backend->error();
-        Renderer::Instance().SetBackend(std::move(backend));
-        Application::SetScreen(kWidth, kHeight, 60);
+        GlTest::SetUp();
+        if (HasFatalFailure()) return;
         oldContent_ = Application::contentPath();
         const auto content = std::filesystem::path(__FILE__).parent_path() / "../../../../content";
         Application::SetContentPath(content.lexically_normal().string());
@@ -45,12 +35,8 @@ protected:
     void TearDown() override {
         DataStore::Shared().Clear();
         Application::SetContentPath(oldContent_);
-        if (Engine::HasCurrent()) Renderer::Instance().SetBackend(nullptr);
-        EngineTest::TearDown();
-        surface_.reset();
-        RenderSettings::Reset();
+        GlTest::TearDown();
     }
-    std::unique_ptr<GlSurface> surface_;
     std::string oldContent_;
 };
 
