@@ -5,6 +5,7 @@
 #include "engine/ui/Graphic.h"
 #include "game/golf/CameraJoystickScript.h"
 #include "game/golf/PowerSliderControl.h"
+#include "tests/game/golf/PowerSliderUi.h"
 #include "tests/game/golf/PuttFixture.h"
 #include "tests/support/UiDriver.h"
 
@@ -15,19 +16,6 @@ using testing_support::UiDriver;
 
 namespace {
 
-constexpr int SCREEN_W = 1080;
-constexpr int SCREEN_H = 1920;
-constexpr float TRACK_W = 600.0f;
-
-engine::RectTransform* Rect(GameObject* go) { return dynamic_cast<engine::RectTransform*>(go->transform()); }
-
-GameObject* MakeRect(const std::string& name, GameObject* parent, engine::Vector2 pos, engine::Vector2 size) {
-    GameObject* go = GameObject::CreateWith<engine::RectTransform>(name, parent);
-    Rect(go)->SetSizeDelta(size);
-    Rect(go)->SetAnchoredPosition(pos);
-    return go;
-}
-
 // The shot interface as a player meets it: a power slider near the bottom of the screen,
 // released to putt.
 class PuttFlow : public PuttHole {
@@ -35,31 +23,16 @@ protected:
     void SetUp() override {
         GolfHole::SetUp();
         AddCup();
-        engine::Application::SetScreen(SCREEN_W, SCREEN_H, 60);
-        GameObject* canvasGo = GameObject::CreateWith<engine::RectTransform>("Canvas");
-        canvasGo->AddComponent<engine::CanvasScaler>();
-        canvasGo->AddComponent<engine::Canvas>();
-        canvasGo->AddComponent<engine::GraphicRaycaster>();
-        panel = MakeRect("Power Panel", canvasGo, {0, -700}, {TRACK_W, 80});
-        GameObject* track = MakeRect("Power", panel, {0, 0}, {TRACK_W, 80});
-        track->AddComponent<engine::Image>();
-        auto* s = track->AddComponent<engine::Slider>();
-        GameObject* area = MakeRect("Area", track, {0, 0}, {TRACK_W, 80});
-        s->handleRect = Rect(MakeRect("Handle", area, {0, 0}, {60, 80}));
-        s->handleRect->gameObject()->AddComponent<engine::Image>();
-        control = track->AddComponent<game::PowerSliderControl>();
-        BuildPutt(s);
+        ui_.Build();
+        BuildPutt(ui_.slider);
+        control = ui_.control;
         control->putt = putt;
         ball->combatEnabled = false;  // golf only, no battle between putts
     }
 
-    /// Drags the slider's handle from its left end to `fraction` of the track and lets go.
-    void Putt(UiDriver& ui, float fraction) {
-        const engine::Vector2 centre = UiDriver::ScreenCentre(slider->gameObject());
-        const engine::Vector2 from{centre.x - TRACK_W * 0.5f + 1.0f, centre.y};
-        ui.Drag(from, {from.x + TRACK_W * fraction, centre.y});
-    }
+    void Putt(UiDriver& ui, float fraction) { ui_.Drag(ui, fraction); }
 
+    PowerSliderUi ui_;
     game::PowerSliderControl* control = nullptr;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "game/golf/PowerSliderControl.h"
+#include "tests/game/golf/PowerSliderUi.h"
 #include "tests/game/golf/RealHoleFixture.h"
 #include "tests/support/UiDriver.h"
 
@@ -15,39 +16,15 @@ using testing_support::UiDriver;
 
 namespace {
 
-constexpr int SCREEN_W = 1080;
-constexpr int SCREEN_H = 1920;
-constexpr float TRACK_W = 600.0f;
-
-engine::RectTransform* Rect(GameObject* go) { return dynamic_cast<engine::RectTransform*>(go->transform()); }
-
-GameObject* MakeRect(const std::string& name, GameObject* parent, engine::Vector2 pos, engine::Vector2 size) {
-    GameObject* go = GameObject::CreateWith<engine::RectTransform>(name, parent);
-    Rect(go)->SetSizeDelta(size);
-    Rect(go)->SetAnchoredPosition(pos);
-    return go;
-}
-
 // The first hole of Rolling Greens putted by a player: the aim turned at the cup, the power
 // slider dragged and let go.
 class RealHoleFlow : public RealHole {
 protected:
     void SetUp() override {
         RealHole::SetUp();
-        engine::Application::SetScreen(SCREEN_W, SCREEN_H, 60);
-        GameObject* canvasGo = GameObject::CreateWith<engine::RectTransform>("Canvas");
-        canvasGo->AddComponent<engine::CanvasScaler>();
-        canvasGo->AddComponent<engine::Canvas>();
-        canvasGo->AddComponent<engine::GraphicRaycaster>();
-        GameObject* panel = MakeRect("Power Panel", canvasGo, {0, -700}, {TRACK_W, 80});
-        GameObject* track = MakeRect("Power", panel, {0, 0}, {TRACK_W, 80});
-        track->AddComponent<engine::Image>();
-        auto* s = track->AddComponent<engine::Slider>();
-        GameObject* area = MakeRect("Area", track, {0, 0}, {TRACK_W, 80});
-        s->handleRect = Rect(MakeRect("Handle", area, {0, 0}, {60, 80}));
-        s->handleRect->gameObject()->AddComponent<engine::Image>();
-        control = track->AddComponent<game::PowerSliderControl>();
-        PlayHole(4, 1, s);
+        ui_.Build();
+        PlayHole(4, 1, ui_.slider);
+        control = ui_.control;
         control->putt = putt;
     }
 
@@ -57,11 +34,10 @@ protected:
         const Vector3 from = BallAt(), cup = hole->GetHolePosition();
         aim->transform()->SetPosition(from);
         aim->transform()->SetRotation(engine::Quaternion::LookRotation(Vector3{cup.x - from.x, 0, cup.z - from.z}.normalized()));
-        const engine::Vector2 centre = UiDriver::ScreenCentre(slider->gameObject());
-        const engine::Vector2 start{centre.x - TRACK_W * 0.5f + 1.0f, centre.y};
-        ui.Drag(start, {start.x + TRACK_W * fraction, centre.y});
+        ui_.Drag(ui, fraction);
     }
 
+    PowerSliderUi ui_;
     game::PowerSliderControl* control = nullptr;
 };
 
