@@ -48,35 +48,20 @@ bool Mesh::SetVertices(std::vector<Vector3> v) {
     return true;
 }
 
-bool Mesh::SetNormals(std::vector<Vector3> n) {
-    if (!n.empty() && n.size() != vertices_.size()) {
-        Debug::LogError("Mesh '" + name + "': normal count must match the vertex count");
+template <class T> bool Mesh::SetPerVertex(std::vector<T>& target, std::vector<T> values, const char* what) {
+    // Empty clears the channel; anything else must give one value per vertex.
+    if (!values.empty() && values.size() != vertices_.size()) {
+        Debug::LogError("Mesh '" + name + "': " + what + " count must match the vertex count");
         return false;
     }
-    normals_ = std::move(n);
+    target = std::move(values);
     Touch();
     return true;
 }
 
-bool Mesh::SetUVs(std::vector<Vector2> uv) {
-    if (!uv.empty() && uv.size() != vertices_.size()) {
-        Debug::LogError("Mesh '" + name + "': UV count must match the vertex count");
-        return false;
-    }
-    uv_ = std::move(uv);
-    Touch();
-    return true;
-}
-
-bool Mesh::SetColors(std::vector<Color> c) {
-    if (!c.empty() && c.size() != vertices_.size()) {
-        Debug::LogError("Mesh '" + name + "': colour count must match the vertex count");
-        return false;
-    }
-    colors_ = std::move(c);
-    Touch();
-    return true;
-}
+bool Mesh::SetNormals(std::vector<Vector3> n) { return SetPerVertex(normals_, std::move(n), "normal"); }
+bool Mesh::SetUVs(std::vector<Vector2> uv) { return SetPerVertex(uv_, std::move(uv), "UV"); }
+bool Mesh::SetColors(std::vector<Color> c) { return SetPerVertex(colors_, std::move(c), "colour"); }
 
 bool Mesh::SetIndexFormat(IndexFormat f) {
     if (f == IndexFormat::UInt16 && vertices_.size() > kMaxVertices16) {

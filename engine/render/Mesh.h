@@ -90,6 +90,7 @@ public:
 
 private:
     bool CheckIndexRange(const std::vector<uint32_t>& indices) const;
+    template <class T> bool SetPerVertex(std::vector<T>& target, std::vector<T> values, const char* what);
     void Touch();
     std::vector<Vector3> vertices_;
     std::vector<Vector3> normals_;

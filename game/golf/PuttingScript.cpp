@@ -9,6 +9,7 @@
 #include "game/courses/HoleScript.h"
 #include "game/golf/AimArrow.h"
 #include "game/golf/abilities/BallAbilityManager.h"
+#include "game/golf/abilities/PuttingAbilities.h"
 #include "game/golf/BallScript.h"
 #include "game/golf/CameraJoystickScript.h"
 #include "game/golf/GolfCourseView.h"
@@ -457,6 +458,12 @@ void PuttingScript::Rotate() {
     t->RotateAround(pivot, Vector3::up(), s.invertX ? yaw : -yaw);
     const float pitchStep = drag.y * rate;
     if (PitchTurnAllowed(drag.y, Pitch(t), s.invertY)) t->RotateAround(pivot, t->right(), s.invertY ? -pitchStep : pitchStep);
+    // A floating ball is watched from straight above; the pitch limits would pull it back.
+    if (const auto* abilities = GetComponent<PuttingAbilities>(); abilities && abilities->FloatPuttRunning()) {
+        const Vector3 e = t->eulerAngles();
+        t->SetEulerAngles({90.0f, e.y, e.z});
+        return;
+    }
     FixCamera(t, pivot);
 }
 

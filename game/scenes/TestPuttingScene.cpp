@@ -9,6 +9,8 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Canvas.h"
@@ -27,6 +29,8 @@
 #include "game/courses/CourseRunView.h"
 #include "game/courses/HoleReferenceHolderScript.h"
 #include "game/courses/HoleScript.h"
+#include "game/golf/AimArrow.h"
+#include "game/golf/AimRenderManagerScript.h"
 #include "game/golf/CameraJoystickScript.h"
 #include "game/golf/abilities/BallAbilityManager.h"
 #include "game/golf/abilities/TestBall.h"
@@ -58,6 +62,13 @@ constexpr const char* BENCH_ABILITIES[] = {"jump_putt", "smash_putt", "ghost_put
 constexpr const char* BENCH_NAMES[] = {"Jump", "Smash", "Ghost"};
 constexpr const char* STRUCT_ROW_TEMPLATE = "TestPuttingStructRow";
 constexpr float ROW_H = 70.0f;
+constexpr int AIM_ARROWS = 4;
+constexpr float ARROW_GAP = 0.45f;
+constexpr float LINE_WIDTH = 0.05f;
+// Where the jump camera settles, beside and below the golfer anchor; it shows in a corner.
+constexpr float JUMP_VIEW_SIDE = 6.0f;
+constexpr float JUMP_VIEW_DROP = -2.0f;
+constexpr engine::Rect JUMP_VIEW_RECT{0.68f, 0.55f, 0.3f, 0.3f};
 
 /// The runner the bench's obstacles look for on "Course": the hole on show, never a time crunch.
 class TestPuttingCourse : public CourseRunView {
@@ -124,6 +135,20 @@ public:
 
 protected:
     void Start() override { Show(); }
+};
+
+/// Shows the rest lines whenever the bench's ball rests: the bench never hands over to a battle.
+class BenchRestLines : public engine::Component {
+public:
+    engine::Ref<AimRenderManagerScript> lines;
+
+    void Show(const EventPayload& p) {
+        if (lines) lines->EnableRenderer(p);
+    }
+
+protected:
+    void OnEnable() override { EventManager::StartListening(AllGameEvents::GOLF_BALL_STOP, EventHandler::Of(this, &BenchRestLines::Show)); }
+    void OnDisable() override { EventManager::StopListening(AllGameEvents::GOLF_BALL_STOP, EventHandler::Of(this, &BenchRestLines::Show)); }
 };
 
 engine::RectTransform* RectOf(GameObject* go) { return static_cast<engine::RectTransform*>(go->transform()); }
@@ -219,6 +244,8 @@ void BuildBenchControls(GameObject* canvas, TestPutting* putt, TestPuttingHoles*
         y -= BUTTON_H + GAP;
     }
     ButtonAt("Stop Float", canvas, {0.0f, 1.0f}, {GAP, y}, [putt] { putt->HardStopFloat(); });
+    y -= BUTTON_H + GAP;
+    ButtonAt("Jump Camera", canvas, {0.0f, 1.0f}, {GAP, y}, [putt] { putt->ToggleCameraUsed(); });
 
     ButtonAt("Course <", canvas, {1.0f, 1.0f}, {-(BUTTON_W + 2 * GAP), -GAP}, [holes] { holes->Step(-1, 0); });
     ButtonAt("Course >", canvas, {1.0f, 1.0f}, {-GAP, -GAP}, [holes] { holes->Step(1, 0); });
@@ -315,6 +342,30 @@ void BuildTestPuttingScene(engine::Scene&) {
     GameObject* look = engine::CreatePrimitive(engine::PrimitiveType::Sphere, engine::Color::white(), ballObj);
     look->transform()->SetLocalScale(Vector3::one() * (2.0f * BALL_RADIUS));
     auto* ball = ballObj->AddComponent<TestBall>();
+    auto* line = ballObj->AddComponent<engine::LineRenderer>();
+    line->startWidth = line->endWidth = LINE_WIDTH;
+    line->SetSharedMaterial(std::make_shared<engine::Material>(engine::Shader::Find("Fairlune/Unlit")));
+    line->SetEnabled(false);
+    // The aim: arrows in a row ahead of the ball, sharing one material that shows the power.
+    auto aimMat = std::make_shared<engine::Material>(engine::Shader::Find("Fairlune/Unlit"));
+    GameObject* aim = GameObject::Create("Aim", ballObj);
+    for (int i = 0; i < AIM_ARROWS; ++i) {
+        GameObject* arrow = engine::CreatePrimitive(engine::PrimitiveType::Cube, engine::Color::white(), aim);
+        arrow->SetName("Aim Arrow " + std::to_string(i));
+        arrow->transform()->SetLocalPosition({0.0f, 0.0f, ARROW_GAP * static_cast<float>(i + 1)});
+        arrow->transform()->SetLocalScale({0.15f, 0.02f, 0.3f});
+        arrow->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(aimMat);
+        arrow->AddComponent<AimArrow>();
+        if (i > 0) arrow->SetActive(false);
+        ball->allAimArrows.emplace_back(arrow);
+    }
+    GameObject* restLinesObj = GameObject::Create("Rest Lines", aim);
+    auto* restLine = restLinesObj->AddComponent<engine::LineRenderer>();
+    restLine->startWidth = restLine->endWidth = LINE_WIDTH;
+    restLine->SetSharedMaterial(aimMat);
+    restLine->SetEnabled(false);
+    auto* restLines = restLinesObj->AddComponent<AimRenderManagerScript>();
+    ballObj->AddComponent<BenchRestLines>()->lines = restLines;
     for (const char* id : BENCH_ABILITIES)
         if (BallAbility* a = engine::DataStore::Shared().Find<BallAbility>(id)) {
             ball->ballAbility.push_back(Shared(a));
@@ -337,6 +388,16 @@ void BuildTestPuttingScene(engine::Scene&) {
     putt->player = player->transform();
     putt->js = js;
     putt->forceMod = FORCE_MOD;
+    putt->aimVisualMat = aimMat;
+    GameObject* jumpCamObj = GameObject::Create("Jump Camera", player);
+    auto* jumpCam = jumpCamObj->AddComponent<engine::Camera>();
+    jumpCam->depth = 1.0f;
+    jumpCam->rect = JUMP_VIEW_RECT;
+    jumpCam->SetEnabled(false);
+    putt->secondaryCamera = jumpCam;
+    GameObject* spots = GameObject::Create("Jump Camera Spots", player);
+    GameObject::Create("Beside", spots)->transform()->SetLocalPosition({JUMP_VIEW_SIDE, JUMP_VIEW_DROP, 0.0f});
+    putt->specialCameraLocations = spots->transform();
     auto* holes = putt->gameObject()->AddComponent<TestPuttingHoles>();
     holes->runner = runner;
     holes->ball = ball;

@@ -101,6 +101,8 @@ public:
 
     /// The equipped ability put in use by a confirmation or a reload; -1 none.
     int AbilityInUse() const { return inUse_; }
+    /// The confirmed selection is the float putt and it still has time: the orbit looks straight down.
+    bool FloatPuttRunning() const;
     /// After the putt controller's first frame, so its counters exist.
     int ExecutionOrder() const override { return 110; }
 

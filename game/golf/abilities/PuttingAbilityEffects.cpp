@@ -180,6 +180,13 @@ void PuttingAbilities::UseFloatPutt() {
     if (Moving()) FloatPuttStart();
 }
 
+bool PuttingAbilities::FloatPuttRunning() const {
+    // An ability only selected, not confirmed, must not turn the camera.
+    if (!putt || inUse_ < 0 || putt->lastIndexSelected != inUse_) return false;
+    const BallAbility* a = AbilityAt(inUse_);
+    return a && a->abilityType == BallAbility::Abilities::FLOAT_PUTT && P(0) > 0.0f;
+}
+
 void PuttingAbilities::FloatPuttStart() {
     BallScript* b = Ball();
     if (!b || !b->rb) return;

@@ -46,9 +46,6 @@ void TestBall::ResetToStart() {
 
 void TestBall::Update() {
     if (engine::Input::GetKeyDown(engine::KeyCode::R)) ResetToStart();
-    if (engine::Camera* cam = engine::Camera::main(); cam && cam->fieldOfView != targetFov_)
-        cam->fieldOfView = cam->fieldOfView < targetFov_ ? std::min(targetFov_, cam->fieldOfView + ZOOM_STEP)
-                                                         : std::max(targetFov_, cam->fieldOfView - ZOOM_STEP);
 }
 
 void TestBall::FixedUpdate() {
@@ -62,7 +59,15 @@ void TestBall::FixedUpdate() {
     if (collisionCount > 0 && !continueSlow && !canLook && trackLastPosition)
         lastValidPos = here + Vector3{0.0f, BallScript::LAST_VALID_LIFT, 0.0f};
     if (rb->velocity().sqrMagnitude() <= BallScript::STOP_TEST_START_SQR_SPEED && tryToStop) StartCoroutine(TestBallStop());
-    if (continueSlow && rb->velocity().magnitude() <= BallScript::SLOW_MOTION_END_SPEED) EndSlowMotion();
+    if (continueSlow) {
+        const float d = Vector3::Distance(here, nearHole);
+        if (d < slowDist) slowDist = d;
+        else if (d >= slowDist + BallScript::SLOW_MOTION_LEAVE_DISTANCE) continueSlow = false;
+        if (rb->velocity().magnitude() <= BallScript::SLOW_MOTION_END_SPEED || !continueSlow) {
+            EndSlowMotion();
+            StartZoom(false);
+        }
+    }
 }
 
 void TestBall::ArmStop(const EventPayload&) { StartCoroutine(StopBallDelay()); }
@@ -92,8 +97,9 @@ void TestBall::StopBall() {
     if (rb) rb->SetConstraints(engine::RB_FREEZE_ALL);
     jumping = false;
     floating = false;
-    targetFov_ = REST_FOV;
     if (auto* cam = engine::Camera::main()) cam->fieldOfView = REST_FOV;
+    EndSlowMotion();
+    StartZoom(false);
     if (enhancedStealthPutt) enhancedStealthPutt = false;
     else abilityCombatDisable = false;
 }
@@ -132,9 +138,10 @@ void TestBall::OnTriggerEnter(engine::Collider& other) {
     if (go->CompareTag(CourseTags::NEAR_HOLE)) canLook = true;
     if (go->CompareTag(CourseTags::TRAP)) AddTrap(&other);
     if (go->CompareTag(CourseTags::SLOW_MOTION) && !continueSlow) {
+        StartZoom(true);
+        nearHole = go->transform()->position();
         PlaySound(static_cast<int>(SoundEffectID::BALL_NEAR_HOLE));
         continueSlow = true;
-        targetFov_ = SLOW_MOTION_FOV;
         engine::Time::SetTimeScale(BallScript::SLOW_MOTION_TIME_SCALE);
         engine::Time::SetFixedDeltaTime(engine::Time::fixedDeltaTime() * BallScript::SLOW_MOTION_STEP_FACTOR);
     }
@@ -144,14 +151,40 @@ void TestBall::OnTriggerExit(engine::Collider& other) {
     engine::GameObject* go = other.gameObject();
     if (go->CompareTag(CourseTags::NEAR_HOLE)) canLook = false;
     if (go->CompareTag(CourseTags::TRAP)) RemoveTrap(&other);
-    if (go->CompareTag(CourseTags::SLOW_MOTION)) EndSlowMotion();
+    if (go->CompareTag(CourseTags::SLOW_MOTION)) {
+        EndSlowMotion();
+        PlaySound(static_cast<int>(SoundEffectID::BALL_MISSED_HOLE));
+        StartZoom(false);
+    }
 }
 
 void TestBall::EndSlowMotion() {
     engine::Time::SetTimeScale(1.0f);
     engine::Time::SetFixedDeltaTime(BallScript::NORMAL_FIXED_STEP);
     continueSlow = false;
-    targetFov_ = REST_FOV;
+    slowDist = std::numeric_limits<float>::max();
+}
+
+void TestBall::StartZoom(bool zoomIn) {
+    slowmow.Stop();
+    if (!gameObject()->activeInHierarchy()) return;
+    slowmow = StartCoroutine(zoomIn ? SlowMoZoomIn() : SlowMoZoomOut());
+}
+
+engine::Routine TestBall::SlowMoZoomIn() {
+    while (auto* cam = engine::Camera::main()) {
+        if (cam->fieldOfView <= SLOW_MOTION_FOV) break;
+        co_await engine::WaitForEndOfFrame{};
+        if (auto* c = engine::Camera::main()) c->fieldOfView -= ZOOM_STEP;
+    }
+}
+
+engine::Routine TestBall::SlowMoZoomOut() {
+    while (auto* cam = engine::Camera::main()) {
+        if (cam->fieldOfView >= REST_FOV) break;
+        co_await engine::WaitForEndOfFrame{};
+        if (auto* c = engine::Camera::main()) c->fieldOfView += ZOOM_STEP;
+    }
 }
 
 void TestBall::EnterCup() {
@@ -165,6 +198,7 @@ void TestBall::EnterCup() {
     if (rb) rb->SetConstraints(engine::RB_FREEZE_ALL);
     if (collider_) collider_->SetEnabled(false);
     EndSlowMotion();
+    StartZoom(false);
 }
 
 void TestBall::OutOfBounds() {

@@ -2,6 +2,7 @@
 // The putting test bench's ball: the live ball's phases, rest test, traps, out of bounds and
 // cup, without loadouts, stop preventers, cosmetics or billiards, and with the R key putting it
 // back where it last became active.
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -50,7 +51,14 @@ public:
     bool hitOutOfBounds = false;
     bool isInHole = false;
     int collisionCount = 0;
+    /// Where the slow-motion zone entered is, and the closest the ball has come to it since.
+    engine::Vector3 nearHole;
+    float slowDist = std::numeric_limits<float>::max();
+    /// The running zoom sequence; stopped before another starts.
+    engine::CoroutineHandle slowmow;
     engine::Ref<engine::Rigidbody> rb;
+    /// The aim arrows, nearest first; their common parent is the aim.
+    std::vector<engine::Ref<engine::GameObject>> allAimArrows;
     /// The traps it touches; trap slowing runs while there is any.
     std::vector<engine::Ref<engine::Collider>> currentTraps;
 
@@ -81,10 +89,12 @@ private:
     void AddTrap(engine::Collider* c);
     void RemoveTrap(engine::Collider* c);
     void EndSlowMotion();
+    void StartZoom(bool zoomIn);
+    engine::Routine SlowMoZoomIn();
+    engine::Routine SlowMoZoomOut();
     static void PlaySound(int sound);
 
     engine::Ref<engine::SphereCollider> collider_;
-    float targetFov_ = REST_FOV;
 };
 
 }  // namespace game

@@ -5,10 +5,13 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RendererComponent.h"
 #include "game/audio/SoundManager.h"
 #include "game/battle/EnhancedBattleAbilityEvent.h"
 #include "game/core/AllGameEvents.h"
 #include "game/core/RandomNumber.h"
+#include "game/golf/AimArrow.h"
 #include "game/golf/CameraJoystickScript.h"
 #include "game/golf/GolfShotEvent.h"
 #include "game/golf/PlayerProgressData.h"
@@ -54,6 +57,7 @@ void TestPutting::OnDisable() { Subscribe(false); }
 void TestPutting::Start() {
     if (!bs) return;
     hitPos = bs->transform()->position() + Vector3{0.0f, 1.0f, 0.0f};
+    lineRenderer = bs->GetComponent<engine::LineRenderer>();
     shotAbilityCounter.resize(bs->ballAbility.size(), HiddenInt(0));
     for (int i = 0; i < static_cast<int>(bs->ballAbility.size()); ++i) SetBallAbility(i);
     if (abilityBar) abilityBar->InitUI(bs->ballAbility);
@@ -75,6 +79,7 @@ void TestPutting::Start() {
             SetPlayerPos(std::nullopt);
             SetShown(BallAbilityUI, false);
             SetShown(powerSliderPanel, false);
+            if (auto* a = FirstArrow()) a->SetActive(false);
             showUI = true;
             if (doFloat) floatTimer = StartCoroutine(FloatingPuttTimer());
             SetShown(enhancedFloatPuttUI, enhancedFloatPutt);
@@ -163,7 +168,10 @@ void TestPutting::ResetShoot() {
     if (powerSlider) powerSlider->SetValue(powerSlider->minValue());
     SetShown(powerSliderPanel, true);
     canShoot = true;
-    if (shouldShowCaddieUI) SetShown(BallAbilityUI, true);
+    if (shouldShowCaddieUI) {
+        SetShown(BallAbilityUI, true);
+        StartCoroutine(ArrowBlink());
+    }
     if (!bs) return;
     for (size_t i = 0; i < bs->ballAbility.size() && i < shotAbilityCounter.size(); ++i) {
         auto& a = bs->ballAbility[i];
@@ -174,6 +182,7 @@ void TestPutting::ResetShoot() {
 
 void TestPutting::SetUI(const EventPayload&) {
     SetShown(powerSliderPanel, true);
+    if (auto* a = FirstArrow()) a->SetActive(true);
     canGolf = true;
     showUI = true;
     ResetShoot();
@@ -244,11 +253,16 @@ void TestPutting::Shoot() {
 void TestPutting::ShotFollowUp(float v) {
     bs->golfStatusFlag = Status::MID_SHOT;
     SetShown(BallAbilityUI, false);
+    if (auto* a = FirstArrow()) {
+        a->SetActive(false);
+        if (auto* arrow = a->GetComponent<AimArrow>()) arrow->fieldOfView = AimArrow::SMALL_FOV;
+    }
     bs->lastValidPos = bs->transform()->position();
     bs->moved = true;
     const int gamble = parGamble ? RandomNumber::Instance()->GetRandomInt(RANDOM_KEY, minParGambleValue, MAX_GAMBLE + 1) : 0;
     bs->shotCount = HiddenInt::Increment(bs->shotCount, 1 + gamble);
     canShoot = false;
+    if (lineRenderer) lineRenderer->SetEnabled(false);
     const float m = powerSlider->maxValue();
     GolfShotEvent shot;
     shot.power = v <= LOW_BAND * m ? GolfShotEvent::ShotPower::LOW : v <= MED_BAND * m ? GolfShotEvent::ShotPower::MED : GolfShotEvent::ShotPower::HIGH;
@@ -289,7 +303,9 @@ void TestPutting::SetGhostLayers(bool passThrough) {
 void TestPutting::JumpPutt(bool enhanced) {
     arcValue = highArcValue;
     if (bs) bs->jumping = true;
-    if (enhanced) ToggleCameraUsed();
+    if (!enhanced) return;
+    if (lineRenderer) lineRenderer->SetEnabled(true);
+    ToggleCameraUsed();
 }
 
 void TestPutting::SmashPutt(bool enhanced) {
@@ -385,11 +401,14 @@ engine::Routine TestPutting::LightPuttHelp() {
 // Each frame and the camera.
 
 void TestPutting::SetPlayerPos(const EventPayload&) {
-    if (engine::Camera* cam = engine::Camera::main()) {
+    engine::Camera* cam = engine::Camera::main();
+    if (cam) {
         cam->transform()->SetLocalPosition({});
         if (bs) cam->transform()->LookAt(bs->transform()->position());
     }
     EventManager::TriggerEvent(AllGameEvents::GOLF_SET_UI);
+    if (auto* a = FirstArrow()) a->SetActive(true);
+    if (cam && secondaryCamera) secondaryCamera->transform()->SetLocalPosition(cam->transform()->localPosition());
 }
 
 void TestPutting::SetOutOfBoundsCamera(const EventPayload&) {
@@ -427,8 +446,157 @@ void TestPutting::Update() {
         cam->transform()->RotateAround(bs->transform()->position(), Vector3::up(), AUTO_CAMERA_RATE * g * engine::Time::deltaTime());
     }
     Rotate();
+    UpdatePowerDisplay();
+    if (arcValue > 0.0f) ShowTrajectory();
+    if (canShoot) AimAlongCamera();
     PlacePlayer();
     if (cam) cam->transform()->LookAt(bs->ballFocusPosition);
+    if (secondaryCamera && !useOtherCamera) secondaryCamera->transform()->LookAt(bs->ballFocusPosition);
+}
+
+engine::Routine TestPutting::ArrowBlink() {
+    // Off for a moment and on again, so the re-armed aim catches the eye.
+    co_await engine::WaitForSeconds{PuttingScript::ARROW_BLINK_DELAY};
+    if (auto* a = FirstArrow()) a->SetActive(false);
+    co_await engine::WaitForEndOfFrame{};
+    if (auto* a = FirstArrow()) a->SetActive(true);
+}
+
+engine::GameObject* TestPutting::FirstArrow() const {
+    return bs && !bs->allAimArrows.empty() ? bs->allAimArrows.front().get() : nullptr;
+}
+
+void TestPutting::UpdatePowerDisplay() {
+    if (!powerSlider) return;
+    auto& arrows = bs->allAimArrows;
+    const float v = powerSlider->value();
+    const float m = powerSlider->maxValue();
+    auto fovOf = [&](size_t i) -> AimArrow* { return arrows[i] ? arrows[i]->GetComponent<AimArrow>() : nullptr; };
+    if (v > PuttingScript::MIN_SHOT_VALUE) {
+        const int n = PuttingScript::ArrowCount(v, m);
+        for (size_t i = 0; i < static_cast<size_t>(n) && i < arrows.size(); ++i) {
+            if (!arrows[i]) continue;
+            arrows[i]->SetActive(true);
+            if (auto* a = fovOf(i)) a->fieldOfView = i + 1 == static_cast<size_t>(n) ? PuttingScript::LastArrowFov(v, m) : AimArrow::FULL_FOV;
+        }
+        if (n == 0 && !arrows.empty())
+            if (auto* a = fovOf(0)) a->fieldOfView = AimArrow::SMALL_FOV;
+        for (size_t i = static_cast<size_t>(std::max(n, 1)); i < arrows.size(); ++i) {
+            if (!arrows[i]) continue;
+            arrows[i]->SetActive(false);
+            if (auto* a = fovOf(i)) a->fieldOfView = AimArrow::SMALL_FOV;
+        }
+    } else {
+        for (size_t i = 1; i < arrows.size(); ++i)
+            if (arrows[i]) arrows[i]->SetActive(false);
+    }
+    if (aimVisualMat) aimVisualMat->SetColor("_Color", PuttingScript::ArrowColor(v));
+}
+
+void TestPutting::AimAlongCamera() {
+    engine::Camera* cam = engine::Camera::main();
+    engine::GameObject* a = FirstArrow();
+    if (!cam || !a || !a->parent()) return;
+    const Vector3 f = cam->transform()->forward();
+    a->parent()->transform()->LookAt(bs->transform()->position() + Vector3{f.x, 0.0f, f.z} * PuttingScript::ALWAYS_AIM_LOOK_DISTANCE);
+}
+
+void TestPutting::ShowTrajectory() {
+    if (!bs->rb || !powerSlider) return;
+    trajectory.maxIterations = maxIterations;
+    trajectory.maxSegmentCount = maxSegmentCount;
+    trajectory.segmentStepModulo = segmentStepModulo;
+    const Vector3 f = AimForward();
+    const Vector3 force = Vector3{f.x, arcValue, f.z}.normalized() * (forceMod * powerSlider->value()) * PuttingScript::SHOT_FORCE_SCALE;
+    const Vector3 start = bs->transform()->position();
+    trajectory.SimulatePath(start, force * PuttingScript::TRAJECTORY_FORCE_SCALE, bs->rb->mass(), bs->rb->drag(),
+                            engine::Time::fixedDeltaTime(), engine::Physics::gravity());
+    // The bench's path ends where it first reaches height 0, wherever the ball sits.
+    for (int i = 0; i < trajectory.numSegments; ++i)
+        if (trajectory.segments[static_cast<size_t>(i)].y <= 0.0f) {
+            trajectory.numSegments = i + 1;
+            break;
+        }
+    if (lineRenderer) trajectory.Draw(*lineRenderer);
+    if (secondaryCamera && trajectory.numSegments > 0) {
+        const Vector3 last = trajectory.segments[static_cast<size_t>(trajectory.numSegments - 1)];
+        secondaryCamera->transform()->LookAt({last.x, start.y + jumpEndHeightOffset, last.z});
+    }
+}
+
+void TestPutting::ToggleCameraUsed() {
+    // A newer move replaces one still under way, so the two never pull the camera apart.
+    cameraTransition_.Stop();
+    cameraTransition_ = StartCoroutine(TransitionCameras());
+}
+
+engine::Routine TestPutting::TransitionCameras() {
+    useOtherCamera = !useOtherCamera;
+    engine::Camera* main = engine::Camera::main();
+    if (!main || !secondaryCamera) co_return;
+    Vector3 target = main->transform()->localPosition();
+    if (useOtherCamera && arcValue != 0.0f && specialCameraLocations && specialCameraLocations->childCount() > 0) {
+        target = specialCameraLocations->GetChild(0)->localPosition();
+        secondaryCamera->transform()->SetLocalPosition(main->transform()->localPosition());
+        secondaryCamera->SetEnabled(true);
+    }
+    while (secondaryCamera && Vector3::Distance(secondaryCamera->transform()->localPosition(), target) >= PuttingScript::SECONDARY_CAMERA_ARRIVED) {
+        engine::Transform* t = secondaryCamera->transform();
+        t->SetLocalPosition(Vector3::MoveTowards(t->localPosition(), target, engine::Time::deltaTime() * PuttingScript::SECONDARY_CAMERA_SPEED));
+        co_await engine::WaitForSeconds{PuttingScript::SECONDARY_CAMERA_WAIT};
+    }
+    if (secondaryCamera && !useOtherCamera) secondaryCamera->SetEnabled(false);
+}
+
+void TestPutting::SetBlendMode(engine::GameObject* go, BlendMode mode) {
+    auto* r = go->GetComponent<engine::RendererComponent>();
+    if (!r) return;
+    const bool faded = mode == BlendMode::Transparent;
+    for (auto& m : r->materials()) {
+        if (!m) continue;
+        m->SetOverrideTag("RenderType", faded ? "Transparent" : "");
+        m->SetInt("_SrcBlend", faded ? 5 : 1);
+        m->SetInt("_DstBlend", faded ? 10 : 0);
+        m->SetInt("_ZWrite", faded ? 0 : 1);
+        m->DisableKeyword("_ALPHATEST_ON");
+        if (faded) m->EnableKeyword("_ALPHABLEND_ON");
+        else m->DisableKeyword("_ALPHABLEND_ON");
+        m->DisableKeyword("_ALPHAPREMULTIPLY_ON");
+        m->SetRenderQueue(faded ? engine::RenderQueue::kTransparent : engine::RenderQueue::kFromShader);
+        m->SetFloat("_Mode", static_cast<float>(mode));
+        engine::Color c = m->color();
+        c.a = faded ? FADED_ALPHA : 1.0f;
+        m->SetColor("_Color", c);
+    }
+}
+
+void TestPutting::CheckSeeThrough() {
+    engine::Camera* cam = engine::Camera::main();
+    if (!cam || !bs) return;
+    const Vector3 from = cam->transform()->position();
+    const Vector3 to = bs->transform()->position() + Vector3{0.0f, 0.5f, 0.0f};
+    hits = engine::Physics::RaycastAll(from, to - from, Vector3::Distance(from, to), ~0);
+    auto hitNow = [&](const engine::GameObject* go) {
+        return std::any_of(hits.begin(), hits.end(), [&](const engine::RaycastHit& h) { return h.collider && h.collider->gameObject() == go; });
+    };
+    auto faded = [&](const engine::GameObject* go) {
+        return std::any_of(seeThroughObjects.begin(), seeThroughObjects.end(), [&](auto& r) { return r.get() == go; });
+    };
+    if (!hits.empty() && hits.front().collider && !hits.front().collider->gameObject()->CompareTag("Ball"))
+        for (auto& h : hits) {
+            engine::GameObject* go = h.collider ? h.collider->gameObject() : nullptr;
+            if (!go || !(go->CompareTag("Track") || go->CompareTag("Obstacle"))) continue;
+            if (!go->GetComponent<engine::MeshRenderer>() || faded(go)) continue;
+            SetBlendMode(go, BlendMode::Transparent);
+            seeThroughObjects.emplace_back(go);
+        }
+    std::erase_if(seeThroughObjects, [&](const engine::Ref<engine::GameObject>& r) {
+        engine::GameObject* go = r.get();
+        if (!go) return true;
+        if (hitNow(go)) return false;
+        SetBlendMode(go, BlendMode::Opaque);
+        return true;
+    });
 }
 
 }  // namespace game

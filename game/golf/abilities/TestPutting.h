@@ -1,17 +1,22 @@
 #pragma once
 // The putting test bench's putt controller: the live aim, shot and orbit, with its own fixed
 // ball abilities bound to controls (each with an `enhanced` flag) in place of loadouts, a stroke
-// gamble, and a rest that always re-arms the shot.
+// gamble, and a rest that always re-arms the shot. The aim arrows, the jump camera and the
+// trajectory line work as in the real putt.
 #include <memory>
 #include <vector>
 
 #include "engine/core/Core.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Slider.h"
 #include "game/battle/BuffDebuffInfo.h"
 #include "game/core/EventManager.h"
 #include "game/core/HiddenInt.h"
 #include "game/golf/abilities/BallAbility.h"
+#include "game/golf/TrajectoryPreview.h"
 #include "game/golf/abilities/TestBall.h"
 
 namespace game {
@@ -32,6 +37,7 @@ public:
     static constexpr int ENHANCED_MIN_GAMBLE = -2;
     static constexpr int MAX_GAMBLE = 1;
     static constexpr float AUTO_CAMERA_RATE = 50.0f;
+    static constexpr float FADED_ALPHA = 0.2f;
 
     // What the bench shares with the live controller.
     float forceMod = 0.0f;
@@ -60,6 +66,14 @@ public:
     engine::Ref<BallAbilityManager> abilityBar;
     engine::Ref<engine::GameObject> BallAbilityUI;
     engine::Ref<engine::GameObject> ConfirmationBallAbilityWindow;
+    // The jump camera, the trajectory line, the aim colour and the see-through fading.
+    engine::Ref<engine::Camera> secondaryCamera;
+    engine::Ref<engine::Transform> specialCameraLocations;
+    std::shared_ptr<engine::Material> aimVisualMat;
+    engine::Ref<engine::LineRenderer> lineRenderer;
+    TrajectoryPreview trajectory;
+    std::vector<engine::RaycastHit> hits;
+    std::vector<engine::Ref<engine::GameObject>> seeThroughObjects;
 
     // Its own.
     bool enhancedFloatPutt = false;
@@ -98,8 +112,10 @@ public:
     void ParGamble(bool enhanced);
     void StealthPutt(bool enhanced);
     void HardStopFloat();
-    void ToggleCameraUsed() { useOtherCamera = !useOtherCamera; }
+    void ToggleCameraUsed();
     void TimeLightPuttHelp();
+    /// Fades what stands between the camera and the ball; restores what no longer does.
+    void CheckSeeThrough();
 
     void ActivateAbility(int chosenAbility);
     void CancelBallAbilityUse();
@@ -139,6 +155,14 @@ private:
     engine::Routine LightPuttHelp();
     void Rotate();
     void PlacePlayer();
+    engine::Routine TransitionCameras();
+    void UpdatePowerDisplay();
+    void ShowTrajectory();
+    void AimAlongCamera();
+    engine::GameObject* FirstArrow() const;
+    engine::Routine ArrowBlink();
+    static void SetBlendMode(engine::GameObject* go, BlendMode mode);
+    engine::CoroutineHandle cameraTransition_;
     engine::Vector3 AimForward() const;
     static void SetGhostLayers(bool passThrough);
     void SetShown(const engine::Ref<engine::GameObject>& obj, bool shown) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/render/Camera.h"
+#include "game/golf/CameraJoystickScript.h"
 #include "game/settings/IsTutorial.h"
 #include "tests/game/golf/abilities/AbilityHoleFixture.h"
 
@@ -174,6 +178,47 @@ TEST_F(AbilityHole, GravityWellPullsTowardTheCupUntilItsTimeIsUsed) {
     EXPECT_EQ(putt->blackHoleState, 2);
     world().StepSeconds(0.3f);
     EXPECT_EQ(putt->blackHoleState, 0);
+}
+
+TEST_F(AbilityHole, AnOrbitDuringAFloatPuttLooksStraightDownUntilItsTimeIsUp) {
+    auto pitch = [](const engine::Camera* c) {
+        const float p = std::fmod(c->transform()->localEulerAngles().x, 360.0f);
+        return p < 0.0f ? p + 360.0f : p;
+    };
+    // The ghost putt also counts down p0: only the float putt holds the top view.
+    for (const Ability type : {Ability::FLOAT_PUTT, Ability::GHOST_PUTT}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        Make({Equip::Of(type, Disable::AFTER_STOP)});
+        GameObject* camObj = GameObject::Create("Main Camera");
+        camObj->SetTag("MainCamera");
+        auto* cam = camObj->AddComponent<engine::Camera>();
+        auto* pad = GameObject::CreateWith<engine::RectTransform>("Drag Pad")->AddComponent<game::CameraJoystickScript>();
+        putt->js = pad;
+        Begin();
+        // Behind the ball, looking down the hole.
+        cam->transform()->SetPosition(Tee() - TowardCup() * 5.0f + Vector3{0.0f, 4.0f, 0.0f});
+        cam->transform()->LookAt(Tee());
+        Use(0);
+        Shoot(3.0f);
+        ASSERT_GT(P(0), 0.0f);
+        putt->canGolf = false;  // the golf step's look at the ball would turn the camera again
+        pad->moveCamera = true;
+        pad->dir = {0.0f, 1.0f};
+        ball->autoCamera = false;  // the follow turn would move the heading
+        const float yaw = cam->transform()->eulerAngles().y;
+        Step();
+        if (type == Ability::FLOAT_PUTT) {
+            EXPECT_NEAR(pitch(cam), 90.0f, 0.5f);
+            EXPECT_NEAR(cam->transform()->eulerAngles().y, yaw, 0.5f) << "the heading is kept";
+            world().StepSeconds(P(0) + 0.1f);
+            ASSERT_EQ(P(0), 0.0f);
+            Step();
+        }
+        EXPECT_LE(pitch(cam), game::PuttingScript::PITCH_HIGH + 0.5f) << "the pitch limits hold again";
+        LeaveScene();
+        engine::Object::DestroyImmediate(camObj);
+        engine::Object::DestroyImmediate(pad->gameObject());
+    }
 }
 
 }  // namespace

@@ -5,12 +5,18 @@
 
 #include "engine/assets/DataLoader.h"
 #include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Camera.h"
 #include "game/core/AllGameEvents.h"
 #include "game/core/RandomNumber.h"
+#include "game/courses/CourseLayers.h"
 #include "game/courses/HoleReferenceHolderScript.h"
 #include "game/courses/HoleScript.h"
+#include "game/golf/AimArrow.h"
 #include "game/golf/abilities/BallAbilityManager.h"
 #include "game/golf/abilities/TestBall.h"
 #include "game/golf/abilities/TestPutting.h"
@@ -198,6 +204,136 @@ TEST_F(Bench, AnEnhancedSmashSendsItsBattleEffectAtRest) {
     ASSERT_TRUE(UntilRest());
     EXPECT_EQ(sent, 1);
     EXPECT_FALSE(putt->sendDataOnStop);
+}
+
+TEST_F(Bench, AnEnhancedJumpShowsItsPathAndMovesTheJumpCameraThereAndBack) {
+    putt->JumpPutt(false);
+    Step();
+    EXPECT_FALSE(putt->useOtherCamera) << "only the enhanced jump takes the jump camera";
+    EXPECT_FALSE(putt->lineRenderer->enabled());
+
+    putt->JumpPutt(true);
+    EXPECT_TRUE(putt->useOtherCamera);
+    EXPECT_TRUE(putt->secondaryCamera->enabled());
+    EXPECT_TRUE(putt->lineRenderer->enabled());
+    putt->powerSlider->SetValue(4.0f);
+    world().StepSeconds(2.0f);
+    const Vector3 spot = putt->specialCameraLocations->GetChild(0)->localPosition();
+    EXPECT_LT(Vector3::Distance(putt->secondaryCamera->transform()->localPosition(), spot), 0.1f);
+
+    // The path runs from the ball until it first reaches height 0, green to red.
+    const auto& path = putt->lineRenderer->positions();
+    ASSERT_GE(path.size(), 3u);
+    const Vector3 from = ball->transform()->position();
+    EXPECT_LT(Vector3::Distance(path.front(), from), 1e-4f);
+    EXPECT_LE(path.back().y, 0.0f);
+    EXPECT_GT(path[path.size() - 2].y, 0.0f);
+    EXPECT_EQ(putt->lineRenderer->endColor, engine::Color(1, 0, 0, 1));
+    const Vector3 look = Vector3{path.back().x, from.y + putt->jumpEndHeightOffset, path.back().z} - putt->secondaryCamera->transform()->position();
+    EXPECT_GT(Vector3::Dot(putt->secondaryCamera->transform()->forward(), look.normalized()), 0.999f);
+
+    Putt(4.0f);
+    EXPECT_FALSE(putt->lineRenderer->enabled());
+    EXPECT_FALSE(putt->useOtherCamera) << "the jump shot switches back";
+    world().StepSeconds(3.0f);
+    EXPECT_FALSE(putt->secondaryCamera->enabled());
+    EXPECT_LT(Vector3::Distance(putt->secondaryCamera->transform()->localPosition(),
+                                engine::Camera::main()->transform()->localPosition()), 0.1f);
+}
+
+TEST_F(Bench, TheArrowsShowThePowerAndTheAimFollowsTheCamera) {
+    auto& arrows = ball->allAimArrows;
+    ASSERT_EQ(arrows.size(), 4u);
+    auto fov = [&](size_t i) { return arrows[i]->GetComponent<AimArrow>()->fieldOfView; };
+    struct Case {
+        float power;
+        int shown;
+        float lastFov;
+        engine::Color color;
+    };
+    // Maximum 8: n = int(1.6 v), at most the four arrows there are.
+    for (const Case& c : {Case{0.05f, 1, AimArrow::SMALL_FOV, {0, 1, 0, 1}}, Case{1.5f, 2, 7.0f, {0.375f, 1, 0, 1}},
+                          Case{6.0f, 4, AimArrow::FULL_FOV, {1, 0.5f, 0, 1}}}) {
+        SCOPED_TRACE(c.power);
+        putt->powerSlider->SetValue(c.power);
+        Step();
+        int shown = 0;
+        for (auto& a : arrows) shown += a->activeSelf();
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_NEAR(fov(static_cast<size_t>(c.shown - 1)), c.lastFov, 1e-4f);
+        const engine::Color got = putt->aimVisualMat->color();
+        EXPECT_NEAR(got.r, c.color.r, 1e-4f);
+        EXPECT_NEAR(got.g, c.color.g, 1e-4f);
+    }
+
+    AimAtTheWall();
+    Step();
+    const Vector3 f = engine::Camera::main()->transform()->forward();
+    const Vector3 aim = arrows.front()->parent()->transform()->forward();
+    EXPECT_GT(Vector3::Dot(Vector3{aim.x, 0, aim.z}.normalized(), Vector3{f.x, 0, f.z}.normalized()), 0.999f);
+
+    auto* restLines = engine::GameObject::Find("Rest Lines")->GetComponent<engine::LineRenderer>();
+    Putt(2.0f);
+    EXPECT_FALSE(arrows.front()->activeSelf()) << "hidden while the ball rolls";
+    EXPECT_FALSE(restLines->enabled());
+    ASSERT_TRUE(UntilRest());
+    EXPECT_TRUE(restLines->enabled()) << "the rest lines show at the ball";
+    EXPECT_LT(Vector3::Distance(restLines->GetPosition(0), ball->transform()->position()), 1e-3f);
+    StepFrames(12);
+    EXPECT_TRUE(arrows.front()->activeSelf()) << "back once the shot is re-armed";
+}
+
+TEST_F(Bench, APieceBetweenCameraAndBallFadesAndComesBack) {
+    engine::Transform* cam = engine::Camera::main()->transform();
+    const Vector3 ballPos = ball->transform()->position();
+    auto block = [&](const char* tag) {
+        engine::GameObject* go = engine::GameObject::Create(std::string("Block ") + tag);
+        go->SetTag(tag);
+        go->transform()->SetPosition(Vector3::Lerp(cam->position(), ballPos, 0.5f));
+        go->AddComponent<engine::BoxCollider>()->SetSize({0.5f, 0.5f, 0.5f});
+        go->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(std::make_shared<engine::Material>(engine::Shader::Find("Fairlune/Lit")));
+        return go;
+    };
+    engine::GameObject* piece = block("Obstacle");
+    engine::GameObject* other = block("Untagged");
+    putt->CheckSeeThrough();
+    ASSERT_EQ(putt->seeThroughObjects.size(), 1u) << "only track and obstacle pieces fade";
+    auto& faded = piece->GetComponent<engine::MeshRenderer>()->materials().front();
+    EXPECT_EQ(faded->rawRenderQueue(), 3000);
+    EXPECT_EQ(faded->GetFloat("_Mode"), 3.0f);
+    EXPECT_NEAR(faded->color().a, 0.2f, 1e-6f);
+    EXPECT_EQ(other->GetComponent<engine::MeshRenderer>()->materials().front()->color().a, 1.0f);
+
+    piece->transform()->SetPosition(ballPos + Vector3{30, 0, 0});
+    putt->CheckSeeThrough();
+    EXPECT_TRUE(putt->seeThroughObjects.empty());
+    EXPECT_EQ(faded->rawRenderQueue(), -1);
+    EXPECT_EQ(faded->GetFloat("_Mode"), 0.0f);
+    EXPECT_EQ(faded->color().a, 1.0f);
+}
+
+TEST_F(Bench, TheCupsSlowMotionZoomsInTo35AndBackTo50) {
+    engine::Camera* cam = engine::Camera::main();
+    Putt(6.0f);
+    StepFrames(5);
+    const Vector3 v = ball->rb->velocity();
+    ASSERT_GT(v.magnitude(), 2.0f);
+    // A zone whose centre lies ahead of the rolling ball, so the slow motion lasts.
+    engine::GameObject* zone = engine::GameObject::Create("Slow Motion Zone");
+    zone->SetTag(CourseTags::SLOW_MOTION);
+    zone->transform()->SetPosition(ball->transform()->position() + v.normalized() * 3.0f);
+    auto* trigger = zone->AddComponent<engine::SphereCollider>();
+    trigger->SetIsTrigger(true);
+    ball->OnTriggerEnter(*trigger);
+    EXPECT_EQ(engine::Time::timeScale(), 0.25f);
+    StepFrames(20);
+    ASSERT_TRUE(ball->continueSlow);
+    EXPECT_EQ(cam->fieldOfView, TestBall::SLOW_MOTION_FOV) << "one step a frame, down to 35 and no further";
+
+    ball->OnTriggerExit(*trigger);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    StepFrames(20);
+    EXPECT_EQ(cam->fieldOfView, TestBall::REST_FOV);
 }
 
 }  // namespace
