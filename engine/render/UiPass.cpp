@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/render/Camera.h"
 #include "engine/render/UiInlineSprites.h"
@@ -29,12 +30,14 @@ struct Placement {
     const Camera* camera = nullptr;
     bool world = false;
     float planeDistance = 0.0f;
+    /// The canvas's own rect (its world bottom-left and size), whatever size it was laid out at.
+    Vector2 origin{0, 0};
     Vector2 screen{1, 1};
 
     Vector3 ToWorld(Vector3 p) const {
         if (world) return p;
         // A camera canvas covers the camera's picture at its plane distance.
-        return camera->ViewportToWorldPoint({p.x / screen.x, p.y / screen.y, planeDistance});
+        return camera->ViewportToWorldPoint({(p.x - origin.x) / screen.x, (p.y - origin.y) / screen.y, planeDistance});
     }
     Vector2 operator()(Vector3 p) const {
         if (!camera) return {p.x, p.y};
@@ -238,13 +241,267 @@ void DrawInlineSprite(const UIDrawItem& it, const UIGlyphQuad& g, const Pen& pen
     Quad(pen, bl, tl, tr, br, g.colors[0], tex, uv);
 }
 
+// Effect widths and offsets count in tenths of the font size, so they keep their look at any size.
+constexpr float kEffectUnitPerPoint = 0.1f;
+// Spreading a glyph takes a ring of copies per pixel of radius; past this many the rings thin out.
+constexpr int kMaxSpreadRings = 8;
+// And at most this many copies around each ring: a bound on the quads per glyph and layer.
+constexpr int kMaxSpreadDirections = 24;
+
+/// The font material's effects: outline, underlay (drop shadow), glow and bevel, in effect units.
+struct TextEffects {
+    bool outline = false, underlay = false, glow = false, bevel = false;
+    Color outlineColor{0, 0, 0, 1}, underlayColor{0, 0, 0, 0.5f}, glowColor{0, 1, 0, 0.5f};
+    float outlineWidth = 0, underlayX = 0, underlayY = 0, underlayDilate = 0, underlaySoftness = 0;
+    float glowOffset = 0, glowOuter = 0, glowPower = 1, glowInner = 0;
+    bool underlayInner = false;
+    float bevelAmount = 0, bevelOffset = 0, bevelWidth = 0;
+    bool any() const { return outline || underlay || glow || bevel; }
+};
+
+Color ColorOf(const UIMaterial& m, const char* name, Color fallback) {
+    if (!m.HasProperty(name)) return fallback;
+    Vector4 v = m.GetVector(name);
+    return {v.x, v.y, v.z, v.w};
+}
+
+TextEffects EffectsOf(const UIMaterial* m) {
+    TextEffects e;
+    if (!m) return e;
+    e.outlineWidth = std::max(0.0f, m->GetFloat("_OutlineWidth", 0.0f));
+    e.outline = e.outlineWidth > 0.0f;
+    e.outlineColor = ColorOf(*m, "_OutlineColor", e.outlineColor);
+    e.underlayInner = m->IsKeywordEnabled("UNDERLAY_INNER");
+    e.underlay = m->IsKeywordEnabled("UNDERLAY_ON") || e.underlayInner;
+    e.underlayColor = ColorOf(*m, "_UnderlayColor", e.underlayColor);
+    e.underlayX = m->GetFloat("_UnderlayOffsetX", 0.0f);
+    e.underlayY = m->GetFloat("_UnderlayOffsetY", 0.0f);
+    e.underlayDilate = m->GetFloat("_UnderlayDilate", 0.0f);
+    e.underlaySoftness = std::max(0.0f, m->GetFloat("_UnderlaySoftness", 0.0f));
+    e.glow = m->IsKeywordEnabled("GLOW_ON");
+    e.glowColor = ColorOf(*m, "_GlowColor", e.glowColor);
+    e.glowOffset = m->GetFloat("_GlowOffset", 0.0f);
+    e.glowOuter = std::max(0.0f, m->GetFloat("_GlowOuter", 0.0f));
+    e.glowPower = std::max(0.05f, m->GetFloat("_GlowPower", 1.0f));
+    e.glowInner = std::max(0.0f, m->GetFloat("_GlowInner", 0.0f));
+    e.bevel = m->IsKeywordEnabled("BEVEL_ON");
+    e.bevelAmount = Mathf::Clamp01(m->GetFloat("_Bevel", 0.5f));
+    e.bevelOffset = m->GetFloat("_BevelOffset", 0.0f);
+    e.bevelWidth = std::max(0.0f, m->GetFloat("_BevelWidth", 0.0f));
+    return e;
+}
+
+/// One glyph's frame for drawing copies of it: its axes in world units per pixel and the size
+/// of an effect unit in pixels.
+struct GlyphFrame {
+    Vector3 right, up;  // one screen pixel along the glyph's own axes, in world units
+    float unitPx = 0;
+};
+
+GlyphFrame FrameOf(const UIGlyphQuad& g, const Placement& place) {
+    GlyphFrame f;
+    Vector3 w = g.corners[3] - g.corners[0], h = g.corners[1] - g.corners[0];
+    float wl = w.magnitude(), hl = h.magnitude();
+    Vector2 sw = place(g.corners[3]) - place(g.corners[0]), sh = place(g.corners[1]) - place(g.corners[0]);
+    float swl = sw.magnitude(), shl = sh.magnitude();
+    if (wl <= 0 || hl <= 0 || swl <= 0 || shl <= 0) return f;
+    f.right = w * (1.0f / swl);
+    f.up = h * (1.0f / shl);
+    float points = g.fontSize > 0 ? g.fontSize : hl;
+    f.unitPx = points * kEffectUnitPerPoint * (shl / hl);
+    return f;
+}
+
+/// The glyph's picture moved by (dx, dy) pixels, in one colour.
+void GlyphCopy(const Pen& pen, const UIGlyphQuad& g, const GlyphFrame& f, float dx, float dy, Color c) {
+    if (c.a <= 0.0f) return;
+    Vector3 shift = f.right * dx + f.up * dy;
+    const Vector3 world[4] = {g.corners[0] + shift, g.corners[1] + shift, g.corners[2] + shift, g.corners[3] + shift};
+    const Vector2 corners[4] = {pen.place(world[0]), pen.place(world[1]), pen.place(world[2]), pen.place(world[3])};
+    const Color colors[4] = {c, c, c, c};
+    UiDrawGlyph(pen.canvas, g.codepoint, corners, colors, g.bold, pen.clip, pen.place.Depths(world));
+}
+
+/// The glyph dilated by `radius` pixels around (cx, cy): rings of copies, one per pixel of radius.
+void Spread(const Pen& pen, const UIGlyphQuad& g, const GlyphFrame& f, float cx, float cy, float radius, Color c) {
+    GlyphCopy(pen, g, f, cx, cy, c);
+    if (radius <= 0.25f) return;
+    int rings = std::clamp(static_cast<int>(std::ceil(radius)), 1, kMaxSpreadRings);
+    for (int i = 1; i <= rings; ++i) {
+        float r = radius * static_cast<float>(i) / static_cast<float>(rings);
+        // Enough directions that neighbouring copies overlap even for thin strokes.
+        int dirs = std::clamp(static_cast<int>(std::ceil(r * 2.0f * Mathf::PI / 1.5f)), 8, kMaxSpreadDirections);
+        for (int k = 0; k < dirs; ++k) {
+            float a = 2.0f * Mathf::PI * static_cast<float>(k) / static_cast<float>(dirs);
+            GlyphCopy(pen, g, f, cx + std::cos(a) * r, cy + std::sin(a) * r, c);
+        }
+    }
+}
+
+using EffectGlyphs = std::vector<std::pair<const UIGlyphQuad*, GlyphFrame>>;
+
+/// Where one effect layer sits for a glyph: centre shift (x, y) and dilation radius, in pixels.
+using Shape = std::function<Vector3(const UIGlyphQuad&, const GlyphFrame&)>;
+
+struct EffectPen {
+    const Pen& pen;
+    const EffectGlyphs& glyphs;
+    /// The item's own shape masks in the stencil (0: none) and how to put them back.
+    int maskLevel;
+    const std::function<void()>& restoreMasks;
+};
+
+/// One effect layer: the spread glyphs go into the stencil first and one quad of the colour is
+/// drawn through it, so overlapping copies never stack up their alpha.
+/// One quad of colour `c` over every glyph grown by `reach` pixels, drawn through the stencil.
+void Fill(const EffectPen& e, float reach, Color c) {
+    const GlyphFrame& base = e.glyphs.front().second;
+    Vector3 origin = e.glyphs.front().first->corners[0];
+    float rr = base.right.sqrMagnitude(), uu = base.up.sqrMagnitude();
+    Vector2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+    for (auto& [g, f] : e.glyphs)
+        for (const Vector3& p : g->corners) {
+            Vector3 d = p - origin;
+            Vector2 q{Vector3::Dot(d, base.right) / rr, Vector3::Dot(d, base.up) / uu};
+            lo = {std::min(lo.x, q.x - reach), std::min(lo.y, q.y - reach)};
+            hi = {std::max(hi.x, q.x + reach), std::max(hi.y, q.y + reach)};
+        }
+    auto at = [&](float x, float y) { return origin + base.right * x + base.up * y; };
+    Quad(e.pen, at(lo.x, lo.y), at(lo.x, hi.y), at(hi.x, hi.y), at(hi.x, lo.y), c, nullptr, {});
+}
+
+void EndLayer(const EffectPen& e) {
+    if (e.maskLevel > 0) e.restoreMasks();
+    else UiSetStencil(e.pen.canvas, UiStencilOp::Off, 0);
+}
+
+/// One effect layer: the spread glyphs go into the stencil first and one quad of the colour is
+/// drawn through it, so overlapping copies never stack up their alpha.
+void Layer(const EffectPen& e, const Shape& shape, Color c) {
+    if (c.a <= 0.0f || e.glyphs.empty()) return;
+    const Pen& pen = e.pen;
+    // Writing at the level above the item's masks keeps the layer inside them too.
+    if (e.maskLevel > 0) e.restoreMasks();
+    int level = e.maskLevel + 1;
+    UiSetStencil(pen.canvas, UiStencilOp::Write, level);
+    float reach = 0;
+    for (auto& [g, f] : e.glyphs) {
+        Vector3 s = shape(*g, f);
+        Spread(pen, *g, f, s.x, s.y, s.z, Color(1, 1, 1, 1));
+        reach = std::max(reach, std::fabs(s.x) + std::fabs(s.y) + s.z + 2.0f);
+    }
+    UiSetStencil(pen.canvas, UiStencilOp::Test, level);
+    Fill(e, reach, c);
+    EndLayer(e);
+}
+
+/// An effect inside the faces: where a face is but one of its shifted copies is not. The face
+/// takes one stencil level, each copy one more where all before it were; the parts short of the
+/// top level are then drawn level by level, so no pixel is drawn twice.
+void InnerLayer(const EffectPen& e, const std::vector<Vector2>& unitShifts, Color c) {
+    if (c.a <= 0.0f || e.glyphs.empty() || unitShifts.empty()) return;
+    const Pen& pen = e.pen;
+    if (e.maskLevel > 0) e.restoreMasks();
+    int base = e.maskLevel + 1;
+    UiSetStencil(pen.canvas, UiStencilOp::Write, base);
+    for (auto& [g, f] : e.glyphs) GlyphCopy(pen, *g, f, 0, 0, Color(1, 1, 1, 1));
+    for (size_t k = 0; k < unitShifts.size(); ++k) {
+        UiSetStencil(pen.canvas, UiStencilOp::Write, base + 1 + static_cast<int>(k));
+        for (auto& [g, f] : e.glyphs)
+            GlyphCopy(pen, *g, f, unitShifts[k].x * f.unitPx, unitShifts[k].y * f.unitPx, Color(1, 1, 1, 1));
+    }
+    // The faces again in the effect's colour rather than a flat quad: the stencil takes any
+    // coverage at all, the faces' own edges keep it to where they really are.
+    for (size_t k = 0; k < unitShifts.size(); ++k) {
+        UiSetStencil(pen.canvas, UiStencilOp::Test, base + static_cast<int>(k));
+        for (auto& [g, f] : e.glyphs) GlyphCopy(pen, *g, f, 0, 0, c);
+    }
+    EndLayer(e);
+}
+
+/// A layer whose edge fades out over `soft` pixels past its radius: fainter wide layers under
+/// stronger narrow ones. `power` sharpens the fall-off.
+void SoftLayer(const EffectPen& e, const Shape& shape, float softUnits, Color c, float power = 1.0f) {
+    // The layers' count follows the widest glyph's softness in pixels.
+    float softPx = 0;
+    for (auto& [g, f] : e.glyphs) softPx = std::max(softPx, softUnits * f.unitPx);
+    int steps = softPx > 0.5f ? std::clamp(static_cast<int>(std::ceil(softPx / 1.5f)), 1, 6) : 0;
+    for (int j = steps; j >= 1; --j) {
+        float t = static_cast<float>(j) / static_cast<float>(steps + 1);
+        Color layer = c;
+        layer.a = c.a * std::pow(1.0f - t, power) / static_cast<float>(steps) * 1.5f;
+        float k = static_cast<float>(j) / static_cast<float>(steps);
+        Layer(e, [&](const UIGlyphQuad& g, const GlyphFrame& f) {
+            Vector3 s = shape(g, f);
+            return Vector3(s.x, s.y, s.z + softUnits * f.unitPx * k);
+        }, layer);
+    }
+    Layer(e, shape, c);
+}
+
+/// The effects under a text's faces (or, overFaces, the ones on them), each kind for every glyph
+/// before the next kind, so one glyph's shadow never covers its neighbour's outline.
+void DrawTextEffects(const UIDrawItem& it, const TextEffects& fx, const Pen& pen, int maskLevel,
+                     const std::function<void()>& restoreMasks, bool overFaces) {
+    EffectGlyphs glyphs;
+    for (const UIGlyphQuad& g : it.glyphs)
+        if (g.spriteIndex < 0) {
+            GlyphFrame f = FrameOf(g, pen.place);
+            if (f.unitPx > 0) glyphs.emplace_back(&g, f);
+        }
+    if (glyphs.empty()) return;
+    EffectPen e{pen, glyphs, maskLevel, restoreMasks};
+    float alpha = glyphs.front().first->colors[0].a;
+    auto faded = [alpha](Color c) {
+        c.a *= alpha;
+        return c;
+    };
+    if (overFaces) {
+        // The inner shadow: the face less the face moved by the offset.
+        if (fx.underlay && fx.underlayInner)
+            InnerLayer(e, {{fx.underlayX, fx.underlayY}}, faded(fx.underlayColor));
+        // The inner glow: the face less the face shrunk by the inner width, in eight directions.
+        if (fx.glow && fx.glowInner > 0.0f) {
+            std::vector<Vector2> ring;
+            for (int k = 0; k < 8; ++k) {
+                float a = Mathf::PI * 0.25f * static_cast<float>(k);
+                ring.push_back({std::cos(a) * fx.glowInner, std::sin(a) * fx.glowInner});
+            }
+            InnerLayer(e, ring, faded(fx.glowColor));
+        }
+        if (fx.bevel) {
+            // Lit from the top-left: the face less itself moved down-right is its upper-left rim.
+            float w = std::max(0.05f, fx.bevelWidth + fx.bevelOffset);
+            InnerLayer(e, {{w, -w}}, Color(1, 1, 1, fx.bevelAmount * alpha));
+            InnerLayer(e, {{-w, w}}, Color(0, 0, 0, fx.bevelAmount * alpha));
+        }
+        return;
+    }
+    if (fx.underlay && !fx.underlayInner) {
+        // The shadow is of the outlined glyph.
+        float grow = fx.underlayDilate + (fx.outline ? fx.outlineWidth : 0.0f);
+        SoftLayer(e, [&](const UIGlyphQuad&, const GlyphFrame& f) {
+            return Vector3(fx.underlayX * f.unitPx, fx.underlayY * f.unitPx, std::max(0.0f, grow * f.unitPx));
+        }, fx.underlaySoftness, faded(fx.underlayColor));
+    }
+    // With no reach the outer glow would hide under the face.
+    if (fx.glow && (fx.glowOuter > 0.0f || fx.glowOffset > 0.0f))
+        SoftLayer(e, [&](const UIGlyphQuad&, const GlyphFrame& f) {
+            return Vector3(0, 0, std::max(0.0f, fx.glowOffset * f.unitPx));
+        }, fx.glowOuter, faded(fx.glowColor), fx.glowPower);
+    if (fx.outline)
+        Layer(e, [&](const UIGlyphQuad&, const GlyphFrame& f) { return Vector3(0, 0, fx.outlineWidth * f.unitPx); },
+              faded(fx.outlineColor));
+}
+
 UiHsv HsvOf(const UIDrawItem& it) {
     if (!it.material) return {};
     return {it.material->GetFloat("_HsvShift", 0.0f), it.material->GetFloat("_HsvSaturation", 1.0f),
             it.material->GetFloat("_HsvBright", 1.0f)};
 }
 
-void DrawItem(const UIDrawItem& it, Canvas2D& canvas, const Placement& place) {
+void DrawItem(const UIDrawItem& it, Canvas2D& canvas, const Placement& place, int maskLevel = 0,
+              const std::function<void()>* restoreMasks = nullptr) {
     for (const Vector3& c : it.corners)
         if (!place.InFront(c)) return;
     Pen pen{canvas, place, place.Clip(it), {}};
@@ -265,7 +522,10 @@ void DrawItem(const UIDrawItem& it, Canvas2D& canvas, const Placement& place) {
             DrawImage(plain, tex, {it.uvRect.x, it.uvRect.y, it.uvRect.width, it.uvRect.height}, pen);
             break;
         }
-        case DrawKind::Text:
+        case DrawKind::Text: {
+            TextEffects fx = EffectsOf(it.material);
+            // Not while the item is only shaping a stencil.
+            if (fx.any() && restoreMasks) DrawTextEffects(it, fx, pen, maskLevel, *restoreMasks, false);
             for (const UIGlyphQuad& g : it.glyphs) {
                 if (g.spriteIndex >= 0) {
                     DrawInlineSprite(it, g, pen);
@@ -274,6 +534,7 @@ void DrawItem(const UIDrawItem& it, Canvas2D& canvas, const Placement& place) {
                 const Vector2 corners[4] = {place(g.corners[0]), place(g.corners[1]), place(g.corners[2]), place(g.corners[3])};
                 UiDrawGlyph(canvas, g.codepoint, corners, g.colors, g.bold, pen.clip, place.Depths(g.corners));
             }
+            if (fx.any() && restoreMasks) DrawTextEffects(it, fx, pen, maskLevel, *restoreMasks, true);
             for (const UILine& l : it.lines) {
                 Vector3 a = l.from, b = l.to;
                 Vector3 d = b - a;
@@ -281,6 +542,7 @@ void DrawItem(const UIDrawItem& it, Canvas2D& canvas, const Placement& place) {
                 Quad(pen, a - n, a + n, b + n, b - n, l.color, nullptr, {});
             }
             break;
+        }
     }
 }
 
@@ -295,8 +557,14 @@ Placement PlacementOf(const UIDrawLayer& layer) {
     p.camera = cam;
     p.world = c->renderMode == RenderMode::WorldSpace;
     p.planeDistance = c->planeDistance;
-    Vector2 screen = UIScreenSize();
-    p.screen = {std::max(screen.x, 1.0f), std::max(screen.y, 1.0f)};
+    Vector2 size = UIScreenSize();
+    if (RectTransform* rt = c->rectTransform(); rt && !p.world) {
+        Vector3 w[4];
+        rt->GetWorldCorners(w);
+        p.origin = {w[0].x, w[0].y};
+        size = {w[2].x - w[0].x, w[2].y - w[0].y};
+    }
+    p.screen = {std::max(size.x, 1.0f), std::max(size.y, 1.0f)};
     return p;
 }
 
@@ -304,25 +572,33 @@ Placement PlacementOf(const UIDrawLayer& layer) {
 
 void DrawUiLayer(const UIDrawLayer& layer, Canvas2D& canvas) {
     Placement place = PlacementOf(layer);
+    // Writes the masks into the stencil afresh and tests against them; their count.
+    auto applyMasks = [&](const std::vector<int>& masks) {
+        if (masks.empty()) {
+            UiSetStencil(canvas, UiStencilOp::Off, 0);
+            return 0;
+        }
+        int level = 0;
+        for (int m : masks) {
+            if (m < 0 || static_cast<size_t>(m) >= layer.items.size()) continue;
+            UiSetStencil(canvas, UiStencilOp::Write, ++level);
+            DrawItem(layer.items[static_cast<size_t>(m)], canvas, place);
+        }
+        UiSetStencil(canvas, level > 0 ? UiStencilOp::Test : UiStencilOp::Off, level);
+        return level;
+    };
     // The masks now in the stencil; items under the same masks share one stencil.
     std::vector<int> stenciled;
+    int level = 0;
     for (const UIDrawItem& it : layer.items) {
         if (it.maskItems != stenciled) {
-            if (it.maskItems.empty()) {
-                UiSetStencil(canvas, UiStencilOp::Off, 0);
-            } else {
-                int level = 0;
-                for (int m : it.maskItems) {
-                    if (m < 0 || static_cast<size_t>(m) >= layer.items.size()) continue;
-                    UiSetStencil(canvas, UiStencilOp::Write, ++level);
-                    DrawItem(layer.items[static_cast<size_t>(m)], canvas, place);
-                }
-                UiSetStencil(canvas, level > 0 ? UiStencilOp::Test : UiStencilOp::Off, level);
-            }
+            level = applyMasks(it.maskItems);
             stenciled = it.maskItems;
         }
         if (it.isMask && !it.showMaskGraphic) continue;
-        DrawItem(it, canvas, place);
+        // Text effects borrow the stencil above the item's masks and put them back after.
+        const std::function<void()> restore = [&] { applyMasks(it.maskItems); };
+        DrawItem(it, canvas, place, level, &restore);
     }
     if (!stenciled.empty()) UiSetStencil(canvas, UiStencilOp::Off, 0);
 }

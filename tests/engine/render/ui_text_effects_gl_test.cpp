@@ -1,0 +1,316 @@
+// The font material's effects on text (outline, underlay, glow, bevel), drawn through SDL's
+// offscreen driver and checked against the same text drawn plain; PNGs beside the test program.
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/render/Camera.h"
+#include "engine/render/GLRenderBackend.h"
+#include "engine/render/GlSurface.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureLibrary.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/gl/GlTest.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kWidth = 200;
+constexpr int kHeight = 120;
+// Effect units are tenths of the font size: at 60 points one unit is 6 pixels.
+constexpr float kFontSize = 60.0f;
+constexpr float kUnitPx = 6.0f;
+
+class UiTextEffectsGl : public testing_support::GlTest {
+protected:
+    UiTextEffectsGl() : GlTest(kWidth, kHeight) {}
+    void SetUp() override {
+        GlTest::SetUp();
+        if (HasFatalFailure()) return;
+        GameObject* camGo = GameObject::Create("Main Camera");
+        camGo->SetTag("MainCamera");
+        camGo->transform()->SetPosition({0, 0, -5});
+        auto* cam = camGo->AddComponent<Camera>();
+        cam->clearFlags = CameraClearFlags::SolidColor;
+        cam->backgroundColor = Color(0, 0, 0, 1);
+        GameObject* root = GameObject::CreateWith<RectTransform>("Canvas");
+        root->AddComponent<Canvas>()->renderMode = RenderMode::ScreenSpaceOverlay;
+        GameObject* go = GameObject::CreateWith<RectTransform>("Label", root);
+        auto* rt = dynamic_cast<RectTransform*>(go->transform());
+        rt->SetSizeDelta({180, 100});
+        text_ = go->AddComponent<Text>();
+        text_->SetFontSize(kFontSize);
+        text_->SetColor(Color(1, 1, 1, 1));
+        text_->SetText("HI");
+        plain_ = Shot("ui_text_effects_plain");
+    }
+    void TearDown() override {
+        TextureLibrary::Clear();
+        GlTest::TearDown();
+    }
+
+    Texture2D Shot(const std::string& name) {
+        Step();
+        EXPECT_TRUE(Renderer::Instance().CaptureScreenshot(name + ".png"));
+        Texture2D pixels(1, 1);
+        EXPECT_TRUE(Renderer::Instance().ReadScreen(pixels));
+        return pixels;
+    }
+    /// A copy of the text's material with the effect set, as the game sets it at run time.
+    Texture2D ShotWith(const std::string& name, const std::function<void(UIMaterial&)>& set) {
+        auto mat = text_->material ? text_->material->Copy() : std::make_shared<UIMaterial>();
+        set(*mat);
+        text_->material = mat;
+        return Shot(name);
+    }
+
+    bool Face(int x, int y) const { return In(x, y) && plain_.GetPixel(x, y).r > 0.9f; }
+    bool Empty(int x, int y) const { return In(x, y) && std::max({plain_.GetPixel(x, y).r, plain_.GetPixel(x, y).g}) < 0.02f; }
+    /// Any of the glyphs' coverage, edges included.
+    bool Ink(int x, int y) const { return In(x, y) && !Empty(x, y); }
+    static bool In(int x, int y) { return x >= 0 && y >= 0 && x < kWidth && y < kHeight; }
+    /// Pixels empty in the plain picture whose nearest inked pixel is within [from, to] pixels.
+    std::vector<std::pair<int, int>> Band(float from, float to) const {
+        std::vector<std::pair<int, int>> out;
+        int r = static_cast<int>(std::ceil(to));
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                if (!Empty(x, y)) continue;
+                float best = 1e9f;
+                for (int dy = -r; dy <= r; ++dy)
+                    for (int dx = -r; dx <= r; ++dx)
+                        if (Ink(x + dx, y + dy)) best = std::min(best, std::sqrt(static_cast<float>(dx * dx + dy * dy)));
+                if (best >= from && best <= to) out.emplace_back(x, y);
+            }
+        return out;
+    }
+    /// The share of `pixels` that pass `test` in `shot`.
+    static float Share(const Texture2D& shot, const std::vector<std::pair<int, int>>& pixels,
+                       const std::function<bool(Color)>& test) {
+        if (pixels.empty()) return 0.0f;
+        int n = 0;
+        for (auto [x, y] : pixels) n += test(shot.GetPixel(x, y)) ? 1 : 0;
+        return static_cast<float>(n) / static_cast<float>(pixels.size());
+    }
+    float FaceShare(const Texture2D& shot) const {
+        std::vector<std::pair<int, int>> face;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                if (Face(x, y)) face.emplace_back(x, y);
+        return Share(shot, face, [](Color c) { return c.r > 0.9f && c.g > 0.9f && c.b > 0.9f; });
+    }
+
+    Text* text_ = nullptr;
+    Texture2D plain_{1, 1};
+};
+
+auto IsRed = [](Color c) { return c.r > 0.8f && c.g < 0.2f && c.b < 0.2f; };
+auto IsBlack = [](Color c) { return c.r < 0.03f && c.g < 0.03f && c.b < 0.03f; };
+
+TEST_F(UiTextEffectsGl, AnOutlineRingsTheGlyphsInItsColourAndLeavesTheFace) {
+    ASSERT_GT(FaceShare(plain_), 0.99f);
+    ASSERT_GT(Band(1, 2).size(), 50u) << "the plain text shows";
+    Texture2D px = ShotWith("ui_text_effects_outline", [](UIMaterial& m) {
+        m.SetVector("_OutlineColor", {1, 0, 0, 1});
+        m.SetFloat("_OutlineWidth", 0.5f);  // 3 pixels
+    });
+    EXPECT_GT(Share(px, Band(1, 2.5f), IsRed), 0.95f) << "the ring just outside the glyphs";
+    EXPECT_GT(Share(px, Band(6, 12), IsBlack), 0.99f) << "nothing past the outline's width";
+    EXPECT_GT(FaceShare(px), 0.99f) << "the face stays on top";
+}
+
+TEST_F(UiTextEffectsGl, AnUnderlayIsTheGlyphShiftedByItsOffsetAndGrownByItsDilation) {
+    Texture2D px = ShotWith("ui_text_effects_underlay", [](UIMaterial& m) {
+        m.SetVector("_UnderlayColor", {0, 0, 1, 1});
+        m.SetFloat("_UnderlayOffsetX", 1.0f);   // 6 pixels right
+        m.SetFloat("_UnderlayOffsetY", -1.0f);  // and down
+        m.EnableKeyword("UNDERLAY_ON");
+    });
+    // An empty pixel is shadow exactly where the face sits one offset back from it.
+    int dx = static_cast<int>(kUnitPx), dy = -static_cast<int>(kUnitPx);
+    int under = 0, blue = 0, clear = 0, stray = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            if (!Empty(x, y)) continue;
+            Color c = px.GetPixel(x, y);
+            if (Face(x - dx, y - dy)) {
+                ++under;
+                blue += c.b > 0.8f && c.r < 0.2f ? 1 : 0;
+            }
+            bool nearSource = false;
+            for (int j = -2; j <= 2; ++j)
+                for (int i = -2; i <= 2; ++i) nearSource |= Ink(x - dx + i, y - dy + j);
+            if (!nearSource) {
+                ++clear;
+                stray += c.b > 0.05f ? 1 : 0;
+            }
+        }
+    ASSERT_GT(under, 50);
+    EXPECT_GT(static_cast<float>(blue) / static_cast<float>(under), 0.95f) << "the face's shape moved by the offset";
+    EXPECT_EQ(stray, 0) << "nowhere else, of " << clear;
+    EXPECT_GT(FaceShare(px), 0.99f);
+
+    // Dilated and softened, it reaches further: the band around the glyphs is blue-ish too.
+    Texture2D grown = ShotWith("ui_text_effects_underlay_soft", [](UIMaterial& m) {
+        m.SetFloat("_UnderlayOffsetX", 0.0f);
+        m.SetFloat("_UnderlayOffsetY", 0.0f);
+        m.SetFloat("_UnderlayDilate", 0.5f);
+        m.SetFloat("_UnderlaySoftness", 0.5f);
+    });
+    EXPECT_GT(Share(grown, Band(1, 2.5f), [](Color c) { return c.b > 0.8f; }), 0.95f) << "dilated by 3 pixels";
+    auto fading = Band(4, 5.5f);
+    EXPECT_GT(Share(grown, fading, [](Color c) { return c.b > 0.02f && c.b < 0.8f; }), 0.5f) << "a soft edge past it";
+    EXPECT_GT(Share(grown, Band(8, 14), IsBlack), 0.99f);
+}
+
+TEST_F(UiTextEffectsGl, AGlowFadesOutAroundTheGlyphs) {
+    Texture2D px = ShotWith("ui_text_effects_glow", [](UIMaterial& m) {
+        m.SetVector("_GlowColor", {0, 1, 0, 1});
+        m.SetFloat("_GlowOffset", 0.0f);
+        m.SetFloat("_GlowOuter", 1.0f);  // 6 pixels
+        m.SetFloat("_GlowPower", 1.0f);
+        m.EnableKeyword("GLOW_ON");
+    });
+    auto green = [&](float from, float to) {
+        auto band = Band(from, to);
+        float sum = 0;
+        for (auto [x, y] : band) sum += px.GetPixel(x, y).g;
+        return band.empty() ? 0.0f : sum / static_cast<float>(band.size());
+    };
+    float near = green(1, 2), mid = green(3, 4), far = green(9, 14);
+    EXPECT_GT(near, 0.3f);
+    EXPECT_GT(near, mid + 0.05f) << "brightest next to the glyph";
+    EXPECT_GT(mid, 0.02f);
+    EXPECT_LT(far, 0.01f) << "gone past its reach";
+    EXPECT_GT(Share(px, Band(1, 12), [](Color c) { return c.r < 0.05f && c.b < 0.05f; }), 0.99f) << "in its own colour";
+    EXPECT_GT(FaceShare(px), 0.99f);
+}
+
+TEST_F(UiTextEffectsGl, ABevelLightsOneEdgeAndDarkensTheOther) {
+    // On a grey face, so both the light and the dark rim show.
+    text_->SetColor(Color(0.5f, 0.5f, 0.5f, 1));
+    Texture2D px = ShotWith("ui_text_effects_bevel", [](UIMaterial& m) {
+        m.SetFloat("_Bevel", 1.0f);
+        m.SetFloat("_BevelWidth", 0.5f);  // 3 pixels
+        m.EnableKeyword("BEVEL_ON");
+    });
+    // Lit from the top-left: light inside the upper-left edges, dark inside the lower-right ones,
+    // the face's own grey between; nothing outside.
+    int lightAt = 0, light = 0, darkAt = 0, dark = 0, midAt = 0, mid = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            if (!Face(x, y)) continue;
+            float r = px.GetPixel(x, y).r;
+            bool upLeft = Empty(x - 3, y + 3), downRight = Empty(x + 3, y - 3);
+            if (upLeft && !downRight) {
+                ++lightAt;
+                light += r > 0.8f ? 1 : 0;
+            } else if (downRight && !upLeft) {
+                ++darkAt;
+                dark += r < 0.2f ? 1 : 0;
+            } else if (Face(x - 4, y + 4) && Face(x + 4, y - 4)) {
+                ++midAt;
+                mid += std::fabs(r - 0.5f) < 0.1f ? 1 : 0;
+            }
+        }
+    ASSERT_GT(lightAt, 20);
+    ASSERT_GT(darkAt, 20);
+    EXPECT_GT(static_cast<float>(light) / static_cast<float>(lightAt), 0.8f);
+    EXPECT_GT(static_cast<float>(dark) / static_cast<float>(darkAt), 0.8f);
+    if (midAt > 0) {
+        EXPECT_GT(static_cast<float>(mid) / static_cast<float>(midAt), 0.8f);
+    }
+    EXPECT_GT(Share(px, Band(1, 12), IsBlack), 0.99f);
+}
+
+TEST_F(UiTextEffectsGl, InnerShadowsAndInnerGlowsStayInsideTheFaces) {
+    // The inner shadow: on the face where the face moved by the offset is not.
+    Texture2D shadow = ShotWith("ui_text_effects_underlay_inner", [](UIMaterial& m) {
+        m.SetVector("_UnderlayColor", {0, 0, 1, 1});
+        m.SetFloat("_UnderlayOffsetX", 0.5f);  // 3 pixels right
+        m.SetFloat("_UnderlayOffsetY", 0.0f);
+        m.EnableKeyword("UNDERLAY_INNER");
+    });
+    int d = static_cast<int>(kUnitPx * 0.5f);
+    int shaded = 0, shadedBlue = 0, kept = 0, keptWhite = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            if (!Face(x, y)) continue;
+            Color c = shadow.GetPixel(x, y);
+            if (Empty(x - d, y)) {
+                ++shaded;
+                shadedBlue += c.b > 0.8f && c.r < 0.2f ? 1 : 0;
+            } else if (Face(x - d, y)) {
+                ++kept;
+                keptWhite += c.r > 0.9f ? 1 : 0;
+            }
+        }
+    ASSERT_GT(shaded, 30);
+    ASSERT_GT(kept, 30);
+    EXPECT_GT(static_cast<float>(shadedBlue) / static_cast<float>(shaded), 0.9f) << "shadow on the left edges";
+    EXPECT_GT(static_cast<float>(keptWhite) / static_cast<float>(kept), 0.9f) << "the rest of the face untouched";
+    EXPECT_GT(Share(shadow, Band(1, 12), IsBlack), 0.99f) << "nothing outside";
+
+    // The inner glow: a rim of the glow's colour just inside every edge, the core left white.
+    text_->material = nullptr;
+    Texture2D glow = ShotWith("ui_text_effects_glow_inner", [](UIMaterial& m) {
+        m.SetVector("_GlowColor", {0, 1, 0, 1});
+        m.SetFloat("_GlowOuter", 0.0f);
+        m.SetFloat("_GlowInner", 0.5f);  // 3 pixels
+        m.EnableKeyword("GLOW_ON");
+    });
+    int edge = 0, edgeGreen = 0, core = 0, coreWhite = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            if (!Face(x, y)) continue;
+            bool atEdge = !Face(x - 1, y) || !Face(x + 1, y) || !Face(x, y - 1) || !Face(x, y + 1);
+            bool deep = true;
+            for (int j = -3; j <= 3; ++j)
+                for (int i = -3; i <= 3; ++i) deep &= Face(x + i, y + j);
+            Color c = glow.GetPixel(x, y);
+            if (atEdge) {
+                ++edge;
+                edgeGreen += c.g > 0.8f && c.r < 0.3f ? 1 : 0;
+            } else if (deep) {
+                ++core;
+                coreWhite += c.r > 0.9f ? 1 : 0;
+            }
+        }
+    ASSERT_GT(edge, 50);
+    EXPECT_GT(static_cast<float>(edgeGreen) / static_cast<float>(edge), 0.6f) << "a rim inside the edges";
+    if (core > 0) {
+        EXPECT_GT(static_cast<float>(coreWhite) / static_cast<float>(core), 0.9f) << "the core stays white";
+    }
+    EXPECT_GT(Share(glow, Band(1, 12), IsBlack), 0.99f) << "no outer glow with no outer width";
+}
+
+TEST_F(UiTextEffectsGl, EffectsWhoseKeywordIsOffDrawNothing) {
+    Texture2D px = ShotWith("ui_text_effects_off", [](UIMaterial& m) {
+        m.SetVector("_GlowColor", {0, 1, 0, 1});
+        m.SetFloat("_GlowOuter", 1.0f);
+        m.SetVector("_UnderlayColor", {0, 0, 1, 1});
+        m.SetFloat("_UnderlayOffsetX", 1.0f);
+        m.SetFloat("_UnderlayDilate", 0.5f);
+        m.SetFloat("_Bevel", 1.0f);
+        m.SetFloat("_BevelWidth", 0.5f);
+        m.SetFloat("_OutlineWidth", 0.0f);
+        m.DisableKeyword("GLOW_ON");
+        m.DisableKeyword("UNDERLAY_ON");
+        m.DisableKeyword("BEVEL_ON");
+    });
+    int differ = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            Color a = plain_.GetPixel(x, y), b = px.GetPixel(x, y);
+            differ += std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b) > 0.02f ? 1 : 0;
+        }
+    EXPECT_EQ(differ, 0);
+}
+
+}  // namespace
