@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 
@@ -30,6 +31,19 @@ void Camera::OnEnable() {
 void Camera::OnDisable() {
     if (auto* r = Engine::Current().GetModule<Renderer>()) r->Unregister(this);
 }
+
+namespace {
+// Camera canvases lay out over the part of the screen their camera draws.
+[[maybe_unused]] const bool kCameraRectsForCanvases = [] {
+    Canvas::cameraScreenRect() = [](const Component& c) -> std::optional<Rect> {
+        auto* cam = dynamic_cast<const Camera*>(&c);
+        if (!cam || cam->targetTexture) return std::nullopt;
+        return Rect(cam->rect.x * static_cast<float>(cam->targetWidth()), cam->rect.y * static_cast<float>(cam->targetHeight()),
+                    static_cast<float>(cam->pixelWidth()), static_cast<float>(cam->pixelHeight()));
+    };
+    return true;
+}();
+}  // namespace
 
 int Camera::targetWidth() const { return targetTexture ? targetTexture->width() : std::max(Application::screenWidth(), 1); }
 int Camera::targetHeight() const { return targetTexture ? targetTexture->height() : std::max(Application::screenHeight(), 1); }

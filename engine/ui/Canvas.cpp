@@ -15,6 +15,11 @@ Vector2 UIScreenSize() {
     return {static_cast<float>(Application::screenWidth()), static_cast<float>(Application::screenHeight())};
 }
 
+Canvas::CameraScreenRect& Canvas::cameraScreenRect() {
+    static CameraScreenRect provider;
+    return provider;
+}
+
 RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
 
 bool Canvas::isRootCanvas() const {
@@ -82,13 +87,16 @@ void Canvas::FitToScreen() {
     RectTransform* rt = rectTransform();
     if (!rt) return;
     Vector2 screen = UIScreenSize();
-    if (auto* scaler = GetComponent<CanvasScaler>()) scaleFactor_ = scaler->ScaleFor(screen);
+    Rect area{0, 0, screen.x, screen.y};
+    if (renderMode == RenderMode::ScreenSpaceCamera && worldCamera && cameraScreenRect())
+        if (auto r = cameraScreenRect()(*worldCamera)) area = *r;
+    if (auto* scaler = GetComponent<CanvasScaler>()) scaleFactor_ = scaler->ScaleFor(area.size());
     float s = scaleFactor_;
     rt->SetAnchors(Vector2::zero(), Vector2::zero());
     rt->SetPivot({0.5f, 0.5f});
-    rt->SetSizeDelta(screen / s);
+    rt->SetSizeDelta(area.size() / s);
     // Only touch the transform when something changed: every write re-marks the whole tree.
-    Vector3 centre{screen.x * 0.5f, screen.y * 0.5f, 0.0f};
+    Vector3 centre{area.center().x, area.center().y, 0.0f};
     if (!(rt->rotation() == Quaternion::identity())) rt->SetRotation(Quaternion::identity());
     if (!(rt->localScale() == Vector3(s, s, s))) rt->SetLocalScale({s, s, s});
     if (!(rt->position() == centre)) rt->SetPosition(centre);

@@ -5,6 +5,8 @@
 // world space is screen pixels. Nested canvases are ordinary rects; with overrideSorting they draw
 // (and are hit) as their own layer with their own sortingOrder. Higher sorting orders draw later
 // and are hit first; equal orders keep the order in which the canvases were enabled.
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -18,8 +20,10 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
 class Canvas : public Component {
 public:
-    /// Overlay and camera canvases both lay out in screen pixels and cover the screen; a camera
-    /// canvas only adds its camera and plane distance for whoever draws or converts points.
+    /// Overlay and camera canvases both lay out in screen pixels; an overlay canvas covers the
+    /// screen, a camera canvas the part of the screen its camera draws (the whole screen when
+    /// the camera's place is unknown). A camera canvas also hands its camera and plane distance
+    /// to whoever draws or converts points.
     /// World-space canvases keep their authored rect and are not fitted to the screen.
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     /// For camera canvases: the camera component (from the render module); the UI only hands it on.
@@ -28,6 +32,11 @@ public:
     float planeDistance = 100.0f;
     /// Nested canvases: draw as their own layer with sortingOrder instead of in place.
     bool overrideSorting = false;
+
+    /// Where a camera's picture lies on the screen in pixels (bottom-left origin), or none when
+    /// it does not draw to the screen. The render module, which knows cameras, provides it.
+    using CameraScreenRect = std::function<std::optional<Rect>(const Component& camera)>;
+    static CameraScreenRect& cameraScreenRect();
 
     int sortingOrder() const;
     void SetSortingOrder(int order) { sortingOrder_ = order; }

@@ -273,8 +273,8 @@ TEST_F(UiPassGl, CameraCanvasesDrawThroughTheirCameraAndWorldCanvasesInTheWorld)
     GameObject* camCanvas = MakeCanvas(RenderMode::ScreenSpaceCamera);
     camCanvas->GetComponent<Canvas>()->worldCamera = side;
     camCanvas->GetComponent<Canvas>()->planeDistance = 10;
-    // Its whole width in canvas pixels, squeezed into the camera's half.
-    AddImage(Place(camCanvas, "Band", {0, 0}, {kWidth, 20}), kRed);
+    // The canvas covers only the camera's half: a band as wide as the canvas fills that half.
+    AddImage(Place(camCanvas, "Band", {0, 0}, {kWidth / 2, 20}), kRed);
 
     // A world canvas two metres wide at the origin, seen by the main camera; another behind it.
     GameObject* world = MakeCanvas(RenderMode::WorldSpace);

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "tests/support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+class CameraCanvasTest : public testing_support::EngineTest {
+protected:
+    Canvas* MakeCanvas(Camera* cam) {
+        GameObject* go = GameObject::CreateWith<RectTransform>("Canvas");
+        auto* canvas = go->AddComponent<Canvas>();
+        canvas->renderMode = RenderMode::ScreenSpaceCamera;
+        canvas->worldCamera = cam;
+        return canvas;
+    }
+    static RectTransform* RT(Canvas* c) { return dynamic_cast<RectTransform*>(c->transform()); }
+};
+
+TEST_F(CameraCanvasTest, ACameraCanvasCoversThePartOfTheScreenItsCameraDraws) {
+    Application::SetScreen(200, 100, 60);
+    auto* cam = GameObject::Create("Right Camera")->AddComponent<Camera>();
+    cam->rect = Rect(0.5f, 0.0f, 0.5f, 1.0f);
+    Canvas* canvas = MakeCanvas(cam);
+    canvas->FitToScreen();
+    EXPECT_EQ(RT(canvas)->sizeDelta(), Vector2(100, 100));
+    EXPECT_EQ(RT(canvas)->position(), Vector3(150, 50, 0));
+}
+
+TEST_F(CameraCanvasTest, WithoutACameraOrDrawingIntoATextureItCoversTheScreen) {
+    Application::SetScreen(200, 100, 60);
+    Canvas* noCamera = MakeCanvas(nullptr);
+    noCamera->FitToScreen();
+    EXPECT_EQ(RT(noCamera)->sizeDelta(), Vector2(200, 100));
+
+    auto* cam = GameObject::Create("Texture Camera")->AddComponent<Camera>();
+    cam->rect = Rect(0.5f, 0.0f, 0.5f, 1.0f);
+    cam->targetTexture = std::make_shared<RenderTexture>(64, 64);
+    Canvas* toTexture = MakeCanvas(cam);
+    toTexture->FitToScreen();
+    EXPECT_EQ(RT(toTexture)->sizeDelta(), Vector2(200, 100));
+}
+
+}  // namespace
