@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <initializer_list>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -22,9 +23,11 @@ constexpr float kFontBakeSize = 32.0f;
 constexpr float kOpaqueCutoff = 0.0f;
 constexpr float kAlphaTestCutoff = 0.5f;
 
-GLuint Compile(GLenum kind, const char* src, std::string& err) {
+// A shader from one or more texts, in order (shared functions go between a head and a body).
+GLuint Compile(GLenum kind, std::initializer_list<const char*> parts, std::string& err) {
     GLuint s = glCreateShader(kind);
-    glShaderSource(s, 1, &src, nullptr);
+    std::vector<const char*> src(parts);
+    glShaderSource(s, static_cast<GLsizei>(src.size()), src.data(), nullptr);
     glCompileShader(s);
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -38,8 +41,8 @@ GLuint Compile(GLenum kind, const char* src, std::string& err) {
     return s;
 }
 
-GLuint Link(const char* vs, const char* fs, std::string& err) {
-    GLuint v = Compile(GL_VERTEX_SHADER, vs, err);
+GLuint Link(const char* vs, std::initializer_list<const char*> fs, std::string& err) {
+    GLuint v = Compile(GL_VERTEX_SHADER, {vs}, err);
     if (!v) return 0;
     GLuint f = Compile(GL_FRAGMENT_SHADER, fs, err);
     if (!f) {
@@ -371,11 +374,11 @@ GLRenderBackend::GLRenderBackend() : impl_(std::make_unique<Impl>()) {
     }
     Impl& d = *impl_;
     std::string err;
-    d.meshProgram = Link(glsl::kMeshVertex, glsl::kMeshFragment, err);
-    if (d.meshProgram) d.skyProgram = Link(glsl::kFullscreenVertex, glsl::kSkyFragment, err);
-    if (d.skyProgram) d.pixelProgram = Link(glsl::kFullscreenVertex, glsl::kPixelateFragment, err);
-    if (d.pixelProgram) d.uiProgram = Link(glsl::kUiVertex, glsl::kUiFragment, err);
-    if (d.uiProgram) d.uiDepthProgram = Link(glsl::kUiDepthVertex, glsl::kUiFragment, err);
+    d.meshProgram = Link(glsl::kMeshVertex, {glsl::kMeshFragmentHead, glsl::kHsvFunctions, glsl::kMeshFragmentBody}, err);
+    if (d.meshProgram) d.skyProgram = Link(glsl::kFullscreenVertex, {glsl::kSkyFragment}, err);
+    if (d.skyProgram) d.pixelProgram = Link(glsl::kFullscreenVertex, {glsl::kPixelateFragment}, err);
+    if (d.pixelProgram) d.uiProgram = Link(glsl::kUiVertex, {glsl::kUiFragmentHead, glsl::kHsvFunctions, glsl::kUiFragmentBody}, err);
+    if (d.uiProgram) d.uiDepthProgram = Link(glsl::kUiDepthVertex, {glsl::kUiFragmentHead, glsl::kHsvFunctions, glsl::kUiFragmentBody}, err);
     if (!d.uiDepthProgram) {
         error_ = "shader build failed: " + err;
         return;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -81,6 +82,16 @@ public:
     static void StartListening(const std::string& eventName, EventHandler listener);
     /// Never searches: during teardown, once the bus is gone, this does nothing.
     static void StopListening(const std::string& eventName, const EventHandler& listener);
+    /// Starts (`on`) or stops listening with each (event, method) pair of one owner: what a
+    /// component does in OnEnable and OnDisable.
+    template <class Owner>
+    static void Listen(bool on, Owner* owner,
+                       std::initializer_list<std::pair<const char*, void (Owner::*)(const EventPayload&)>> table) {
+        for (auto& [name, method] : table) {
+            if (on) StartListening(name, EventHandler::Of(owner, method));
+            else StopListening(name, EventHandler::Of(owner, method));
+        }
+    }
     static void TriggerEvent(const std::string& eventName, const std::string& json);
     /// Delivers an absent payload.
     static void TriggerEvent(const std::string& eventName);

@@ -90,8 +90,7 @@ PuttingScript::CameraSettings PuttingScript::Settings() const {
 // Lifecycle.
 
 void PuttingScript::Subscribe(bool on) {
-    using H = void (PuttingScript::*)(const EventPayload&);
-    const std::pair<const char*, H> table[] = {
+    EventManager::Listen(on, this, {
         {AllGameEvents::GOLF_FINISH_COURSE, &PuttingScript::ToggleJoystick},
         {AllGameEvents::GOLF_BALL_STOP, &PuttingScript::ApplyStop},
         {AllGameEvents::GOLF_SET_UI, &PuttingScript::SetUI},
@@ -101,11 +100,7 @@ void PuttingScript::Subscribe(bool on) {
         {AllGameEvents::GOLF_FINISH_HOLE, &PuttingScript::ToggleTransition},
         {AllGameEvents::GOLF_OUT_OF_BOUNDS, &PuttingScript::SetOutOfBoundsCamera},
         {AllGameEvents::GOLF_BALL_RESET_TO_START, &PuttingScript::SetOutOfBoundsCamera},
-    };
-    for (auto& [name, method] : table) {
-        if (on) EventManager::StartListening(name, EventHandler::Of(this, method));
-        else EventManager::StopListening(name, EventHandler::Of(this, method));
-    }
+    });
 }
 
 void PuttingScript::OnEnable() {

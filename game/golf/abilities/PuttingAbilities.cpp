@@ -103,18 +103,13 @@ void PuttingAbilities::Awake() {
 }
 
 void PuttingAbilities::Subscribe(bool on) {
-    using H = void (PuttingAbilities::*)(const EventPayload&);
-    const std::pair<const char*, H> table[] = {
+    EventManager::Listen(on, this, {
         {AllGameEvents::GOLF_SHOT, &PuttingAbilities::OnShot},
         {AllGameEvents::GOLF_BALL_STOP, &PuttingAbilities::OnRest},
         {AllGameEvents::GOLF_FINISH_HOLE, &PuttingAbilities::OnCup},
         {AllGameEvents::GOLF_SET_UI, &PuttingAbilities::OnSetUI},
         {AllGameEvents::CLOSE_TO_HOLE, &PuttingAbilities::ActivateBlackHole},
-    };
-    for (auto& [name, method] : table) {
-        if (on) EventManager::StartListening(name, EventHandler::Of(this, method));
-        else EventManager::StopListening(name, EventHandler::Of(this, method));
-    }
+    });
 }
 
 void PuttingAbilities::OnEnable() {

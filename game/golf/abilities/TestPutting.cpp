@@ -33,8 +33,7 @@ float Pitch(const engine::Transform* t) {
 }  // namespace
 
 void TestPutting::Subscribe(bool on) {
-    using H = void (TestPutting::*)(const EventPayload&);
-    const std::pair<const char*, H> table[] = {
+    EventManager::Listen(on, this, {
         {AllGameEvents::GOLF_FINISH_COURSE, &TestPutting::ToggleJoystick},
         {AllGameEvents::GOLF_BALL_STOP, &TestPutting::ApplyStop},
         {AllGameEvents::GOLF_SET_UI, &TestPutting::SetUI},
@@ -43,11 +42,7 @@ void TestPutting::Subscribe(bool on) {
         {AllGameEvents::GOLF_TOGGLE_AWAYS_RENDER_OFF, &TestPutting::ToggleAlwaysRenderOff},
         {AllGameEvents::GOLF_FINISH_HOLE, &TestPutting::ToggleTransition},
         {AllGameEvents::GOLF_OUT_OF_BOUNDS, &TestPutting::SetOutOfBoundsCamera},
-    };
-    for (auto& [name, method] : table) {
-        if (on) EventManager::StartListening(name, EventHandler::Of(this, method));
-        else EventManager::StopListening(name, EventHandler::Of(this, method));
-    }
+    });
 }
 
 void TestPutting::OnEnable() { Subscribe(true); }
