@@ -7,51 +7,27 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/UIDrawList.h"
+#include "tests/engine/render/UiCommandFixture.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
 
 namespace {
 
-class UiPassCommands : public testing_support::EngineTest {
+class UiPassCommands : public render_test::UiCommandTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        Application::SetScreen(160, 240, 60);
-        root_ = GameObject::CreateWith<RectTransform>("Canvas");
-        root_->AddComponent<Canvas>();
-    }
-    void TearDown() override {
-        TextureLibrary::Clear();
-        EngineTest::TearDown();
-    }
-    GameObject* Place(GameObject* parent, const char* name, Vector2 size) {
-        GameObject* go = GameObject::CreateWith<RectTransform>(name, parent ? parent : root_);
-        dynamic_cast<RectTransform*>(go->transform())->SetSizeDelta(size);
-        return go;
-    }
-    Canvas2D Draw() {
-        Step();
-        Canvas2D out;
-        DrawUiLayer(UIDrawList::BuildLayer(*root_->GetComponent<Canvas>()), out);
-        return out;
-    }
     /// The commands as letters: W1 / T1 / O for stencil writes, tests and off, Q for a quad.
     static std::string Trace(const Canvas2D& c) {
         std::string s;
         for (const auto& cmd : c.commands()) {
             if (cmd.stencil) {
-                const auto& st = *cmd.stencil;
-                s += st.op == Canvas2D::Stencil::Op::Write ? "W" + std::to_string(st.level)
-                   : st.op == Canvas2D::Stencil::Op::Test  ? "T" + std::to_string(st.level)
-                                                           : std::string("O");
+                s += StencilLetters(*cmd.stencil);
             }
             if (cmd.quad) s += "Q";
             s += " ";
         }
         return s;
     }
-    GameObject* root_ = nullptr;
 };
 
 TEST_F(UiPassCommands, ShapeMasksWriteTheStencilOnceForTheirChildrenAndEndAfterThem) {
