@@ -1,5 +1,5 @@
-// Builds a small menu canvas with the UI toolkit for the drawing tests (kept apart from the
-// render headers, which bring their own rectangle type).
+// Builds a small menu canvas with the UI toolkit for the drawing tests in render_gl_test.cpp
+// (a fixture, not a test of its own; named so that it joins the gl test program).
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
