@@ -33,11 +33,12 @@ void Camera::OnDisable() {
 }
 
 namespace {
-// Camera canvases lay out over the part of the screen their camera draws.
+// Camera canvases lay out over the part of the target their camera draws: the screen's pixels,
+// or for a camera drawing into a texture the texture's (the UI pass draws them there).
 [[maybe_unused]] const bool kCameraRectsForCanvases = [] {
     Canvas::cameraScreenRect() = [](const Component& c) -> std::optional<Rect> {
         auto* cam = dynamic_cast<const Camera*>(&c);
-        if (!cam || cam->targetTexture) return std::nullopt;
+        if (!cam) return std::nullopt;
         return Rect(cam->rect.x * static_cast<float>(cam->targetWidth()), cam->rect.y * static_cast<float>(cam->targetHeight()),
                     static_cast<float>(cam->pixelWidth()), static_cast<float>(cam->pixelHeight()));
     };

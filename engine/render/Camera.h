@@ -62,7 +62,8 @@ public:
     uint32_t cullingMask = 0xFFFFFFFFu;
     /// Part of the target the picture covers, in viewport units.
     Rect rect{0, 0, 1, 1};
-    /// Draw into this texture instead of the screen (the small 3D previews).
+    /// Draw into this texture instead of the screen (the small 3D previews). The camera's own
+    /// canvases are laid out over the texture and drawn into it, not on the screen.
     std::shared_ptr<RenderTexture> targetTexture;
     /// When set, the camera's picture is copied to its target through this material each frame
     /// (the pixelation pass).

@@ -177,6 +177,8 @@ struct GLRenderBackend::Impl {
     int width = 1, height = 1;
 
     GLint U(GLuint prog, const char* name) { return glGetUniformLocation(prog, name); }
+    /// The UI's flat drawing onto a target (the frame, or a camera's texture), in its pixels.
+    void DrawFlat(const Canvas2D& canvas, const Target& target);
 
     GLuint TextureOf(const Texture* t) {
         if (!t) return whiteTex;
@@ -496,6 +498,9 @@ void GLRenderBackend::DrawCamera(const CameraPass& pass) {
         glBindFramebuffer(GL_FRAMEBUFFER, final->fbo);
         glViewport(pass.x, pass.y, pass.width, pass.height);
         glScissor(pass.x, pass.y, pass.width, pass.height);
+        // The picture's depth stayed behind with it; camera canvases then draw on top rather than
+        // against a texture's stale depth.
+        glClear(GL_DEPTH_BUFFER_BIT);
         glDisable(GL_DEPTH_TEST);
         glUseProgram(d.pixelProgram);
         glActiveTexture(GL_TEXTURE0);
@@ -518,15 +523,28 @@ void GLRenderBackend::DrawCamera(const CameraPass& pass) {
 
 void GLRenderBackend::DrawCanvas(const Canvas2D& canvas) {
     if (!ok_ || canvas.commands().empty()) return;
-    Impl& d = *impl_;
+    impl_->DrawFlat(canvas, impl_->frame);
+}
+
+void GLRenderBackend::DrawCanvasInto(const Canvas2D& canvas, const RenderTexture& target) {
+    if (!ok_ || canvas.commands().empty()) return;
+    // Only a texture its camera drew into this process has a frame buffer to draw on.
+    auto it = impl_->renderTargets.find(&target);
+    if (it == impl_->renderTargets.end()) return;
+    impl_->DrawFlat(canvas, it->second);
+}
+
+void GLRenderBackend::Impl::DrawFlat(const Canvas2D& canvas, const Target& target) {
+    Impl& d = *this;
+    const int width = target.width, height = target.height;
     ImGuiContext* previous = ImGui::GetCurrentContext();
     ImGui::SetCurrentContext(d.imgui);
     ImGuiIO& io = ImGui::GetIO();
-    io.DisplaySize = ImVec2(static_cast<float>(d.width), static_cast<float>(d.height));
+    io.DisplaySize = ImVec2(static_cast<float>(width), static_cast<float>(height));
     io.DeltaTime = 1.0f / 60.0f;
     ImGui::NewFrame();
     ImDrawList* dl = ImGui::GetForegroundDrawList();
-    float H = static_cast<float>(d.height);
+    float H = static_cast<float>(height);
     auto flip = [H](Vector2 p) { return ImVec2(p.x, H - p.y); };
     auto col = [](Color c) {
         return IM_COL32(static_cast<int>(Mathf::Clamp01(c.r) * 255 + 0.5f), static_cast<int>(Mathf::Clamp01(c.g) * 255 + 0.5f),
@@ -625,15 +643,15 @@ void GLRenderBackend::DrawCanvas(const Canvas2D& canvas) {
     ImGui::Render();
     ImDrawData* data = ImGui::GetDrawData();
 
-    glBindFramebuffer(GL_FRAMEBUFFER, d.frame.fbo);
-    glViewport(0, 0, d.width, d.height);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
+    glViewport(0, 0, width, height);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_SCISSOR_TEST);
     glUseProgram(d.uiProgram);
-    Matrix4x4 proj = Matrix4x4::Ortho(0, static_cast<float>(d.width), static_cast<float>(d.height), 0, -1, 1);
+    Matrix4x4 proj = Matrix4x4::Ortho(0, static_cast<float>(width), static_cast<float>(height), 0, -1, 1);
     glUniformMatrix4fv(d.U(d.uiProgram, "uProj"), 1, GL_FALSE, proj.m);
     glUniform1i(d.U(d.uiProgram, "uTex"), 0);
     GLint uHsv = d.U(d.uiProgram, "uHsv"), uMaskWrite = d.U(d.uiProgram, "uMaskWrite");
@@ -665,7 +683,7 @@ void GLRenderBackend::DrawCanvas(const Canvas2D& canvas) {
     const UiState* applied = &states[0];
     GLuint dp = d.uiDepthProgram;
     glUseProgram(dp);
-    Matrix4x4 flatProj = Matrix4x4::Ortho(0, static_cast<float>(d.width), 0, static_cast<float>(d.height), -1, 1);
+    Matrix4x4 flatProj = Matrix4x4::Ortho(0, static_cast<float>(width), 0, static_cast<float>(height), -1, 1);
     glUniformMatrix4fv(d.U(dp, "uProj"), 1, GL_FALSE, flatProj.m);
     glUniform1i(d.U(dp, "uTex"), 0);
     glUseProgram(d.uiProgram);

@@ -23,6 +23,7 @@ public:
     void BeginFrame(int width, int height) override;
     void DrawCamera(const CameraPass& pass) override;
     void DrawCanvas(const Canvas2D& canvas) override;
+    void DrawCanvasInto(const Canvas2D& canvas, const RenderTexture& target) override;
     void EndFrame() override;
     bool ReadScreen(Texture2D& out) override;
     bool ReadRenderTexture(const RenderTexture& rt, Texture2D& out) override;

@@ -46,6 +46,9 @@ public:
     virtual void BeginFrame(int width, int height) = 0;
     virtual void DrawCamera(const CameraPass& pass) = 0;
     virtual void DrawCanvas(const Canvas2D& canvas) = 0;
+    /// Flat drawing in `target`'s pixels, over what its camera drew this frame. Backends without
+    /// render textures draw nothing.
+    virtual void DrawCanvasInto(const Canvas2D& canvas, const RenderTexture& target) {}
     virtual void EndFrame() = 0;
     /// The frame drawn so far, bottom row first. False when there is nothing to read.
     virtual bool ReadScreen(Texture2D& out) = 0;

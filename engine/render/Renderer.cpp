@@ -122,6 +122,13 @@ void Renderer::Render() {
         CameraPass pass = BuildPass(*cam);
         lastDrawCount_ += static_cast<int>(pass.opaque.size() + pass.transparent.size());
         backend_->DrawCamera(pass);
+        // Its canvases go into its texture now, so whatever shows the texture this frame (a
+        // later camera, a raw image) shows them too.
+        if (cam->targetTexture && backend_->drawsPixels()) {
+            Canvas2D flat;
+            Engine::Current().SafeCall("UI pass", cam, [&] { DrawUiLayersOf(*cam, flat); });
+            backend_->DrawCanvasInto(flat, *cam->targetTexture);
+        }
     }
     canvas_.Clear();
     DrawUiCanvases(canvas_);

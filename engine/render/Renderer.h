@@ -1,6 +1,7 @@
 #pragma once
 // The rendering module: each frame it draws every enabled camera in depth order (their
-// pre-render hooks first), then the UI pass on top, through the current backend.
+// pre-render hooks first; a camera that draws into a texture is followed by its canvases, into
+// the same texture), then the UI pass on top, through the current backend.
 //
 // The backend is the null one until a host sets another (the window host sets the OpenGL one).
 // With the null backend everything but the pixels still happens: hooks run, draw lists are
@@ -47,9 +48,10 @@ public:
     std::vector<RendererComponent*> renderers() const;
 
     /// The UI pass: fills the frame's flat drawing on top of the cameras with every canvas of
-    /// the UI toolkit (at order 0) and the passes added with AddUiPass (the splash video below,
-    /// at a negative order), in ascending order; equal orders keep the order added. The null
-    /// backend skips the canvases (nothing would be drawn) but runs the added passes.
+    /// the UI toolkit that shows on the screen (at order 0) and the passes added with AddUiPass
+    /// (the splash video below, at a negative order), in ascending order; equal orders keep the
+    /// order added. The null backend skips the canvases (nothing would be drawn) but runs the
+    /// added passes.
     void DrawUiCanvases(Canvas2D& canvas);
     int AddUiPass(std::function<void(Canvas2D&)> pass, int order = 0);
     void RemoveUiPass(int id);

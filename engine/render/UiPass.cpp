@@ -255,7 +255,7 @@ struct TextEffects {
     float outlineWidth = 0, underlayX = 0, underlayY = 0, underlayDilate = 0, underlaySoftness = 0;
     float glowOffset = 0, glowOuter = 0, glowPower = 1, glowInner = 0;
     bool underlayInner = false;
-    float bevelAmount = 0, bevelOffset = 0, bevelWidth = 0;
+    float bevelAmount = 0, bevelOffset = 0, bevelWidth = 0, bevelRoundness = 0, bevelClamp = 0;
     bool any() const { return outline || underlay || glow || bevel; }
 };
 
@@ -288,6 +288,8 @@ TextEffects EffectsOf(const UIMaterial* m) {
     e.bevelAmount = Mathf::Clamp01(m->GetFloat("_Bevel", 0.5f));
     e.bevelOffset = m->GetFloat("_BevelOffset", 0.0f);
     e.bevelWidth = std::max(0.0f, m->GetFloat("_BevelWidth", 0.0f));
+    e.bevelRoundness = Mathf::Clamp01(m->GetFloat("_BevelRoundness", 0.0f));
+    e.bevelClamp = Mathf::Clamp01(m->GetFloat("_BevelClamp", 0.0f));
     return e;
 }
 
@@ -398,8 +400,12 @@ void Layer(const EffectPen& e, const Shape& shape, Color c) {
 /// An effect inside the faces: where a face is but one of its shifted copies is not. The face
 /// takes one stencil level, each copy one more where all before it were; the parts short of the
 /// top level are then drawn level by level, so no pixel is drawn twice.
-void InnerLayer(const EffectPen& e, const std::vector<Vector2>& unitShifts, Color c) {
-    if (c.a <= 0.0f || e.glyphs.empty() || unitShifts.empty()) return;
+/// With one colour per level: for copies shifted ever further the same way, level k is the band
+/// between the k-th and the next copy's edge, so each band can take its own colour.
+void InnerLayer(const EffectPen& e, const std::vector<Vector2>& unitShifts, const std::vector<Color>& levelColors) {
+    bool visible = false;
+    for (const Color& c : levelColors) visible = visible || c.a > 0.0f;
+    if (!visible || e.glyphs.empty() || unitShifts.empty() || levelColors.size() < unitShifts.size()) return;
     const Pen& pen = e.pen;
     if (e.maskLevel > 0) e.restoreMasks();
     int base = e.maskLevel + 1;
@@ -413,10 +419,71 @@ void InnerLayer(const EffectPen& e, const std::vector<Vector2>& unitShifts, Colo
     // The faces again in the effect's colour rather than a flat quad: the stencil takes any
     // coverage at all, the faces' own edges keep it to where they really are.
     for (size_t k = 0; k < unitShifts.size(); ++k) {
+        if (levelColors[k].a <= 0.0f) continue;
         UiSetStencil(pen.canvas, UiStencilOp::Test, base + static_cast<int>(k));
-        for (auto& [g, f] : e.glyphs) GlyphCopy(pen, *g, f, 0, 0, c);
+        for (auto& [g, f] : e.glyphs) GlyphCopy(pen, *g, f, 0, 0, levelColors[k]);
     }
     EndLayer(e);
+}
+
+void InnerLayer(const EffectPen& e, const std::vector<Vector2>& unitShifts, Color c) {
+    InnerLayer(e, unitShifts, std::vector<Color>(unitShifts.size(), c));
+}
+
+/// The bevel's height across its width, t = 0 at the edge to 1 at its inner end: a straight
+/// ramp, bowed towards a quarter circle by the roundness.
+float BevelHeight(float t, float roundness) {
+    return (1.0f - roundness) * t + roundness * std::sin(t * Mathf::PI * 0.5f);
+}
+
+/// How steep the bevel is at t, 1 at the edge: the light it catches.
+float BevelSlope(float t, float roundness) {
+    float atEdge = (1.0f - roundness) + roundness * Mathf::PI * 0.5f;
+    return ((1.0f - roundness) + roundness * Mathf::PI * 0.5f * std::cos(t * Mathf::PI * 0.5f)) / atEdge;
+}
+
+/// Where the height reaches the clamp's ceiling (1 - clamp): past it the face is flat.
+float BevelFlatFrom(float roundness, float clamp) {
+    float ceiling = 1.0f - clamp;
+    if (ceiling >= 1.0f) return 1.0f;
+    if (ceiling <= 0.0f) return 0.0f;
+    float lo = 0.0f, hi = 1.0f;
+    for (int i = 0; i < 24; ++i) {
+        float mid = 0.5f * (lo + hi);
+        (BevelHeight(mid, roundness) < ceiling ? lo : hi) = mid;
+    }
+    return 0.5f * (lo + hi);
+}
+
+// A rounded bevel is drawn as bands about this many pixels deep, and at most this many.
+constexpr float kBevelBandPx = 1.0f;
+constexpr int kMaxBevelBands = 8;
+
+/// One rim of the bevel, inside the faces on the side away from `towards`: banded by how much
+/// light the slope there catches, and only as deep as the clamp lets the bevel rise.
+void BevelRim(const EffectPen& e, const TextEffects& fx, float width, Vector2 towards, Color c) {
+    float deep = width * BevelFlatFrom(fx.bevelRoundness, fx.bevelClamp);
+    if (deep <= 0.0f) return;
+    // A straight ramp lights evenly: one band does.
+    int bands = 1;
+    if (fx.bevelRoundness > 0.0f) {
+        float px = 0;
+        for (auto& [g, f] : e.glyphs) px = std::max(px, deep * f.unitPx);
+        // A sliver left by rounding is not worth a band of its own.
+        bands = std::clamp(static_cast<int>(std::ceil(px / kBevelBandPx - 1e-3f)), 1, kMaxBevelBands);
+    }
+    std::vector<Vector2> shifts;
+    std::vector<Color> colors;
+    for (int k = 1; k <= bands; ++k) {
+        float reach = deep * static_cast<float>(k) / static_cast<float>(bands);
+        shifts.push_back(towards * reach);
+        // Each band takes the slope at its middle.
+        float mid = (static_cast<float>(k) - 0.5f) / static_cast<float>(bands) * deep / width;
+        Color band = c;
+        band.a = c.a * BevelSlope(mid, fx.bevelRoundness);
+        colors.push_back(band);
+    }
+    InnerLayer(e, shifts, colors);
 }
 
 /// A layer whose edge fades out over `soft` pixels past its radius: fainter wide layers under
@@ -472,8 +539,8 @@ void DrawTextEffects(const UIDrawItem& it, const TextEffects& fx, const Pen& pen
         if (fx.bevel) {
             // Lit from the top-left: the face less itself moved down-right is its upper-left rim.
             float w = std::max(0.05f, fx.bevelWidth + fx.bevelOffset);
-            InnerLayer(e, {{w, -w}}, Color(1, 1, 1, fx.bevelAmount * alpha));
-            InnerLayer(e, {{-w, w}}, Color(0, 0, 0, fx.bevelAmount * alpha));
+            BevelRim(e, fx, w, {1, -1}, Color(1, 1, 1, fx.bevelAmount * alpha));
+            BevelRim(e, fx, w, {-1, 1}, Color(0, 0, 0, fx.bevelAmount * alpha));
         }
         return;
     }
@@ -546,14 +613,26 @@ void DrawItem(const UIDrawItem& it, Canvas2D& canvas, const Placement& place, in
     }
 }
 
+/// The camera a canvas is seen through: its own for camera canvases, else the main one for
+/// world-space canvases; none for overlays.
+const Camera* CameraOf(const Canvas* c) {
+    if (!c || c->renderMode == RenderMode::ScreenSpaceOverlay) return nullptr;
+    const Camera* cam = dynamic_cast<const Camera*>(c->worldCamera.get());
+    if (!cam && c->renderMode == RenderMode::WorldSpace) cam = Camera::main();
+    return cam;
+}
+
+/// Seen only in a texture: the camera draws there instead of the screen.
+bool InTexture(const Canvas* c) {
+    const Camera* cam = CameraOf(c);
+    return cam && cam->targetTexture;
+}
+
 Placement PlacementOf(const UIDrawLayer& layer) {
     Placement p;
     const Canvas* c = layer.canvas;
-    if (!c || c->renderMode == RenderMode::ScreenSpaceOverlay) return p;
-    const Camera* cam = dynamic_cast<const Camera*>(c->worldCamera.get());
-    if (!cam && c->renderMode == RenderMode::WorldSpace) cam = Camera::main();
-    // A camera drawing into a texture has no place on the screen; such canvases stay flat.
-    if (!cam || cam->targetTexture) return p;
+    const Camera* cam = CameraOf(c);
+    if (!cam) return p;
     p.camera = cam;
     p.world = c->renderMode == RenderMode::WorldSpace;
     p.planeDistance = c->planeDistance;
@@ -604,7 +683,15 @@ void DrawUiLayer(const UIDrawLayer& layer, Canvas2D& canvas) {
 }
 
 void DrawUiLayers(Canvas2D& canvas) {
-    for (const UIDrawLayer& layer : UIDrawList::Build()) DrawUiLayer(layer, canvas);
+    for (Canvas* c : Canvas::LayersInDrawOrder())
+        if (!InTexture(c)) DrawUiLayer(UIDrawList::BuildLayer(*c), canvas);
+}
+
+void DrawUiLayersOf(const Camera& camera, Canvas2D& canvas) {
+    if (!camera.targetTexture) return;
+    // Only this camera's layers are built: most frames have no canvas in a texture at all.
+    for (Canvas* c : Canvas::LayersInDrawOrder())
+        if (CameraOf(c) == &camera) DrawUiLayer(UIDrawList::BuildLayer(*c), canvas);
 }
 
 }  // namespace engine

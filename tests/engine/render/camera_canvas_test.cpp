@@ -30,18 +30,22 @@ TEST_F(CameraCanvasTest, ACameraCanvasCoversThePartOfTheScreenItsCameraDraws) {
     EXPECT_EQ(RT(canvas)->position(), Vector3(150, 50, 0));
 }
 
-TEST_F(CameraCanvasTest, WithoutACameraOrDrawingIntoATextureItCoversTheScreen) {
+TEST_F(CameraCanvasTest, WithoutACameraItCoversTheScreen) {
     Application::SetScreen(200, 100, 60);
     Canvas* noCamera = MakeCanvas(nullptr);
     noCamera->FitToScreen();
     EXPECT_EQ(RT(noCamera)->sizeDelta(), Vector2(200, 100));
+}
 
+TEST_F(CameraCanvasTest, ACameraDrawingIntoATextureLaysItsCanvasOutOverItsPartOfTheTexture) {
+    Application::SetScreen(200, 100, 60);
     auto* cam = GameObject::Create("Texture Camera")->AddComponent<Camera>();
     cam->rect = Rect(0.5f, 0.0f, 0.5f, 1.0f);
-    cam->targetTexture = std::make_shared<RenderTexture>(64, 64);
+    cam->targetTexture = std::make_shared<RenderTexture>(64, 32);
     Canvas* toTexture = MakeCanvas(cam);
     toTexture->FitToScreen();
-    EXPECT_EQ(RT(toTexture)->sizeDelta(), Vector2(200, 100));
+    EXPECT_EQ(RT(toTexture)->sizeDelta(), Vector2(32, 32));
+    EXPECT_EQ(RT(toTexture)->position(), Vector3(48, 16, 0));
 }
 
 }  // namespace

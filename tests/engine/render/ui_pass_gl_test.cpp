@@ -340,4 +340,46 @@ TEST_F(UiPassGl, ACameraCanvasSitsAtItsPlaneDistanceAmongTheMeshes) {
     }
 }
 
+TEST_F(UiPassGl, ACameraCanvasOfATextureCameraIsDrawnIntoTheTextureNotOnTheScreen) {
+    // A 64 x 32 texture, shaped unlike the screen, so a canvas laid out over the screen would land
+    // elsewhere in it.
+    auto target = std::make_shared<RenderTexture>(64, 32);
+    GameObject* previewGo = GameObject::Create("Preview Camera");
+    previewGo->transform()->SetPosition({0, 100, -5});
+    auto* preview = previewGo->AddComponent<Camera>();
+    preview->clearFlags = CameraClearFlags::SolidColor;
+    preview->backgroundColor = kBlue;
+    preview->depth = -1;
+    preview->targetTexture = target;
+    GameObject* camCanvas = MakeCanvas(RenderMode::ScreenSpaceCamera);
+    camCanvas->GetComponent<Canvas>()->worldCamera = preview;
+    camCanvas->GetComponent<Canvas>()->planeDistance = 1;
+    // The texture's top-left quarter: x 0..32, y 16..32.
+    AddImage(Place(camCanvas, "Corner", {-16, 8}, {32, 16}), kRed);
+
+    // The texture shown on the screen at twice its size: x 16..144, y 8..72.
+    TextureLibrary::Register("preview", target);
+    GameObject* screen = MakeCanvas();
+    auto* shown = Place(screen, "Shown", {0, -80}, {128, 64})->AddComponent<RawImage>();
+    shown->textureId = "preview";
+
+    Texture2D px = Shot("ui_pass_texture_camera_canvas");
+    Texture2D tex(1, 1);
+    ASSERT_TRUE(Renderer::Instance().ReadRenderTexture(*target, tex));
+    ASSERT_EQ(tex.width(), 64);
+    ExpectProbes(tex, {
+        {2, 30, kRed, "texture: the image's top-left corner"},
+        {30, 18, kRed, "texture: the image's bottom-right corner"},
+        {34, 24, kBlue, "texture: right of the image"},
+        {8, 13, kBlue, "texture: below the image"},
+        {48, 8, kBlue, "texture: the camera's own picture elsewhere"},
+    });
+    ExpectProbes(px, {
+        {32, 56, kRed, "screen: the image, through the raw image"},
+        {112, 24, kBlue, "screen: the rest of the texture"},
+        {64, 128, kBackground, "screen: where the canvas would lie as an overlay"},
+        {80, 200, kBackground, "screen: elsewhere"},
+    });
+}
+
 }  // namespace

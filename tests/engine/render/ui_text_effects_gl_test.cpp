@@ -26,6 +26,7 @@ constexpr int kHeight = 120;
 // Effect units are tenths of the font size: at 60 points one unit is 6 pixels.
 constexpr float kFontSize = 60.0f;
 constexpr float kUnitPx = 6.0f;
+constexpr float kBigFontSize = 100.0f;
 
 class UiTextEffectsGl : public testing_support::GlTest {
 protected:
@@ -104,6 +105,59 @@ protected:
             for (int x = 0; x < kWidth; ++x)
                 if (Face(x, y)) face.emplace_back(x, y);
         return Share(shot, face, [](Color c) { return c.r > 0.9f && c.g > 0.9f && c.b > 0.9f; });
+    }
+
+    /// Steps of (dx, dy) from a pixel to the first one without ink, up to `most` + 1: how deep
+    /// inside the glyphs it lies, seen from that side.
+    int InkDepth(int x, int y, int dx, int dy, int most) const {
+        for (int k = 1; k <= most; ++k)
+            if (!Ink(x + dx * k, y + dy * k)) return k;
+        return most + 1;
+    }
+    /// Mean red of the face pixels at each ink depth from the top-left (light) rim of a 6-pixel
+    /// bevel, away from its bottom-right (dark) rim; and of the dark rim's likewise. The glyphs'
+    /// soft edges take the first three pixels, so whole face pixels start at depth 4.
+    static constexpr int kRim = 6;
+    struct RimReds {
+        float light[kRim + 1] = {}, dark[kRim + 1] = {};
+        int lightCount[kRim + 1] = {}, darkCount[kRim + 1] = {};
+    };
+    RimReds Rims(const Texture2D& shot) const {
+        RimReds out;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                if (!Face(x, y)) continue;
+                int up = InkDepth(x, y, -1, 1, kRim), down = InkDepth(x, y, 1, -1, kRim);
+                float r = shot.GetPixel(x, y).r;
+                if (up <= kRim && down > kRim) {
+                    out.light[up] += r;
+                    ++out.lightCount[up];
+                } else if (down <= kRim && up > kRim) {
+                    out.dark[down] += r;
+                    ++out.darkCount[down];
+                }
+            }
+        for (int k = 1; k <= kRim; ++k) {
+            if (out.lightCount[k]) out.light[k] /= static_cast<float>(out.lightCount[k]);
+            if (out.darkCount[k]) out.dark[k] /= static_cast<float>(out.darkCount[k]);
+        }
+        return out;
+    }
+    /// Text big enough that a bevel's two rims leave the strokes' middles apart, drawn plain.
+    void BigText() {
+        text_->SetFontSize(kBigFontSize);
+        plain_ = Shot("ui_text_effects_plain_big");
+    }
+    /// A 6-pixel bevel on the big text, on a grey face so both its rims show.
+    Texture2D GreyBevel(const std::string& name, float roundness, float clamp) {
+        text_->SetColor(Color(0.5f, 0.5f, 0.5f, 1));
+        return ShotWith(name, [&](UIMaterial& m) {
+            m.SetFloat("_Bevel", 1.0f);
+            m.SetFloat("_BevelWidth", 0.6f);  // at 100 points, 6 pixels
+            m.SetFloat("_BevelRoundness", roundness);
+            m.SetFloat("_BevelClamp", clamp);
+            m.EnableKeyword("BEVEL_ON");
+        });
     }
 
     Text* text_ = nullptr;
@@ -311,6 +365,47 @@ TEST_F(UiTextEffectsGl, EffectsWhoseKeywordIsOffDrawNothing) {
             differ += std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b) > 0.02f ? 1 : 0;
         }
     EXPECT_EQ(differ, 0);
+}
+
+TEST_F(UiTextEffectsGl, RoundnessFadesTheBevelsLightTowardsItsInnerEnd) {
+    BigText();
+    RimReds flat = Rims(GreyBevel("ui_text_effects_bevel_flat", 0.0f, 0.0f));
+    Texture2D roundShot = GreyBevel("ui_text_effects_bevel_round", 1.0f, 0.0f);
+    RimReds round = Rims(roundShot);
+    for (int k = 4; k <= kRim; ++k) {
+        ASSERT_GT(flat.lightCount[k], 10) << "depth " << k;
+        ASSERT_GT(flat.darkCount[k], 10) << "depth " << k;
+        EXPECT_GT(flat.light[k], 0.9f) << "a straight ramp lights its whole width, depth " << k;
+        EXPECT_LT(flat.dark[k], 0.1f) << "and shades it, depth " << k;
+    }
+    // Rounded, the slope is steepest at the edge and levels off towards the inner end.
+    for (int k = 4; k < kRim; ++k) {
+        EXPECT_GT(round.light[k], round.light[k + 1] + 0.04f) << "depth " << k;
+        EXPECT_LT(round.dark[k], round.dark[k + 1] - 0.04f) << "depth " << k;
+    }
+    EXPECT_GT(round.light[4], 0.7f) << "still lit near the edge";
+    EXPECT_LT(round.light[kRim], flat.light[kRim] - 0.3f);
+    EXPECT_GT(round.dark[kRim], flat.dark[kRim] + 0.3f);
+    EXPECT_GT(Share(roundShot, Band(1, 12), IsBlack), 0.99f) << "nothing outside";
+}
+
+TEST_F(UiTextEffectsGl, ClampLimitsHowDeepTheBevelReaches) {
+    BigText();
+    // A quarter off the top of the 6-pixel ramp leaves four and a half pixels of it.
+    RimReds clamped = Rims(GreyBevel("ui_text_effects_bevel_clamped", 0.0f, 0.25f));
+    ASSERT_GT(clamped.lightCount[4], 10);
+    ASSERT_GT(clamped.darkCount[4], 10);
+    EXPECT_GT(clamped.light[4], 0.9f);
+    EXPECT_LT(clamped.dark[4], 0.1f);
+    // Where the unclamped ramp still rises, the clamped face is flat.
+    EXPECT_NEAR(clamped.light[kRim], 0.5f, 0.08f);
+    EXPECT_NEAR(clamped.dark[kRim], 0.5f, 0.08f);
+    // Clamped all the way, there is no bevel left.
+    RimReds none = Rims(GreyBevel("ui_text_effects_bevel_clamped_whole", 0.0f, 1.0f));
+    for (int k = 4; k <= kRim; ++k) {
+        EXPECT_NEAR(none.light[k], 0.5f, 0.08f) << "depth " << k;
+        EXPECT_NEAR(none.dark[k], 0.5f, 0.08f) << "depth " << k;
+    }
 }
 
 }  // namespace
