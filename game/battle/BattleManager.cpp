@@ -1,0 +1,117 @@
+#include "game/battle/BattleManager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "game/core/AllGameEvents.h"
+#include "game/core/EventManager.h"
+#include "game/core/ListExtensions.h"
+#include "game/core/RandomNumber.h"
+#include "game/courses/CourseScript.h"
+
+namespace game {
+
+namespace {
+
+constexpr float FADE_WAIT_SECONDS = 1.0f;
+constexpr int BACK_NINE_FIRST_HOLE = 9;
+
+const std::vector<EnemyObject*>* EnemiesOf(const Courses* course, EnemyTypes type, int nine) {
+    if (!course || nine < 0 || nine >= Courses::NINE_COUNT) return nullptr;
+    const auto& byType = course->CourseEnemies[static_cast<size_t>(nine)].EnemiesByType;
+    const int t = static_cast<int>(type);
+    if (t < 0 || t >= static_cast<int>(byType.size())) return nullptr;
+    return &byType[static_cast<size_t>(t)].enemies;
+}
+
+}  // namespace
+
+void BattleManager::SetCourse(const Courses* course) { currentCourse = course; }
+
+void BattleManager::SetCurrentHole(int holeIndex) { currentInGameCourse = holeIndex; }
+
+void BattleManager::SetBattleLoreCourseData(std::array<LoreSpeechBubbleCompletion, 2>& lore) { loreCompletion = &lore; }
+
+void BattleManager::ApplyBallAbilityBattleData(const EnhancedBattleAbilityEvent& data) {
+    if (playerSessionType == TypeOfPlay::JUST_GOLF) return;
+    using Kind = BallAbility::EnhancedAbilityType;
+    switch (data.eat) {
+        case Kind::BUFF: partyBuffs.push_back(data.buffDebuffInfo); break;
+        case Kind::DEBUFF: enemyDebuffs.push_back(data.buffDebuffInfo); break;
+        case Kind::HEAL: partyHealing += data.healInfo; break;
+        case Kind::MANA_HEAL: partyManaHealing += data.healInfo; break;
+        case Kind::AILMENT: partyAilments.push_back(data.ailemntInfo); break;
+    }
+}
+
+const HoleData* BattleManager::CurrentHoleData() const {
+    if (!currentCourse) return nullptr;
+    if (currentInGameCourse < 0 || currentInGameCourse >= HOLES_PER_COURSE) {
+        engine::Debug::LogError("Error: hole index " + std::to_string(currentInGameCourse) + " is outside the course");
+        return nullptr;
+    }
+    const bool hardcore = cs && cs->isHardcore;
+    return &currentCourse->CourseDifficultyInfo[hardcore ? 1 : 0].CourseHoles[static_cast<size_t>(currentInGameCourse)];
+}
+
+EnemyObject* BattleManager::GetRandomEnityAtPosition(int position, EnemyTypes& chosenEnemyType) const {
+    if (!currentCourse) return nullptr;
+    chosenEnemyType = currentCourse->GetRandomWeightedEnemyTypeAtPosition(position);
+    const int nine = currentInGameCourse >= BACK_NINE_FIRST_HOLE ? 1 : 0;
+    return GrabRandomEnemy(chosenEnemyType, nine);
+}
+
+EnemyObject* BattleManager::GrabRandomEnemy(EnemyTypes type, int nine) const {
+    const std::vector<EnemyObject*>* enemies = EnemiesOf(currentCourse, type, nine);
+    if (!enemies || enemies->empty()) {
+        engine::Debug::LogError("Error: course " + (currentCourse ? currentCourse->id : std::string("(none)")) + " has no enemy of type " +
+                                std::to_string(static_cast<int>(type)) + " on nine " + std::to_string(nine));
+        return nullptr;
+    }
+    return ListExtensions::RandomElement(*enemies);
+}
+
+EnemyObject* BattleManager::GrabSpecificEnemy(EnemyTypes type, int index, int nine) const {
+    const std::vector<EnemyObject*>* enemies = EnemiesOf(currentCourse, type, nine);
+    if (!enemies || index < 0 || index >= static_cast<int>(enemies->size())) return nullptr;
+    return (*enemies)[static_cast<size_t>(index)];
+}
+
+void BattleManager::JustGolfModeBattleSimulation() { ResolveBattleAtOnce(); }
+
+void BattleManager::ResolveBattleAtOnce() {
+    lastResolvedEnemies.clear();
+    const HoleData* hole = CurrentHoleData();
+    if (!hole) {
+        engine::Debug::LogError("Error: a battle was resolved without a course");
+        return;
+    }
+    // Each chosen enemy's loot would be rolled into the run's found items here; the items
+    // subsystem does not exist yet, so only the choice is kept.
+    if (isBossFight) {
+        for (int i = 0; i < ENEMY_SLOTS && i < static_cast<int>(hole->BossFight.size()); ++i)
+            if (EnemyObject* enemy = hole->BossFight[static_cast<size_t>(i)].EnemyRef.get()) lastResolvedEnemies.push_back(enemy);
+        if (cs) cs->UpdateComplete();
+        return;
+    }
+    const int count = RandomNumber::Instance()->GetRandomInt(RANDOM_STREAM, hole->lowerboundEnemySpawn, hole->upperboundEnemySpawn + 1);
+    for (int p = 0; p < ENEMY_SLOTS && p < count; ++p) {
+        EnemyTypes type = EnemyTypes::GROUND;
+        if (EnemyObject* enemy = GetRandomEnityAtPosition(p, type)) lastResolvedEnemies.push_back(enemy);
+    }
+}
+
+void BattleManager::OnEnable() {
+    if (playerSessionType != TypeOfPlay::JUST_GOLF) resolveRoutine_ = StartCoroutine(ResolveWithoutFight());
+}
+
+void BattleManager::OnDisable() { resolveRoutine_.Stop(); }
+
+engine::Routine BattleManager::ResolveWithoutFight() {
+    co_await engine::WaitForSeconds{FADE_WAIT_SECONDS};
+    ResolveBattleAtOnce();
+    EventManager::TriggerEvent(AllGameEvents::GAME_TRANSITION);
+}
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#include "game/live/DailyEvents.h"
+
+#include <nlohmann/json.hpp>
+
+namespace game {
+
+void to_json(nlohmann::ordered_json& j, const DailyEvent& e) {
+    j = nlohmann::ordered_json{{"eventType", static_cast<int>(e.eventType)}, {"eventEffectiveness", e.eventEffectiveness}};
+}
+
+void from_json(const nlohmann::ordered_json& j, DailyEvent& e) {
+    e.eventType = static_cast<DailyEventTypes>(j.value("eventType", 0));
+    e.eventEffectiveness = j.value("eventEffectiveness", 0.0f);
+}
+
+void to_json(nlohmann::ordered_json& j, const DailyEvents& e) { j = nlohmann::ordered_json{{"Events", e.Events}}; }
+
+void from_json(const nlohmann::ordered_json& j, DailyEvents& e) {
+    e.Events.clear();
+    if (auto it = j.find("Events"); it != j.end() && it->is_array()) e.Events = it->get<std::vector<DailyEvent>>();
+}
+
+}  // namespace game
