@@ -6,11 +6,22 @@
 
 namespace game {
 
-/// The kinds of lifetime counter golf play reports (numbers as stored).
-enum class PlayerProgressDataTypes : int { GOLFING_DISTANCE = 15, CADDIE_ABILITIES_USED = 16 };
+/// The kinds of lifetime counter golf play and the course run report (numbers as stored).
+enum class PlayerProgressDataTypes : int {
+    COMPLETED_HOLES = 4,
+    COMPLETED_HOLES_UNDER_PAR = 5,
+    GOLFING_DISTANCE = 15,
+    CADDIE_ABILITIES_USED = 16,
+    HOLE_IN_ONES = 22,
+};
 
-/// The achievements golf play reports (numbers as stored).
-enum class PlayerAchievementTypes : int { MOM_GET_THE_CAMERA = 15, MERCY_RULE = 22 };
+/// The achievements golf play and the courses report (numbers as stored).
+enum class PlayerAchievementTypes : int {
+    MOM_GET_THE_CAMERA = 15,
+    I_LIKE_IT_HARD = 16,
+    HOLE_TRICK = 18,
+    MERCY_RULE = 22,
+};
 
 class PlayerProgressData : public Singleton<PlayerProgressData> {
 public:
