@@ -2,6 +2,8 @@
 // What the ball reads of the course-run runner: the play type, the hole being played with its par
 // and its HoleScript, and the final-shot confirmation text it shows when the mercy rule drops the
 // ball into the cup. The runner implements it, and with it what the obstacles read.
+#include <string>
+
 #include "engine/core/Bounds.h"
 #include "engine/core/Core.h"
 #include "game/courses/CourseRunView.h"
@@ -36,6 +38,8 @@ public:
     virtual void SetHoleActivated(int i, int holes) = 0;
     /// The bounds the top-down pan camera is kept inside.
     virtual engine::Bounds GetCurrentHoleBounds() const = 0;
+    /// The template of the course's ambient particle effect; empty when none.
+    virtual std::string AmbientParticleTemplate() const { return {}; }
 };
 
 }  // namespace game

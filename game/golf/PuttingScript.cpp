@@ -103,6 +103,13 @@ void PuttingScript::Subscribe(bool on) {
     });
 }
 
+void PuttingScript::Awake() {
+    // The course's ambient effect, made once with the scene (the course is built by then).
+    if (!cs || !PSSpawnPoint) return;
+    const std::string ambient = cs->AmbientParticleTemplate();
+    if (!ambient.empty()) engine::Templates::Instantiate(ambient, PSSpawnPoint->gameObject());
+}
+
 void PuttingScript::OnEnable() {
     Subscribe(true);
     InitializePuttScript();

@@ -15,6 +15,7 @@
 #include "game/audio/SoundEffectID.h"
 #include "game/core/EventManager.h"
 #include "game/core/HiddenInt.h"
+#include "game/golf/GolfSave.h"
 #include "game/golf/TrajectoryPreview.h"
 
 namespace game {
@@ -94,6 +95,8 @@ public:
     engine::Ref<engine::LineRenderer> lineRenderer;
     TrajectoryPreview trajectory;
     int jumpPuttCamera = 0;
+    /// Where the course's ambient particle effect is placed.
+    engine::Ref<engine::Transform> PSSpawnPoint;
 
     static constexpr float FADED_ALPHA = 0.2f;
     static constexpr float SECONDARY_CAMERA_SPEED = 6.5f;
@@ -117,6 +120,9 @@ public:
     static bool PitchTurnAllowed(float dirY, float p, bool invertY);
 
     void InitializePuttScript();
+    /// The controller's part of the golf save.
+    PuttSave SavePuttStuff() const;
+    void LoadPuttStuff(const PuttSave& puttSave);
     void NoCaddiesOnTeam(bool caddies);
     void Shoot();
     void UpdatePowerDisplay();
@@ -143,6 +149,7 @@ public:
     int ExecutionOrder() const override { return 100; }
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;

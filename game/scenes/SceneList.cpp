@@ -1,6 +1,7 @@
 #include "game/scenes/SceneList.h"
 
 #include "engine/core/Core.h"
+#include "game/scenes/GolfScene.h"
 #include "game/scenes/TestPuttingScene.h"
 
 namespace game {
@@ -18,6 +19,8 @@ void RegisterScenes(engine::SceneManager& scenes) {
         // Each scene's content is added by its own builder as the areas are built.
         scenes.Register(name, [](engine::Scene&) {});
     }
+    scenes.Register(GOLF_SCENE, BuildGolfPrototypeScene);
+    scenes.Register(GOLF_TUTORIAL_SCENE, BuildGolfTutorialScene);
     scenes.Register(TEST_PUTTING_SCENE, BuildTestPuttingScene);
 }
 

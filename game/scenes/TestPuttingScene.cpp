@@ -37,11 +37,14 @@
 #include "game/golf/abilities/TestObject1Script.h"
 #include "game/golf/abilities/TestPutting.h"
 #include "game/persistence/SaveLoadManager.h"
+#include "game/scenes/AbilityBarBuilder.h"
+#include "game/scenes/SceneWidgets.h"
 
 namespace game {
 
 namespace {
 
+using namespace scene_widgets;
 using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
@@ -52,10 +55,6 @@ constexpr int HOLES = 18;
 constexpr float FORCE_MOD = 100.0f;
 constexpr float MAX_POWER = 8.0f;
 constexpr float BALL_RADIUS = 0.17f;
-constexpr float BUTTON_W = 260.0f;
-constexpr float BUTTON_H = 90.0f;
-constexpr float GAP = 12.0f;
-constexpr float FONT = 34.0f;
 constexpr float CAMERA_HEIGHT = 4.0f;
 constexpr float CAMERA_BACK = 5.0f;
 constexpr const char* BENCH_ABILITIES[] = {"jump_putt", "smash_putt", "ghost_putt"};
@@ -151,78 +150,16 @@ protected:
     void OnDisable() override { EventManager::StopListening(AllGameEvents::GOLF_BALL_STOP, EventHandler::Of(this, &BenchRestLines::Show)); }
 };
 
-engine::RectTransform* RectOf(GameObject* go) { return static_cast<engine::RectTransform*>(go->transform()); }
-
-GameObject* Panel(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 at, Vector2 size) {
-    GameObject* go = GameObject::CreateWith<engine::RectTransform>(name, parent);
-    RectOf(go)->SetAnchors(anchor, anchor);
-    RectOf(go)->SetPivot(anchor);
-    RectOf(go)->SetAnchoredPosition(at);
-    RectOf(go)->SetSizeDelta(size);
-    return go;
-}
-
-engine::Text* Label(GameObject* parent, const std::string& text) {
-    GameObject* go = GameObject::CreateWith<engine::RectTransform>("Label", parent);
-    RectOf(go)->SetAnchors({0, 0}, {1, 1});
-    RectOf(go)->SetSizeDelta({0, 0});
-    auto* t = go->AddComponent<engine::Text>();
-    t->SetText(text);
-    t->SetFontSize(FONT);
-    t->SetAlignment(engine::TextAlignment::Center);
-    t->raycastTarget = false;
-    return t;
-}
-
-engine::Button* ButtonAt(const std::string& text, GameObject* parent, Vector2 anchor, Vector2 at, std::function<void()> action) {
-    GameObject* go = Panel(text, parent, anchor, at, {BUTTON_W, BUTTON_H});
-    go->AddComponent<engine::Image>()->SetColor(GameColors::UNSELECTED_TAB_GRAY);
-    auto* b = go->AddComponent<engine::Button>();
-    b->onClick.AddPersistent(std::move(action));
-    Label(go, text);
-    return b;
-}
-
 std::shared_ptr<BallAbility> Shared(BallAbility* asset) {
     // The store owns its assets; the ball only shares them, so their flags are the assets' own.
     return std::shared_ptr<BallAbility>(std::shared_ptr<BallAbility>{}, asset);
 }
 
 void BuildAbilityBar(GameObject* canvas, TestPutting* putt) {
-    GameObject* barObj = Panel("Ability Bar", canvas, {0.5f, 0.0f}, {0, 240}, {3 * BUTTON_W + 2 * GAP, 2 * BUTTON_H + GAP});
-    auto* bar = barObj->AddComponent<BallAbilityManager>();
-    for (int i = 0; i < 3; ++i) {
-        const float x = (BUTTON_W + GAP) * static_cast<float>(i - 1);
-        GameObject* entry = Panel("Ability " + std::to_string(i), barObj, {0.5f, 0.0f}, {x, 0}, {BUTTON_W, BUTTON_H});
-        auto* holder = entry->AddComponent<BallAbilityUIHolder>();
-        holder->BallAbilityReferenceImage = entry->AddComponent<engine::Image>();
-        holder->BallAbilityButtonUI = entry->AddComponent<engine::Button>();
-        holder->BallAbilityButtonUI->onClick.AddPersistent([putt, i, bar] {
-            bar->buttonIndex = i;
-            putt->ActivateAbility(i);
-        });
-        GameObject* overlay = Panel("Unusable", entry, {0.5f, 0.5f}, {0, 0}, {BUTTON_W, BUTTON_H});
-        overlay->AddComponent<engine::Image>()->SetColor(engine::Color{0, 0, 0, 0.5f});
-        holder->VisualDisableAbilityUI = overlay;
-        Label(entry, std::string(BENCH_NAMES[i]));
-        entry->SetActive(false);
-        bar->BallAbilityUI.emplace_back(holder);
-        GameObject* lamp = Panel("Lamp " + std::to_string(i), barObj, {0.5f, 0.0f}, {x, BUTTON_H + GAP}, {BUTTON_H / 3, BUTTON_H / 3});
-        bar->BallAbilityStates.emplace_back(lamp->AddComponent<engine::Image>());
-    }
-    bar->BallAbilityName = Label(Panel("Name", barObj, {0.0f, 1.0f}, {0, BUTTON_H}, {BUTTON_W * 1.5f, BUTTON_H / 2}), "");
-    bar->BallAbilityShotCount = Label(Panel("Count", barObj, {1.0f, 1.0f}, {0, BUTTON_H}, {BUTTON_W * 1.5f, BUTTON_H / 2}), "");
-    bar->LookedAtBallAbility = RectOf(Panel("Looked At", barObj, {0.5f, 0.0f}, {0, BUTTON_H + GAP}, {BUTTON_H / 2, 6}));
-    barObj->SetActive(false);
-    putt->abilityBar = bar;
-    putt->BallAbilityUI = barObj;
-
-    GameObject* confirm = Panel("Confirm Ability", canvas, {0.5f, 0.5f}, {0, 0}, {2 * BUTTON_W + 3 * GAP, 2 * BUTTON_H + 3 * GAP});
-    confirm->AddComponent<engine::Image>()->SetColor(GameColors::BUTTON_UNSELECTED);
-    ButtonAt("Use", confirm, {0.0f, 0.0f}, {GAP, GAP}, [putt] { putt->UseBallAbilityButton(); });
-    ButtonAt("Cancel", confirm, {1.0f, 0.0f}, {-GAP, GAP}, [putt] { putt->CancelBallAbilityUse(); });
-    confirm->SetActive(false);
-    putt->ConfirmationBallAbilityWindow = confirm;
+    const AbilityBarParts parts = scene_widgets::BuildAbilityBar(canvas, putt, {BENCH_NAMES[0], BENCH_NAMES[1], BENCH_NAMES[2]});
+    putt->abilityBar = parts.bar;
+    putt->BallAbilityUI = parts.barObject;
+    putt->ConfirmationBallAbilityWindow = parts.confirmation;
 }
 
 void BuildBenchControls(GameObject* canvas, TestPutting* putt, TestPuttingHoles* holes) {

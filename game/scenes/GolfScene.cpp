@@ -1,0 +1,530 @@
+#include "game/scenes/GolfScene.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/DataLoader.h"
+#include "engine/core/Gradient.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/audio/SoundManager.h"
+#include "game/battle/BattleManager.h"
+#include "game/caddies/CaddieManager.h"
+#include "game/caddies/CourseCompletionManager.h"
+#include "game/core/EventManager.h"
+#include "game/core/GameColors.h"
+#include "game/core/GameManager.h"
+#include "game/courses/CourseLayers.h"
+#include "game/courses/CourseModelBuilder.h"
+#include "game/courses/CourseSaveLoadManager.h"
+#include "game/courses/CourseScript.h"
+#include "game/golf/AimArrow.h"
+#include "game/golf/AimRenderManagerScript.h"
+#include "game/golf/BallScript.h"
+#include "game/golf/CameraJoystickScript.h"
+#include "game/golf/GolfCameraRig.h"
+#include "game/golf/GolfSaveLoadManager.h"
+#include "game/golf/PowerSliderControl.h"
+#include "game/golf/PuttingScript.h"
+#include "game/golf/ScorecardUIScript.h"
+#include "game/golf/abilities/PuttingAbilities.h"
+#include "game/persistence/SaveLoadManager.h"
+#include "game/progression/AdManagerBuilder.h"
+#include "game/progression/XPGoldDropBoostManager.h"
+#include "game/scenes/AbilityBarBuilder.h"
+#include "game/scenes/SceneWidgets.h"
+#include "game/settings/IsTutorial.h"
+#include "game/settings/SettingsManager.h"
+#include "game/settings/SettingsManagerSaveLoad.h"
+#include "game/settings/SettingsPanelBuilder.h"
+#include "game/ui/EnvironmentManager.h"
+#include "game/ui/LoadingScreenBuilder.h"
+#include "game/ui/PostProcess.h"
+
+namespace game {
+
+namespace {
+
+using namespace scene_widgets;
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+
+using Folder = SaveLoadFolderNames;
+using File = SaveLoadFileNames;
+
+constexpr float FORCE_MOD = 200.0f;
+constexpr float MAX_POWER = 8.0f;
+constexpr int AIM_ARROWS = 16;
+constexpr float ARROW_GAP = 0.45f;
+constexpr float LINE_WIDTH = 0.05f;
+constexpr float TRAIL_SECONDS = 0.6f;
+constexpr float TEXT_H = 80.0f;
+constexpr float CELL_W = 104.0f;
+constexpr float CELL_H = 56.0f;
+constexpr Color PANEL_BACK{0.05f, 0.07f, 0.12f, 0.85f};
+constexpr Color CLEAR{0, 0, 0, 0};
+constexpr Color BATTLE_BACKDROP{0.12f, 0.10f, 0.16f, 1.0f};
+constexpr Color SKY_TINT{0.55f, 0.78f, 0.98f, 1.0f};
+constexpr Color SKY_TINT_HARDCORE{0.78f, 0.38f, 0.72f, 1.0f};
+constexpr Color FOG{0.75f, 0.85f, 0.95f, 1.0f};
+constexpr Color FOG_HARDCORE{0.55f, 0.35f, 0.55f, 1.0f};
+// Where the jump camera settles, beside and below the golfer anchor; it shows in a corner.
+constexpr Vector3 JUMP_VIEW_SPOT{6.0f, -2.0f, 0.0f};
+constexpr engine::Rect JUMP_VIEW_RECT{0.68f, 0.55f, 0.3f, 0.3f};
+
+// The course's ambient motes and the four cup effects (placeholder art).
+struct AmbientLook {
+    int courseLocation;
+    Color color;
+};
+constexpr AmbientLook kAmbient[] = {
+    {4, {0.95f, 0.95f, 0.60f, 0.8f}},
+    {5, {0.95f, 0.80f, 0.45f, 0.8f}},
+    {6, {1.00f, 0.70f, 0.90f, 0.8f}},
+};
+
+std::shared_ptr<engine::Material> MaterialOf(const char* shader, Color c) {
+    auto m = std::make_shared<engine::Material>(engine::Shader::Find(shader));
+    m->SetColorMain(c);
+    return m;
+}
+
+engine::ParticleSystem* Particles(GameObject* go, Color color) {
+    auto* ps = go->AddComponent<engine::ParticleSystem>();
+    ps->startColor = color;
+    ps->SetSharedMaterial(MaterialOf("Fairlune/Particles", Color::white()));
+    return ps;
+}
+
+void RegisterTemplates() {
+    for (int loc = FIRST_COURSE_DROP_LOCATION; loc < FIRST_COURSE_DROP_LOCATION + COURSE_COUNT; ++loc) {
+        const std::string name = CourseModelTemplate(loc);
+        if (engine::Templates::Has(name)) continue;
+        engine::Templates::Register(name, [loc](GameObject* parent) -> GameObject* {
+            const CourseModelData* model = CourseModelBuilder::FindModel(loc);
+            return model ? CourseModelBuilder::Build(*model, parent) : nullptr;
+        });
+    }
+    for (const AmbientLook& look : kAmbient) {
+        const CourseModelData* model = CourseModelBuilder::FindModel(look.courseLocation);
+        if (!model || !model->course || model->course->sceneParticleSystem.empty()) continue;
+        const std::string name = model->course->sceneParticleSystem;
+        if (engine::Templates::Has(name)) continue;
+        const Color color = look.color;
+        engine::Templates::Register(name, [name, color](GameObject* parent) -> GameObject* {
+            GameObject* go = GameObject::Create(name, parent);
+            engine::ParticleSystem* ps = Particles(go, color);
+            ps->shape = engine::ParticleShape::Box;
+            ps->shapeBoxSize = {40.0f, 6.0f, 40.0f};
+            ps->startSpeed = 0.3f;
+            ps->startSize = 0.08f;
+            ps->startLifetime = 6.0f;
+            ps->rateOverTime = 12.0f;
+            ps->simulationSpace = engine::SimulationSpace::World;
+            return go;
+        });
+    }
+}
+
+std::shared_ptr<BallAbility> Shared(BallAbility* asset) {
+    // The store owns its assets; the ball only shares them, so their flags are the assets' own.
+    return std::shared_ptr<BallAbility>(std::shared_ptr<BallAbility>{}, asset);
+}
+
+engine::Text* TextAt(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 at, Vector2 size,
+                     const std::string& text = "", float fontSize = FONT) {
+    return Label(Panel(name, parent, anchor, at, size), text, fontSize);
+}
+
+GameObject* Backdrop(const std::string& name, GameObject* parent, Color color, bool blocks) {
+    GameObject* go = FullPanel(name, parent);
+    auto* image = go->AddComponent<engine::Image>();
+    image->SetColor(color);
+    image->raycastTarget = blocks;
+    return go;
+}
+
+/// The ball: body, look, trail, aim arrows and rest lines.
+BallScript* BuildBall(GameObject* golf) {
+    GameObject* ballObj = GameObject::Create("Ball", golf);
+    ballObj->SetTag(CourseTags::BALL);
+    ballObj->SetLayer(CourseLayers::BALL);
+    ballObj->AddComponent<engine::SphereCollider>()->SetRadius(BallScript::BALL_RADIUS);
+    ballObj->AddComponent<engine::Rigidbody>()->SetCollisionDetectionMode(engine::CollisionDetectionMode::Continuous);
+    auto* ball = ballObj->AddComponent<BallScript>();
+    // The catalogue's order is the abilities' index order that loadouts name.
+    if (auto* catalogue = engine::DataStore::Shared().Get<BallAbility>())
+        for (const auto& entry : catalogue->entries()) ball->BallAbilities.push_back(Shared(entry.record.get()));
+
+    GameObject* look = engine::CreatePrimitive(engine::PrimitiveType::Sphere, Color::white(), ballObj);
+    look->SetName("Look");
+    look->transform()->SetLocalScale(Vector3::one() * (2.0f * BallScript::BALL_RADIUS));
+    ball->ms = look->GetComponent<engine::MeshRenderer>();
+    auto plain = std::make_shared<BallCosmeticData>();
+    plain->CommonColor = Color::white();
+    plain->NormalColor = Color::white();
+    plain->TrailColor = engine::Gradient({{Color::white(), 0.0f}, {Color::white(), 1.0f}}, {{0.8f, 0.0f}, {0.0f, 1.0f}});
+    plain->StaticMat = MaterialOf("Fairlune/Lit", Color::white());
+    ball->plainLook = plain;
+
+    GameObject* trailObj = GameObject::Create("Trail", ballObj);
+    auto* trail = trailObj->AddComponent<engine::TrailRenderer>();
+    trail->time = TRAIL_SECONDS;
+    trail->startWidth = 2.0f * BallScript::BALL_RADIUS;
+    trail->endWidth = 0.0f;
+    trail->SetSharedMaterial(MaterialOf("Fairlune/Unlit", Color::white()));
+    ball->ballTrail = trailObj;
+    ball->bt = trail;
+
+    auto* line = ballObj->AddComponent<engine::LineRenderer>();
+    line->startWidth = line->endWidth = LINE_WIDTH;
+    line->SetSharedMaterial(MaterialOf("Fairlune/Unlit", Color::white()));
+    line->SetEnabled(false);
+    return ball;
+}
+
+/// The arrows ahead of the ball share one material whose colour shows the power.
+std::shared_ptr<engine::Material> BuildAim(BallScript* ball) {
+    auto aimMat = MaterialOf("Fairlune/Unlit", Color::white());
+    GameObject* aim = GameObject::Create("Aim", ball->gameObject());
+    for (int i = 0; i < AIM_ARROWS; ++i) {
+        GameObject* arrow = engine::CreatePrimitive(engine::PrimitiveType::Cube, Color::white(), aim);
+        arrow->SetName("Aim Arrow " + std::to_string(i));
+        arrow->transform()->SetLocalPosition({0.0f, 0.0f, ARROW_GAP * static_cast<float>(i + 1)});
+        arrow->transform()->SetLocalScale({0.15f, 0.02f, 0.3f});
+        arrow->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(aimMat);
+        arrow->AddComponent<AimArrow>();
+        if (i > 0) arrow->SetActive(false);
+        ball->allAimArrows.emplace_back(arrow);
+    }
+    GameObject* restLinesObj = GameObject::Create("Rest Lines", aim);
+    auto* restLine = restLinesObj->AddComponent<engine::LineRenderer>();
+    restLine->startWidth = restLine->endWidth = LINE_WIDTH;
+    restLine->SetSharedMaterial(aimMat);
+    restLine->SetEnabled(false);
+    restLinesObj->AddComponent<AimRenderManagerScript>();
+    return aimMat;
+}
+
+ScorecardUIScript* BuildScorecard(GameObject* parent) {
+    GameObject* card = Panel("Scorecard", parent, {0.5f, 0.5f}, {0, 120}, {10 * CELL_W + 2 * GAP, 6 * CELL_H + 2 * GAP});
+    card->AddComponent<engine::Image>()->SetColor(PANEL_BACK);
+    auto* script = card->AddComponent<ScorecardUIScript>();
+    for (int nine = 0; nine < 2; ++nine) {
+        const float top = -GAP - static_cast<float>(nine) * 3.0f * CELL_H;
+        TextAt("Par Title", card, {0, 1}, {GAP, top}, {CELL_W, CELL_H}, "Par");
+        TextAt("Score Title", card, {0, 1}, {GAP, top - CELL_H}, {CELL_W, CELL_H}, "Score");
+        for (int i = 0; i < 9; ++i) {
+            const int hole = nine * 9 + i;
+            const float x = GAP + static_cast<float>(i + 1) * CELL_W;
+            TextAt("Hole " + std::to_string(hole + 1), card, {0, 1}, {x, top + CELL_H * 0.6f}, {CELL_W, CELL_H * 0.6f},
+                   std::to_string(hole + 1), FONT * 0.6f);
+            script->HoleParsText.emplace_back(TextAt("Par " + std::to_string(hole + 1), card, {0, 1}, {x, top}, {CELL_W, CELL_H}));
+            script->HoleScoreText.emplace_back(
+                TextAt("Score " + std::to_string(hole + 1), card, {0, 1}, {x, top - CELL_H}, {CELL_W, CELL_H}));
+        }
+    }
+    script->TotalParScore = TextAt("Total Par", card, {1, 0}, {-GAP, GAP}, {3 * CELL_W, CELL_H});
+    script->TotalPlayerScore = TextAt("Total Score", card, {0, 0}, {GAP, GAP}, {3 * CELL_W, CELL_H});
+    card->SetActive(false);
+    return script;
+}
+
+struct GolfHalf {
+    GameObject* root = nullptr;
+    engine::Camera* camera = nullptr;
+    CourseScript* course = nullptr;
+    BallScript* ball = nullptr;
+    PuttingScript* putt = nullptr;
+};
+
+/// The golf interface: the drag pad, the shot controls, the ability bar, the hole texts, the
+/// run's buttons and panels, and the full-screen fade.
+void BuildGolfInterface(GameObject* canvas, GolfHalf& h, PuttingAbilities* abilities, ReturnHomeScript* home) {
+    CourseScript* cs = h.course;
+    PuttingScript* putt = h.putt;
+
+    GameObject* pad = FullPanel("Camera Drag Pad", canvas);
+    pad->AddComponent<engine::Image>()->SetColor(CLEAR);
+    auto* js = pad->AddComponent<CameraJoystickScript>();
+    js->jsContainer = RectOf(pad);
+    js->golfCamera = h.camera;
+    putt->js = js;
+
+    GameObject* blockClick = Backdrop("Block Click", canvas, CLEAR, true);
+    blockClick->SetActive(false);
+    cs->blockClickPanel = blockClick;
+
+    // The golf interface group; the putt controller shows the shot controls' grandparent.
+    GameObject* golfUi = FullPanel("Golf UI", canvas);
+    GameObject* shotControls = FullPanel("Shot Controls", golfUi);
+    GameObject* powerPanel = Panel("Power", shotControls, {0.5f, 0.0f}, {0, 60}, {3 * BUTTON_W, BUTTON_H});
+    GameObject* sliderObj = Panel("Power Slider", powerPanel, {0.5f, 0.5f}, {0, 0}, {3 * BUTTON_W, BUTTON_H * 0.6f});
+    sliderObj->AddComponent<engine::Image>()->SetColor(GameColors::UNSELECTED_TAB_GRAY);
+    auto* slider = sliderObj->AddComponent<engine::Slider>();
+    GameObject* area = FullPanel("Handle Area", sliderObj);
+    GameObject* handle = Panel("Handle", area, {0.0f, 0.5f}, {0, 0}, {60, BUTTON_H});
+    handle->AddComponent<engine::Image>()->SetColor(Color::white());
+    slider->handleRect = RectOf(handle);
+    slider->SetMinValue(0.0f);
+    slider->SetMaxValue(MAX_POWER);
+    auto* control = sliderObj->AddComponent<PowerSliderControl>();
+    control->putt = putt;
+    control->js = js;
+    putt->powerSlider = slider;
+    putt->powerSliderPanel = powerPanel;
+
+    const AbilityBarParts bar = BuildAbilityBar(golfUi, abilities);
+    abilities->abilityBar = bar.bar;
+    abilities->ConfirmationBallAbilityWindow = bar.confirmation;
+    putt->bam = bar.bar;
+    putt->BallAbilityUI = bar.barObject;
+
+    cs->holeUI = TextAt("Hole Text", golfUi, {0.5f, 1.0f}, {0, -GAP}, {3 * BUTTON_W, TEXT_H}, "", FONT * 1.4f);
+    cs->parUI = TextAt("Par Text", golfUi, {0.5f, 1.0f}, {0, -GAP - TEXT_H}, {3 * BUTTON_W, TEXT_H}, "", FONT * 1.2f);
+
+    GameObject* lookAtHole = ButtonAt("Look at hole", golfUi, {1.0f, 0.0f}, {-GAP, 400}, [cs] { cs->LookAtHole(); })->gameObject();
+    lookAtHole->SetActive(false);
+    cs->lookAtHoleButton = lookAtHole;
+    GameObject* mulligan = ButtonAt("Mulligan", golfUi, {0.0f, 0.0f}, {GAP, 400}, [cs] { cs->WatchAdForMuligan(); })->gameObject();
+    mulligan->SetActive(false);
+    cs->MulliganButton = mulligan;
+
+    GameObject* homeButton = ButtonAt("Home", golfUi, {0.0f, 1.0f}, {GAP, -GAP}, [home] { home->ToggleReturnHome(); })->gameObject();
+    (void)homeButton;
+    GameObject* homePanel = Panel("Return Home", golfUi, {0.5f, 0.5f}, {0, 0}, {2 * BUTTON_W + 3 * GAP, 3 * BUTTON_H});
+    homePanel->AddComponent<engine::Image>()->SetColor(PANEL_BACK);
+    TextAt("Question", homePanel, {0.5f, 1.0f}, {0, -GAP}, {2 * BUTTON_W, BUTTON_H}, "Return to town?");
+    ButtonAt("Yes", homePanel, {0.0f, 0.0f}, {GAP, GAP}, [home] { home->LoadTownScene(); });
+    ButtonAt("No", homePanel, {1.0f, 0.0f}, {-GAP, GAP}, [home] { home->ToggleReturnHome(); });
+    homePanel->SetActive(false);
+    home->returnHomePanel = homePanel;
+
+    cs->scoreCardUI = BuildScorecard(golfUi);
+    GameObject* cont = ButtonAt("Continue", golfUi, {0.5f, 0.5f}, {0, -260}, [cs] { cs->SetNextHole(); })->gameObject();
+    cont->SetActive(false);
+    cs->continueUI = cont;
+
+    GameObject* winnerGroup = FullPanel("Course Complete", golfUi);
+    GameObject* winner = Panel("Winner Panel", winnerGroup, {0.5f, 0.5f}, {0, 0}, {3 * BUTTON_W, 3 * BUTTON_H});
+    winner->AddComponent<engine::Image>()->SetColor(PANEL_BACK);
+    TextAt("Title", winner, {0.5f, 1.0f}, {0, -GAP}, {3 * BUTTON_W, BUTTON_H}, "Course complete!", FONT * 1.3f);
+    ButtonAt("Return to town", winner, {0.5f, 0.0f}, {0, GAP}, [home] { home->LoadTownScene(); }, {2 * BUTTON_W, BUTTON_H});
+    winner->SetActive(false);
+    cs->winnerPanel = winner;
+
+    GameObject* warning = TextAt("Final Shot Warning", golfUi, {0.5f, 0.5f}, {0, 300}, {4 * BUTTON_W, TEXT_H},
+                                 "<color=red>Last shot before the stroke limit!</color>")->gameObject();
+    warning->SetActive(false);
+    cs->finalShotWarningText = warning;
+    GameObject* confirmation = TextAt("Final Shot Confirmation", golfUi, {0.5f, 0.5f}, {0, 300}, {4 * BUTTON_W, TEXT_H},
+                                      "Stroke limit reached: the ball is placed in the cup")->gameObject();
+    confirmation->SetActive(false);
+    cs->finalShotConfirmationText = confirmation;
+
+    GameObject* skip = ButtonAt("Skip", canvas, {1.0f, 0.0f}, {-GAP, GAP}, [cs] { cs->SkipPreview(); })->gameObject();
+    skip->SetActive(false);
+    cs->skipButton = skip;
+
+    GameObject* fade = Backdrop("Fade Panel", canvas, CLEAR, false);
+    cs->fadePanel = fade->GetComponent<engine::Image>();
+    GameObject* blockAll = Backdrop("Block Every Input", canvas, CLEAR, true);
+    blockAll->SetActive(false);
+    cs->blockEveryInput = blockAll;
+}
+
+GolfHalf BuildGolfHalf(GameObject* root, GameManager* gm) {
+    GolfHalf h;
+    h.root = root;
+    GameObject* player = GameObject::Create("Player", root);
+    GameObject* rig = GameObject::Create("Camera Rig", player);
+    auto* cameraRig = rig->AddComponent<GolfCameraRig>();
+    GameObject* camObj = GameObject::Create("Main Camera", rig);
+    camObj->SetTag("MainCamera");
+    h.camera = camObj->AddComponent<engine::Camera>();
+    h.camera->fieldOfView = BallScript::NORMAL_FOV;
+    auto* pass = camObj->AddComponent<PostProcess>();
+    pass->mainCamera = true;
+    pass->pixelDensity = GameManager::FULL_PICTURE_DENSITY;
+
+    GameObject* courseObj = GameObject::Create("Course", root);
+    h.course = courseObj->AddComponent<CourseScript>();
+    cameraRig->cs = h.course;
+    h.ball = BuildBall(root);
+    h.ball->course = h.course;
+    h.course->bs = h.ball;
+    auto aimMat = BuildAim(h.ball);
+
+    GameObject* effects = GameObject::Create("Cup Effects", courseObj);
+    const std::pair<engine::Ref<engine::ParticleSystem>*, Color> cups[] = {
+        {&h.course->inHolePS, {1.0f, 1.0f, 1.0f, 1}},
+        {&h.course->inHoleUnderPS, {0.3f, 1.0f, 0.4f, 1}},
+        {&h.course->inHoleOverPS, {1.0f, 0.4f, 0.3f, 1}},
+        {&h.course->inHoleHoleInOnePS, {1.0f, 0.85f, 0.2f, 1}},
+    };
+    for (auto& [slot, color] : cups) {
+        GameObject* go = GameObject::Create("Cup Effect", effects);
+        engine::ParticleSystem* ps = Particles(go, color);
+        ps->playOnAwake = false;
+        ps->loop = false;
+        ps->duration = 2.0f;
+        ps->startLifetime = 1.5f;
+        ps->startSpeed = 4.0f;
+        ps->startSize = 0.12f;
+        ps->gravityModifier = 0.6f;
+        ps->rateOverTime = 0.0f;
+        ps->bursts = {{0.0f, 60}};
+        ps->shapeAngle = 35.0f;
+        go->transform()->SetRotation(engine::Quaternion::Euler(-90.0f, 0.0f, 0.0f));
+        *slot = ps;
+    }
+
+    GameObject* puttObj = GameObject::Create("Putt", root);
+    h.putt = puttObj->AddComponent<PuttingScript>();
+    auto* abilities = puttObj->AddComponent<PuttingAbilities>();
+    abilities->putt = h.putt;
+    h.putt->bs = h.ball;
+    h.putt->cs = h.course;
+    h.putt->player = player->transform();
+    h.putt->forceMod = FORCE_MOD;
+    h.putt->aimVisualMat = aimMat;
+    GameObject* jumpCamObj = GameObject::Create("Jump Camera", rig);
+    auto* jumpCam = jumpCamObj->AddComponent<engine::Camera>();
+    jumpCam->depth = 1.0f;
+    jumpCam->rect = JUMP_VIEW_RECT;
+    jumpCam->SetEnabled(false);
+    h.putt->secondaryCamera = jumpCam;
+    GameObject* spots = GameObject::Create("Jump Camera Spots", rig);
+    GameObject::Create("Beside", spots)->transform()->SetLocalPosition(JUMP_VIEW_SPOT);
+    h.putt->specialCameraLocations = spots->transform();
+    h.putt->PSSpawnPoint = GameObject::Create("Ambient", root)->transform();
+
+    auto* home = root->AddComponent<ReturnHomeScript>();
+    GameObject* canvas = OverlayCanvas("Golf Canvas", root);
+    BuildGolfInterface(canvas, h, abilities, home);
+    (void)gm;
+    return h;
+}
+
+void BuildGolfScene(bool tutorial) {
+    GameObject::Create("EventManager")->AddComponent<EventManager>();
+    if (tutorial) GameObject::Create("Tutorial")->AddComponent<IsTutorial>();
+    if (!CourseModelBuilder::LoadCourseContent()) engine::Debug::LogError("The golf scene could not load the courses");
+    if (!engine::DataStore::Shared().Get<BallAbility>()) engine::LoadCatalogue<BallAbility>("abilities/ball_abilities.json");
+    RegisterTemplates();
+
+    GameObject* settingsObj = GameObject::Create("Settings");
+    auto* settings = settingsObj->AddComponent<SettingsManager>();
+    settings->isGolfScene = true;
+    auto* settingsRow = settingsObj->AddComponent<SettingsManagerSaveLoad>();
+    GameObject::Create("Sound")->AddComponent<SoundManager>();
+    GameObject* managers = GameObject::Create("Run Managers");
+    managers->AddComponent<XPGoldDropBoostManager>();
+    managers->AddComponent<CourseCompletionManager>();
+    managers->AddComponent<CaddieManager>();
+
+    GameObject* sun = GameObject::Create("Sun");
+    sun->SetTag(EnvironmentManager::SUN_TAG);
+    sun->transform()->SetRotation(engine::Quaternion::Euler(50.0f, -30.0f, 0.0f));
+    sun->AddComponent<engine::Light>();
+
+    auto* gm = GameObject::Create("Game Manager")->AddComponent<GameManager>();
+    for (int loc = FIRST_COURSE_DROP_LOCATION; loc < FIRST_COURSE_DROP_LOCATION + COURSE_COUNT; ++loc) {
+        const CourseModelData* model = CourseModelBuilder::FindModel(loc);
+        gm->courseInfo.push_back({CourseModelTemplate(loc), model ? model->course.get() : nullptr});
+    }
+
+    GameObject* golfRoot = GameObject::Create("Golf");
+    GolfHalf golf = BuildGolfHalf(golfRoot, gm);
+    auto* environment = GameObject::Create("Environment", golfRoot)->AddComponent<EnvironmentManager>();
+    environment->SkyboxMat = std::make_shared<engine::Material>(engine::Shader::Find("Fairlune/Sky"));
+    environment->skyboxSkyTintColor = SKY_TINT;
+    environment->skyboxSkyTintColorHC = SKY_TINT_HARDCORE;
+    environment->normalFogColor = FOG;
+    environment->hcFogColor = FOG_HARDCORE;
+
+    GameObject* battleRoot = GameObject::Create("Battle");
+    battleRoot->SetActive(false);
+    GameObject* battleCamObj = GameObject::Create("Battle Camera", battleRoot);
+    auto* battleCam = battleCamObj->AddComponent<engine::Camera>();
+    battleCam->clearFlags = engine::CameraClearFlags::SolidColor;
+    battleCam->backgroundColor = BATTLE_BACKDROP;
+    battleCam->cullingMask = 0;
+    auto* battlePass = battleCamObj->AddComponent<PostProcess>();
+    battlePass->mainCamera = false;
+    battlePass->pixelDensity = GameManager::FULL_PICTURE_DENSITY;
+    auto* bm = GameObject::Create("Battle Manager", battleRoot)->AddComponent<BattleManager>();
+    bm->cs = golf.course;
+    golf.course->bm = bm;
+    settings->mainCam = golf.camera;
+    settings->secondCam = golf.putt->secondaryCamera;
+
+    gm->GolfScene = golfRoot;
+    gm->BattleUI = battleRoot;
+    gm->BattleManagerRef = bm;
+    gm->bs = golf.ball;
+    gm->battleCamera = battleCam;
+    gm->coursePrefab = golf.course;
+    gm->ps = golf.putt;
+
+    GameObject* overlay = OverlayCanvas("Overlay Canvas", nullptr, 100);
+    SettingsPanelBuilder::Build(overlay, *settings);
+    LoadingScreenBuilder::Build(overlay);
+
+    // The save rows in load order: the party before the run record, whose loadout the party
+    // build would otherwise empty; the golf save last, so the hole's phase is the saved one.
+    GameObject* saves = GameObject::Create("Save Manager");
+    saves->SetActive(false);
+    auto* manager = saves->AddComponent<SaveLoadManager>();
+    auto* courseRows = saves->AddComponent<CourseSaveLoadManager>();
+    courseRows->cs = golf.course;
+    courseRows->gm = gm;
+    auto* golfRows = saves->AddComponent<GolfSaveLoadManager>();
+    golfRows->ps = golf.putt;
+    golfRows->cs = golf.course;
+    golfRows->bs = golf.ball;
+    auto row = [](RequiresSaveLoad* owner, Folder folder, File file, bool save, bool load, bool cloud) {
+        SaveData d;
+        d.ScriptToSaveLoadTo = owner;
+        d.FolderName = folder;
+        d.FileName = file;
+        d.shouldSaveData = save;
+        d.shouldLoadData = load;
+        d.shouldSaveToCloud = cloud;
+        return d;
+    };
+    manager->AllSceneSaveLoadData = {
+        row(settingsRow, Folder::PERSISTENT_DATA_FOLDER, File::SETTINGS_SAVE_DATA, true, true, false),
+        row(gm, Folder::PERSISTENT_DATA_FOLDER, File::IN_SESSIONS_DATA, true, true, false),
+        row(gm, Folder::TEMP_DATA_FOLDER, File::PLAYER_PARTY, false, true, false),
+        row(gm, Folder::TEMP_DATA_FOLDER, File::COURSE_SAVE_TEMP, false, true, false),
+        row(courseRows, Folder::TEMP_DATA_FOLDER, File::COURSE_SAVE_TEMP, true, true, false),
+        row(golfRows, Folder::TEMP_DATA_FOLDER, File::GOLF_SAVE_DATA, true, true, false),
+    };
+    saves->SetActive(true);
+    // The mulligan is paid for with a rewarded advert.
+    AdManagerBuilder::Build();
+}
+
+}  // namespace
+
+std::string CourseModelTemplate(int courseLocation) { return "Course Model " + std::to_string(courseLocation); }
+
+void BuildGolfPrototypeScene(engine::Scene&) { BuildGolfScene(false); }
+void BuildGolfTutorialScene(engine::Scene&) { BuildGolfScene(true); }
+
+}  // namespace game

@@ -1,0 +1,60 @@
+#include "game/scenes/SceneWidgets.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "game/core/GameColors.h"
+
+namespace game::scene_widgets {
+
+using engine::GameObject;
+using engine::Vector2;
+
+engine::RectTransform* RectOf(GameObject* go) { return static_cast<engine::RectTransform*>(go->transform()); }
+
+GameObject* Panel(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 at, Vector2 size) {
+    GameObject* go = GameObject::CreateWith<engine::RectTransform>(name, parent);
+    RectOf(go)->SetAnchors(anchor, anchor);
+    RectOf(go)->SetPivot(anchor);
+    RectOf(go)->SetAnchoredPosition(at);
+    RectOf(go)->SetSizeDelta(size);
+    return go;
+}
+
+GameObject* FullPanel(const std::string& name, GameObject* parent) {
+    GameObject* go = GameObject::CreateWith<engine::RectTransform>(name, parent);
+    RectOf(go)->SetAnchors({0, 0}, {1, 1});
+    RectOf(go)->SetSizeDelta({0, 0});
+    return go;
+}
+
+engine::Text* Label(GameObject* parent, const std::string& text, float fontSize) {
+    GameObject* go = FullPanel("Label", parent);
+    auto* t = go->AddComponent<engine::Text>();
+    t->SetText(text);
+    t->SetFontSize(fontSize);
+    t->SetAlignment(engine::TextAlignment::Center);
+    t->raycastTarget = false;
+    return t;
+}
+
+engine::Button* ButtonAt(const std::string& text, GameObject* parent, Vector2 anchor, Vector2 at, std::function<void()> action,
+                         Vector2 size) {
+    GameObject* go = Panel(text, parent, anchor, at, size);
+    go->AddComponent<engine::Image>()->SetColor(GameColors::UNSELECTED_TAB_GRAY);
+    auto* b = go->AddComponent<engine::Button>();
+    b->onClick.AddPersistent(std::move(action));
+    Label(go, text);
+    return b;
+}
+
+GameObject* OverlayCanvas(const std::string& name, GameObject* parent, int sortingOrder) {
+    GameObject* go = GameObject::CreateWith<engine::RectTransform>(name, parent);
+    auto* canvas = go->AddComponent<engine::Canvas>();
+    canvas->SetSortingOrder(sortingOrder);
+    go->AddComponent<engine::CanvasScaler>();
+    go->AddComponent<engine::GraphicRaycaster>();
+    return go;
+}
+
+}  // namespace game::scene_widgets

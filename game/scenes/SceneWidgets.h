@@ -1,0 +1,32 @@
+#pragma once
+// The interface pieces the scene builders put together: anchored panels, labels and buttons
+// in the portrait reference resolution.
+#include <functional>
+#include <string>
+
+#include "engine/core/Core.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+
+namespace game::scene_widgets {
+
+inline constexpr float BUTTON_W = 260.0f;
+inline constexpr float BUTTON_H = 90.0f;
+inline constexpr float GAP = 12.0f;
+inline constexpr float FONT = 34.0f;
+
+engine::RectTransform* RectOf(engine::GameObject* go);
+/// A rectangle anchored and pivoted at `anchor` of its parent, `at` from there.
+engine::GameObject* Panel(const std::string& name, engine::GameObject* parent, engine::Vector2 anchor, engine::Vector2 at,
+                          engine::Vector2 size);
+/// A panel stretched over the whole of its parent.
+engine::GameObject* FullPanel(const std::string& name, engine::GameObject* parent);
+/// A centred label filling its parent; it lets touches through.
+engine::Text* Label(engine::GameObject* parent, const std::string& text, float fontSize = FONT);
+engine::Button* ButtonAt(const std::string& text, engine::GameObject* parent, engine::Vector2 anchor, engine::Vector2 at,
+                         std::function<void()> action, engine::Vector2 size = {BUTTON_W, BUTTON_H});
+/// An overlay canvas with its scaler and raycaster.
+engine::GameObject* OverlayCanvas(const std::string& name, engine::GameObject* parent = nullptr, int sortingOrder = 0);
+
+}  // namespace game::scene_widgets

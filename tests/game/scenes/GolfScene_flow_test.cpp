@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/Application.h"
+#include "engine/assets/DataStore.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Slider.h"
+#include "game/battle/BattleManager.h"
+#include "game/core/AllGameEvents.h"
+#include "game/core/GameManager.h"
+#include "game/courses/CourseRunRecords.h"
+#include "game/courses/CourseScript.h"
+#include "game/golf/BallScript.h"
+#include "game/golf/PuttingScript.h"
+#include "game/golf/ScorecardUIScript.h"
+#include "game/persistence/SaveLoad.h"
+#include "game/scenes/GolfScene.h"
+#include "game/ui/AsyncLoadingScript.h"
+#include "game/ui/PostProcess.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/UiDriver.h"
+
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+using game::BallScript;
+using game::CourseScript;
+using game::GameManager;
+using game::SaveLoad;
+using game::TypeOfPlay;
+using testing_support::UiDriver;
+using Folder = game::SaveLoadFolderNames;
+using File = game::SaveLoadFileNames;
+using Status = BallScript::GolfBallStatus;
+namespace E = game::AllGameEvents;
+
+const std::filesystem::path kContent = std::filesystem::path(__FILE__).parent_path() / "../../../content";
+constexpr float SLIDER_TRACK = 3 * 260.0f;
+
+/// Counts one event of the bus.
+class Heard : public engine::Component {
+public:
+    int count = 0;
+    void On(const game::EventPayload&) { ++count; }
+};
+
+// The golf scene as the town starts it: a run record for course 0 and the run marked active.
+class GolfSceneFlow : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        setenv("FAIRLUNE_SAVE_KEY", "0123456789abcdef", 1);
+        oldContent_ = engine::Application::contentPath();
+        engine::Application::SetContentPath(kContent.lexically_normal().string());
+        engine::Application::SetScreen(1080, 1920, 60);
+        engine::DataStore::Shared().Clear();
+        world().AddScene(game::GOLF_SCENE, game::BuildGolfPrototypeScene);
+        world().AddScene("HomeTownScene", [](engine::Scene&) {});
+    }
+    void TearDown() override {
+        engine::Time::SetTimeScale(1.0f);
+        engine::Time::SetFixedDeltaTime(0.02f);
+        EngineTest::TearDown();
+        engine::DataStore::Shared().Clear();
+        engine::Application::SetContentPath(oldContent_);
+        unsetenv("FAIRLUNE_SAVE_KEY");
+    }
+
+    void StartRun(TypeOfPlay type) {
+        game::CourseTEMPData run;
+        run.sessionType = type;
+        ASSERT_TRUE(SaveLoad<game::CourseTEMPData>::Save(run, Folder::TEMP_DATA_FOLDER, File::COURSE_SAVE_TEMP));
+        ASSERT_TRUE(SaveLoad<game::GameManagerSaveLoad>::Save({true, "1.030r"}, Folder::PERSISTENT_DATA_FOLDER, File::IN_SESSIONS_DATA));
+        Load();
+    }
+
+    void Load() {
+        engine().scenes().LoadSceneNow(game::GOLF_SCENE);
+        Step();
+        gm = engine::Object::FindObjectOfType<GameManager>();
+        ASSERT_NE(gm, nullptr);
+        cs = gm->coursePrefab.get();
+        ball = gm->bs.get();
+        putt = gm->ps.get();
+        ASSERT_TRUE(cs && ball && putt);
+    }
+
+    Heard* Listen(const char* name) {
+        auto* h = testing_support::MakeObjectWith<Heard>(std::string("Heard ") + name);
+        game::EventManager::StartListening(name, game::EventHandler::Of(h, &Heard::On));
+        return h;
+    }
+
+    template <class F> bool RunUntil(F done, float seconds) {
+        for (float t = 0.0f; t < seconds; t += 1.0f / 60.0f) {
+            if (done()) return true;
+            Step();
+        }
+        return done();
+    }
+
+    /// Skips the hole's fly-over as a player would and waits for the putt to be armed. The first
+    /// start of the adverts asks the player's age; the answer is kept.
+    void SkipPreview(UiDriver& ui) {
+        if (engine::GameObject* yes = ui.FindButtonWithText("Yes"); yes && ui.FindByText("Are you 18 years of age or older?")) {
+            ASSERT_TRUE(ui.Click(yes));
+            Step();
+        }
+        if (ball->golfStatusFlag == Status::HOLE_PREVIEW) {
+            ASSERT_TRUE(ui.Click("Golf/Golf Canvas/Skip"));
+        }
+        ASSERT_TRUE(RunUntil([&] { return ball->golfStatusFlag == Status::PRE_SHOT && putt->canShoot; }, 10.0f));
+    }
+
+    Vector3 Cup() const { return cs->CurrentHoleScript()->GetHolePosition(); }
+    Vector3 BallAt() const { return ball->transform()->position(); }
+
+    /// Turns the camera with the drag pad until it looks at the cup, as a player lines up a putt.
+    void AimAtCup(UiDriver& ui) {
+        for (int tries = 0; tries < 40; ++tries) {
+            const Vector3 f = engine::Camera::main()->transform()->forward();
+            const Vector3 want = Cup() - BallAt();
+            const float err = std::atan2(f.x * want.z - f.z * want.x, f.x * want.x + f.z * want.z);
+            if (std::fabs(err) < 0.03f) return;
+            const float dx = std::clamp(err * 300.0f, -200.0f, 200.0f);
+            ui.Drag({300, 1200}, {300 - dx, 1200}, 6);
+            Step();
+        }
+    }
+
+    /// Drags the power handle from the slider's left end to `fraction` of the track and lets go.
+    void Putt(UiDriver& ui, float fraction) {
+        const Vector2 centre = UiDriver::ScreenCentre(putt->powerSlider->gameObject());
+        const Vector2 from{centre.x - SLIDER_TRACK * 0.5f + 1.0f, centre.y};
+        ui.Drag(from, {from.x + SLIDER_TRACK * fraction, centre.y});
+    }
+
+    bool RestsOrDrops(Heard* stops, Heard* holed, float seconds = 20.0f) {
+        const int before = stops->count;
+        return RunUntil([&] { return stops->count > before || holed->count > 0; }, seconds);
+    }
+
+    GameManager* gm = nullptr;
+    CourseScript* cs = nullptr;
+    BallScript* ball = nullptr;
+    game::PuttingScript* putt = nullptr;
+
+private:
+    std::string oldContent_;
+};
+
+TEST_F(GolfSceneFlow, ANewRunOpensOnHoleOneWithItsFlyOver) {
+    StartRun(TypeOfPlay::GOLF_AND_BATTLE);
+    UiDriver ui(world());
+    EXPECT_EQ(static_cast<int>(cs->currentHole), 0);
+    EXPECT_EQ(cs->holeUI->text(), "Hole 1");
+    EXPECT_EQ(ball->golfStatusFlag, Status::HOLE_PREVIEW);
+    EXPECT_TRUE(gm->IsGolfing);
+    EXPECT_FALSE(gm->BattleUI->activeSelf());
+    SkipPreview(ui);
+    EXPECT_TRUE(putt->powerSlider->gameObject()->activeInHierarchy());
+    EXPECT_EQ(ball->shotCount, 0);
+}
+
+TEST_F(GolfSceneFlow, AGolfOnlyRunPuttsHoleOneThroughTheInterfaceAndScoresIt) {
+    StartRun(TypeOfPlay::JUST_GOLF);
+    UiDriver ui(world());
+    SkipPreview(ui);
+    Heard* stops = Listen(E::GOLF_BALL_STOP);
+    Heard* holed = Listen(E::GOLF_FINISH_HOLE);
+    int putts = 0;
+    while (holed->count == 0 && putts < 7) {
+        ASSERT_TRUE(RunUntil([&] { return putt->canShoot; }, 5.0f)) << "re-armed after putt " << putts;
+        AimAtCup(ui);
+        const Vector3 left = Cup() - BallAt();
+        Putt(ui, std::clamp(Vector3{left.x, 0, left.z}.magnitude() / 24.0f + 0.1f, 0.15f, 0.45f));
+        ++putts;
+        ASSERT_TRUE(RestsOrDrops(stops, holed));
+        EXPECT_FALSE(gm->BattleUI->activeSelf()) << "golf-only play never shows the battle half";
+    }
+    ASSERT_EQ(holed->count, 1);
+    ASSERT_TRUE(RunUntil([&] { return cs->continueUI->activeSelf(); }, 3.0f));
+    EXPECT_EQ(ball->golfStatusFlag, Status::POST_HOLE_REVIEW);
+    EXPECT_EQ(static_cast<int>(cs->holes[0]->actualScore), putts);
+    EXPECT_TRUE(cs->holes[0]->completed);
+    EXPECT_TRUE(cs->scoreCardUI->gameObject()->activeSelf());
+
+    ASSERT_TRUE(ui.Click(cs->continueUI.get()));
+    Step();
+    EXPECT_EQ(static_cast<int>(cs->currentHole), 1);
+    EXPECT_EQ(cs->holeUI->text(), "Hole 2");
+    EXPECT_EQ(ball->shotCount, 0);
+}
+
+TEST_F(GolfSceneFlow, ARestSwapsToTheBattleHalfBehindThePixelFadeAndBack) {
+    StartRun(TypeOfPlay::GOLF_AND_BATTLE);
+    UiDriver ui(world());
+    SkipPreview(ui);
+    Heard* stops = Listen(E::GOLF_BALL_STOP);
+    Heard* holed = Listen(E::GOLF_FINISH_HOLE);
+    Putt(ui, 0.15f);
+    ASSERT_TRUE(RestsOrDrops(stops, holed));
+    ASSERT_EQ(holed->count, 0) << "a soft first putt rests short of the cup";
+
+    auto* pass = engine::Camera::main()->GetComponent<game::PostProcess>();
+    ASSERT_NE(pass, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return pass->pixelDensity < game::GameManager::FULL_PICTURE_DENSITY; }, 1.0f)) << "the golf picture breaks up";
+    ASSERT_TRUE(RunUntil([&] { return gm->BattleUI->activeSelf(); }, 3.0f));
+    EXPECT_FALSE(gm->GolfScene->activeSelf()) << "the halves are never shown together";
+    EXPECT_FALSE(gm->IsGolfing);
+    EXPECT_EQ(gm->BattleManagerRef->currentInGameCourse, 0);
+
+    ASSERT_TRUE(RunUntil([&] { return gm->GolfScene->activeSelf() && !gm->Swapping(); }, 6.0f)) << "the battle hands back to golf";
+    EXPECT_TRUE(gm->IsGolfing);
+    EXPECT_EQ(engine::Camera::main()->GetComponent<game::PostProcess>()->pixelDensity, game::GameManager::FULL_PICTURE_DENSITY);
+    ASSERT_TRUE(RunUntil([&] { return putt->canShoot; }, 3.0f)) << "the putt is armed again after the battle";
+    EXPECT_EQ(ball->shotCount, 1);
+}
+
+TEST_F(GolfSceneFlow, AnInterruptedHoleResumesWhereItWasLeft) {
+    StartRun(TypeOfPlay::JUST_GOLF);
+    UiDriver ui(world());
+    SkipPreview(ui);
+    Heard* stops = Listen(E::GOLF_BALL_STOP);
+    Heard* holed = Listen(E::GOLF_FINISH_HOLE);
+    Putt(ui, 0.15f);
+    ASSERT_TRUE(RestsOrDrops(stops, holed));
+    ASSERT_TRUE(RunUntil([&] { return putt->canShoot; }, 5.0f));
+    const Vector3 rest = BallAt();
+
+    engine().SendApplicationPause(true);  // the app is sent away, and the scene saves
+    engine().SendApplicationPause(false);
+    Load();  // as when the killed app is started again
+    StepFrames(30);
+    EXPECT_EQ(static_cast<int>(cs->currentHole), 0);
+    EXPECT_EQ(ball->shotCount, 1);
+    EXPECT_EQ(ball->golfStatusFlag, Status::PRE_SHOT);
+    EXPECT_LT((BallAt() - rest).magnitude(), 0.3f);
+    EXPECT_TRUE(putt->canShoot);
+}
+
+TEST_F(GolfSceneFlow, ReturningHomeStoresTheRunAsOverAndLoadsTheTown) {
+    StartRun(TypeOfPlay::GOLF_AND_BATTLE);
+    UiDriver ui(world());
+    SkipPreview(ui);
+    ASSERT_TRUE(ui.Click(ui.FindButtonWithText("Home")));
+    ASSERT_TRUE(ui.Click(ui.FindButtonWithText("Yes")));
+    auto stored = SaveLoad<game::GameManagerSaveLoad>::Load(Folder::PERSISTENT_DATA_FOLDER, File::IN_SESSIONS_DATA);
+    ASSERT_TRUE(stored);
+    EXPECT_FALSE(stored->hasActiveSession);
+    EXPECT_TRUE(RunUntil([&] { return engine().scenes().activeSceneName() == "HomeTownScene"; }, 10.0f));
+}
+
+}  // namespace
