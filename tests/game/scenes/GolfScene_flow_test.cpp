@@ -72,9 +72,10 @@ protected:
         unsetenv("FAIRLUNE_SAVE_KEY");
     }
 
-    void StartRun(TypeOfPlay type) {
+    void StartRun(TypeOfPlay type, int course = 0) {
         game::CourseTEMPData run;
         run.sessionType = type;
+        run.activeCourse = course;
         ASSERT_TRUE(SaveLoad<game::CourseTEMPData>::Save(run, Folder::TEMP_DATA_FOLDER, File::COURSE_SAVE_TEMP));
         ASSERT_TRUE(SaveLoad<game::GameManagerSaveLoad>::Save({true, "1.030r"}, Folder::PERSISTENT_DATA_FOLDER, File::IN_SESSIONS_DATA));
         Load();
@@ -168,8 +169,11 @@ TEST_F(GolfSceneFlow, ANewRunOpensOnHoleOneWithItsFlyOver) {
     EXPECT_EQ(ball->shotCount, 0);
 }
 
-TEST_F(GolfSceneFlow, AGolfOnlyRunPuttsHoleOneThroughTheInterfaceAndScoresIt) {
-    StartRun(TypeOfPlay::JUST_GOLF);
+class GolfSceneEachCourse : public GolfSceneFlow, public testing::WithParamInterface<int> {};
+
+TEST_P(GolfSceneEachCourse, AGolfOnlyRunPuttsHoleOneThroughTheInterfaceAndScoresIt) {
+    StartRun(TypeOfPlay::JUST_GOLF, GetParam());
+    EXPECT_EQ(cs->courseScriptable, gm->courseInfo[static_cast<size_t>(GetParam())].scriptableCourse);
     UiDriver ui(world());
     SkipPreview(ui);
     Heard* stops = Listen(E::GOLF_BALL_STOP);
@@ -197,6 +201,8 @@ TEST_F(GolfSceneFlow, AGolfOnlyRunPuttsHoleOneThroughTheInterfaceAndScoresIt) {
     EXPECT_EQ(cs->holeUI->text(), "Hole 2");
     EXPECT_EQ(ball->shotCount, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Courses, GolfSceneEachCourse, testing::Values(0, 1, 2));
 
 TEST_F(GolfSceneFlow, ARestSwapsToTheBattleHalfBehindThePixelFadeAndBack) {
     StartRun(TypeOfPlay::GOLF_AND_BATTLE);
