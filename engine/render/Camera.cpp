@@ -42,6 +42,10 @@ namespace {
         return Rect(cam->rect.x * static_cast<float>(cam->targetWidth()), cam->rect.y * static_cast<float>(cam->targetHeight()),
                     static_cast<float>(cam->pixelWidth()), static_cast<float>(cam->pixelHeight()));
     };
+    Canvas::cameraOnScreen() = [](const Component& c) {
+        auto* cam = dynamic_cast<const Camera*>(&c);
+        return !cam || !cam->targetTexture;
+    };
     return true;
 }();
 }  // namespace

@@ -20,6 +20,17 @@ Canvas::CameraScreenRect& Canvas::cameraScreenRect() {
     return provider;
 }
 
+Canvas::CameraOnScreen& Canvas::cameraOnScreen() {
+    static CameraOnScreen provider;
+    return provider;
+}
+
+bool Canvas::drawnOnScreen() const {
+    const Canvas* root = rootCanvas();
+    if (!root || root->renderMode == RenderMode::ScreenSpaceOverlay || !root->worldCamera || !cameraOnScreen()) return true;
+    return cameraOnScreen()(*root->worldCamera);
+}
+
 RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
 
 bool Canvas::isRootCanvas() const {

@@ -33,10 +33,17 @@ public:
     /// Nested canvases: draw as their own layer with sortingOrder instead of in place.
     bool overrideSorting = false;
 
-    /// Where a camera's picture lies on the screen in pixels (bottom-left origin), or none when
-    /// it does not draw to the screen. The render module, which knows cameras, provides it.
+    /// Where a camera's picture lies in its target's pixels (the screen's, or its texture's),
+    /// bottom-left origin; none when it is no camera. The render module, which knows cameras,
+    /// provides it.
     using CameraScreenRect = std::function<std::optional<Rect>(const Component& camera)>;
     static CameraScreenRect& cameraScreenRect();
+    /// Whether a camera draws onto the screen rather than into a texture (provided by the render
+    /// module; without it every camera counts as on screen).
+    using CameraOnScreen = std::function<bool(const Component& camera)>;
+    static CameraOnScreen& cameraOnScreen();
+    /// False for a canvas drawn into a camera's texture: the pointer on the screen cannot reach it.
+    bool drawnOnScreen() const;
 
     int sortingOrder() const;
     void SetSortingOrder(int order) { sortingOrder_ = order; }

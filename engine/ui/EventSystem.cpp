@@ -154,6 +154,7 @@ void EventSystem::RaycastAll(const PointerEventData& data, std::vector<RaycastRe
     std::vector<Canvas*> layers = Canvas::LayersInDrawOrder();
     // Front to back: the last drawn layer first.
     for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
+        if (!(*it)->drawnOnScreen()) continue;
         GraphicRaycaster* rc = (*it)->GetComponent<GraphicRaycaster>();
         if (!rc && !(*it)->isRootCanvas()) rc = (*it)->rootCanvas()->GetComponent<GraphicRaycaster>();
         if (rc) rc->RaycastLayer(**it, data, out);

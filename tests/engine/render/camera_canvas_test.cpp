@@ -2,6 +2,8 @@
 
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
@@ -46,6 +48,30 @@ TEST_F(CameraCanvasTest, ACameraDrawingIntoATextureLaysItsCanvasOutOverItsPartOf
     toTexture->FitToScreen();
     EXPECT_EQ(RT(toTexture)->sizeDelta(), Vector2(32, 32));
     EXPECT_EQ(RT(toTexture)->position(), Vector3(48, 16, 0));
+}
+
+TEST_F(CameraCanvasTest, ThePointerReachesACameraCanvasOnlyWhenItsCameraDrawsOnScreen) {
+    Application::SetScreen(200, 100, 60);
+    auto* cam = GameObject::Create("Camera")->AddComponent<Camera>();
+    Canvas* canvas = MakeCanvas(cam);
+    canvas->gameObject()->AddComponent<GraphicRaycaster>();
+    GameObject* image = GameObject::CreateWith<RectTransform>("Image", canvas->gameObject());
+    dynamic_cast<RectTransform*>(image->transform())->SetAnchors({0, 0}, {1, 1});
+    dynamic_cast<RectTransform*>(image->transform())->SetSizeDelta({0, 0});
+    image->AddComponent<Image>();
+    canvas->FitToScreen();
+    auto hitAtCentre = [&] {
+        PointerEventData d;
+        d.position = {100, 50};
+        std::vector<RaycastResult> hits;
+        EventSystem::current()->RaycastAll(d, hits);
+        return !hits.empty() && hits.front().gameObject.get() == image;
+    };
+    EXPECT_TRUE(hitAtCentre());
+    // Drawn into a texture, the canvas is nowhere on the screen for the pointer to touch.
+    cam->targetTexture = std::make_shared<RenderTexture>(64, 32);
+    canvas->FitToScreen();
+    EXPECT_FALSE(hitAtCentre());
 }
 
 }  // namespace
