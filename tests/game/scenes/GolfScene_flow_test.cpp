@@ -229,6 +229,18 @@ TEST_F(GolfSceneFlow, ARestSwapsToTheBattleHalfBehindThePixelFadeAndBack) {
     EXPECT_EQ(ball->shotCount, 1);
 }
 
+TEST_F(GolfSceneFlow, ABattlesOnlyRunFightsParMinusOneBattlesThenTheHoleBattle) {
+    StartRun(TypeOfPlay::JUST_BATTLE);
+    Heard* swaps = Listen(E::GAME_TRANSITION);
+    const int par = cs->CurrentHolePar();
+    ASSERT_TRUE(RunUntil([&] { return cs->holes[0]->completed; }, 30.0f)) << "swaps so far: " << swaps->count;
+    EXPECT_EQ(static_cast<int>(cs->holes[0]->actualScore), par);
+    // Each battle is one swap there and one back; nothing is putted.
+    EXPECT_GE(swaps->count, 2 * par - 1);
+    ASSERT_TRUE(RunUntil([&] { return static_cast<int>(cs->currentHole) == 1; }, 10.0f)) << "the next hole follows by itself";
+    EXPECT_EQ(cs->holes[0]->holeParStatusFlag, 2);
+}
+
 TEST_F(GolfSceneFlow, AnInterruptedHoleResumesWhereItWasLeft) {
     StartRun(TypeOfPlay::JUST_GOLF);
     UiDriver ui(world());
