@@ -28,6 +28,29 @@ void ParticleSystem::OnEnable() {
     if (playOnAwake && state_ == State::Stopped) Play(false);
 }
 
+void ParticleSystem::CopySettingsFrom(const ParticleSystem& source) {
+    duration = source.duration;
+    loop = source.loop;
+    playOnAwake = source.playOnAwake;
+    startLifetime = source.startLifetime;
+    startSpeed = source.startSpeed;
+    startSize = source.startSize;
+    startColor = source.startColor;
+    gravityModifier = source.gravityModifier;
+    maxParticles = source.maxParticles;
+    simulationSpace = source.simulationSpace;
+    useUnscaledTime = source.useUnscaledTime;
+    randomSeed = source.randomSeed;
+    rateOverTime = source.rateOverTime;
+    bursts = source.bursts;
+    shape = source.shape;
+    shapeRadius = source.shapeRadius;
+    shapeAngle = source.shapeAngle;
+    shapeBoxSize = source.shapeBoxSize;
+    shapePosition = source.shapePosition;
+    SetSharedMaterials(source.sharedMaterials());
+}
+
 void ParticleSystem::Play(bool withChildren) {
     ForTree(withChildren, [](ParticleSystem& p) {
         if (p.state_ == State::Stopped) {

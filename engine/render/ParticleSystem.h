@@ -55,6 +55,9 @@ public:
     /// Offset of the emitter from the object, in its space.
     Vector3 shapePosition;
 
+    /// Takes every setting above and the materials of `source` (not its particles or its state):
+    /// the engine does not clone objects, so a copy of an effect is made from its settings.
+    void CopySettingsFrom(const ParticleSystem& source);
     void Play(bool withChildren = true);
     void Stop(bool withChildren = true, ParticleStopBehavior behavior = ParticleStopBehavior::StopEmitting);
     void Pause(bool withChildren = true);

@@ -1,5 +1,6 @@
 // The runner's life in the scene: the creation step, what it does each time it becomes active,
 // the bus handlers, the hole and par texts and the small reads others make of the run.
+#include "game/core/Shown.h"
 #include "game/courses/CourseScript.h"
 
 #include <algorithm>
@@ -22,10 +23,6 @@ namespace game {
 namespace {
 
 constexpr const char* TOWN_SCENE = "HomeTownScene";
-
-void SetShown(const engine::Ref<engine::GameObject>& obj, bool shown) {
-    if (obj) obj->SetActive(shown);
-}
 
 /// The course's battle-entry effect: its number is the effect's id.
 std::shared_ptr<SoundEffects> BattleEntrySound(int id) {

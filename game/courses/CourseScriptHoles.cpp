@@ -5,6 +5,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/battle/BattleManager.h"
 #include "game/core/AllGameEvents.h"
+#include "game/core/Shown.h"
 #include "game/courses/CourseScript.h"
 #include "game/golf/BallScript.h"
 #include "game/golf/PlayerProgressData.h"
@@ -15,10 +16,6 @@
 namespace game {
 
 namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& obj, bool shown) {
-    if (obj) obj->SetActive(shown);
-}
 
 /// The hole-preview setting; on when the scene has no settings.
 bool HolePreviewSetting() {

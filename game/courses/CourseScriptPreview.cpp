@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RendererComponent.h"
 #include "game/core/AllGameEvents.h"
+#include "game/core/Shown.h"
 #include "game/courses/CourseScript.h"
 #include "game/golf/BallScript.h"
 #include "game/progression/AdManager.h"
@@ -16,10 +17,6 @@ namespace game {
 using engine::Vector3;
 
 namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& obj, bool shown) {
-    if (obj) obj->SetActive(shown);
-}
 
 /// `current` turned toward `target` by at most `maxRadians`, its length moved toward the
 /// target's by at most `maxMagnitudeDelta`.
@@ -51,27 +48,7 @@ void SetBlack(const engine::Ref<engine::Image>& panel, float alpha) {
 engine::GameObject* CopyEffectTree(engine::ParticleSystem& source, engine::GameObject* parent) {
     engine::GameObject* copy = engine::GameObject::Create(source.gameObject()->name(), parent);
     copy->SetActive(false);
-    auto* ps = copy->AddComponent<engine::ParticleSystem>();
-    ps->duration = source.duration;
-    ps->loop = source.loop;
-    ps->playOnAwake = source.playOnAwake;
-    ps->startLifetime = source.startLifetime;
-    ps->startSpeed = source.startSpeed;
-    ps->startSize = source.startSize;
-    ps->startColor = source.startColor;
-    ps->gravityModifier = source.gravityModifier;
-    ps->maxParticles = source.maxParticles;
-    ps->simulationSpace = source.simulationSpace;
-    ps->useUnscaledTime = source.useUnscaledTime;
-    ps->randomSeed = source.randomSeed;
-    ps->rateOverTime = source.rateOverTime;
-    ps->bursts = source.bursts;
-    ps->shape = source.shape;
-    ps->shapeRadius = source.shapeRadius;
-    ps->shapeAngle = source.shapeAngle;
-    ps->shapeBoxSize = source.shapeBoxSize;
-    ps->shapePosition = source.shapePosition;
-    ps->SetSharedMaterials(source.sharedMaterials());
+    copy->AddComponent<engine::ParticleSystem>()->CopySettingsFrom(source);
     for (int i = 0; i < source.gameObject()->childCount(); ++i) {
         engine::GameObject* child = source.gameObject()->GetChild(i);
         if (auto* childPs = child->GetComponent<engine::ParticleSystem>()) {

@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/audio/SoundManager.h"
 #include "game/core/AllGameEvents.h"
+#include "game/core/Shown.h"
 #include "game/courses/HoleScript.h"
 #include "game/golf/AimArrow.h"
 #include "game/golf/abilities/BallAbilityManager.h"
@@ -502,10 +503,6 @@ void PuttingScript::LookTowardsShoot() {
 engine::GameObject* PuttingScript::FirstArrow() const {
     if (!bs || bs->allAimArrows.empty()) return nullptr;
     return bs->allAimArrows.front().get();
-}
-
-void PuttingScript::SetShown(const engine::Ref<engine::GameObject>& obj, bool shown) {
-    if (obj) obj->SetActive(shown);
 }
 
 }  // namespace game

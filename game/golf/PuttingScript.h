@@ -172,7 +172,6 @@ private:
     engine::Routine TutorialArrowReset();
     engine::Routine BallJumpDelay();
     engine::GameObject* FirstArrow() const;
-    void SetShown(const engine::Ref<engine::GameObject>& obj, bool shown);
     void Subscribe(bool on);
 };
 

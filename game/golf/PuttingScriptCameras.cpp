@@ -8,6 +8,7 @@
 #include "game/golf/BallScript.h"
 #include "game/golf/GolfCameraPan.h"
 #include "game/golf/PuttingScript.h"
+#include "game/golf/SeeThroughFade.h"
 
 namespace game {
 
@@ -74,24 +75,7 @@ void PuttingScript::PlaceSecondaryCamera() {
 }
 
 void PuttingScript::SetFaded(engine::GameObject* go, bool faded) {
-    auto* r = go->GetComponent<engine::RendererComponent>();
-    if (!r) return;
-    for (auto& m : r->materials()) {
-        if (!m) continue;
-        m->SetOverrideTag("RenderType", faded ? "Transparent" : "");
-        m->SetInt("_SrcBlend", faded ? 5 : 1);
-        m->SetInt("_DstBlend", faded ? 10 : 0);
-        m->SetInt("_ZWrite", faded ? 0 : 1);
-        m->DisableKeyword("_ALPHATEST_ON");
-        if (faded) m->EnableKeyword("_ALPHABLEND_ON");
-        else m->DisableKeyword("_ALPHABLEND_ON");
-        m->DisableKeyword("_ALPHAPREMULTIPLY_ON");
-        m->SetRenderQueue(faded ? engine::RenderQueue::kTransparent : engine::RenderQueue::kFromShader);
-        m->SetFloat("_Mode", faded ? 3.0f : 0.0f);
-        engine::Color c = m->color();
-        c.a = faded ? FADED_ALPHA : 1.0f;
-        m->SetColor("_Color", c);
-    }
+    SetMaterialsFaded(go, faded, faded ? 3.0f : 0.0f, FADED_ALPHA);
 }
 
 void PuttingScript::CheckSeeThrough() {

@@ -304,8 +304,7 @@ void BuildGolfInterface(GameObject* canvas, GolfHalf& h, PuttingAbilities* abili
     mulligan->SetActive(false);
     cs->MulliganButton = mulligan;
 
-    GameObject* homeButton = ButtonAt("Home", golfUi, {0.0f, 1.0f}, {GAP, -GAP}, [home] { home->ToggleReturnHome(); })->gameObject();
-    (void)homeButton;
+    ButtonAt("Home", golfUi, {0.0f, 1.0f}, {GAP, -GAP}, [home] { home->ToggleReturnHome(); });
     GameObject* homePanel = Panel("Return Home", golfUi, {0.5f, 0.5f}, {0, 0}, {2 * BUTTON_W + 3 * GAP, 3 * BUTTON_H});
     homePanel->AddComponent<engine::Image>()->SetColor(PANEL_BACK);
     TextAt("Question", homePanel, {0.5f, 1.0f}, {0, -GAP}, {2 * BUTTON_W, BUTTON_H}, "Return to town?");
@@ -347,7 +346,7 @@ void BuildGolfInterface(GameObject* canvas, GolfHalf& h, PuttingAbilities* abili
     cs->blockEveryInput = blockAll;
 }
 
-GolfHalf BuildGolfHalf(GameObject* root, GameManager* gm) {
+GolfHalf BuildGolfHalf(GameObject* root) {
     GolfHalf h;
     h.root = root;
     GameObject* player = GameObject::Create("Player", root);
@@ -416,7 +415,6 @@ GolfHalf BuildGolfHalf(GameObject* root, GameManager* gm) {
     auto* home = root->AddComponent<ReturnHomeScript>();
     GameObject* canvas = OverlayCanvas("Golf Canvas", root);
     BuildGolfInterface(canvas, h, abilities, home);
-    (void)gm;
     return h;
 }
 
@@ -449,7 +447,7 @@ void BuildGolfScene(bool tutorial) {
     }
 
     GameObject* golfRoot = GameObject::Create("Golf");
-    GolfHalf golf = BuildGolfHalf(golfRoot, gm);
+    GolfHalf golf = BuildGolfHalf(golfRoot);
     auto* environment = GameObject::Create("Environment", golfRoot)->AddComponent<EnvironmentManager>();
     environment->SkyboxMat = std::make_shared<engine::Material>(engine::Shader::Find("Fairlune/Sky"));
     environment->skyboxSkyTintColor = SKY_TINT;

@@ -15,7 +15,9 @@
 #include "game/golf/CameraJoystickScript.h"
 #include "game/golf/GolfShotEvent.h"
 #include "game/golf/PlayerProgressData.h"
+#include "game/core/Shown.h"
 #include "game/golf/PuttingScript.h"
+#include "game/golf/SeeThroughFade.h"
 #include "game/golf/abilities/BallAbilityManager.h"
 #include "game/golf/abilities/PuttingAbilities.h"
 #include "game/settings/IsTutorial.h"
@@ -544,25 +546,7 @@ engine::Routine TestPutting::TransitionCameras() {
 }
 
 void TestPutting::SetBlendMode(engine::GameObject* go, BlendMode mode) {
-    auto* r = go->GetComponent<engine::RendererComponent>();
-    if (!r) return;
-    const bool faded = mode == BlendMode::Transparent;
-    for (auto& m : r->materials()) {
-        if (!m) continue;
-        m->SetOverrideTag("RenderType", faded ? "Transparent" : "");
-        m->SetInt("_SrcBlend", faded ? 5 : 1);
-        m->SetInt("_DstBlend", faded ? 10 : 0);
-        m->SetInt("_ZWrite", faded ? 0 : 1);
-        m->DisableKeyword("_ALPHATEST_ON");
-        if (faded) m->EnableKeyword("_ALPHABLEND_ON");
-        else m->DisableKeyword("_ALPHABLEND_ON");
-        m->DisableKeyword("_ALPHAPREMULTIPLY_ON");
-        m->SetRenderQueue(faded ? engine::RenderQueue::kTransparent : engine::RenderQueue::kFromShader);
-        m->SetFloat("_Mode", static_cast<float>(mode));
-        engine::Color c = m->color();
-        c.a = faded ? FADED_ALPHA : 1.0f;
-        m->SetColor("_Color", c);
-    }
+    SetMaterialsFaded(go, mode == BlendMode::Transparent, static_cast<float>(mode), FADED_ALPHA);
 }
 
 void TestPutting::CheckSeeThrough() {

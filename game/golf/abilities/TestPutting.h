@@ -165,9 +165,6 @@ private:
     engine::CoroutineHandle cameraTransition_;
     engine::Vector3 AimForward() const;
     static void SetGhostLayers(bool passThrough);
-    void SetShown(const engine::Ref<engine::GameObject>& obj, bool shown) {
-        if (obj) obj->SetActive(shown);
-    }
 };
 
 }  // namespace game
