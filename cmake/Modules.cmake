@@ -59,8 +59,10 @@ function(fairlune_tests dir)
       endif()
       add_executable(${_exe} ${_files})
       target_link_libraries(${_exe} PRIVATE ${ARGN} fairlune_test_support GTest::gtest_main GTest::gmock fairlune_warnings)
+      # Tests find the sources through __FILE__, which ccache (with a base_dir) makes relative to
+      # the build root, so they run from there.
       gtest_discover_tests(${_exe} PROPERTIES LABELS ${_label} ENVIRONMENT "SDL_AUDIODRIVER=dummy"
-                           DISCOVERY_TIMEOUT 60)
+                           WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60)
     endif()
   endforeach()
 endfunction()

@@ -33,10 +33,10 @@
 #include "game/golf/AimRenderManagerScript.h"
 #include "game/golf/CameraJoystickScript.h"
 #include "game/golf/abilities/BallAbilityManager.h"
-#include "game/golf/abilities/TestBall.h"
-#include "game/golf/abilities/TestObject1Script.h"
-#include "game/golf/abilities/TestPutting.h"
 #include "game/persistence/SaveLoadManager.h"
+#include "game/puttingbench/TestBall.h"
+#include "game/puttingbench/TestObject1Script.h"
+#include "game/puttingbench/TestPutting.h"
 #include "game/scenes/AbilityBarBuilder.h"
 #include "game/scenes/SceneWidgets.h"
 

@@ -10,8 +10,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/golf/abilities/MyStructDataHolder.h"
-#include "game/golf/abilities/TestObject1Data.h"
 #include "game/persistence/RequiresSaveLoad.h"
+#include "game/puttingbench/TestObject1Data.h"
 
 namespace game {
 

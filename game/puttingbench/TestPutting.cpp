@@ -1,4 +1,4 @@
-#include "game/golf/abilities/TestPutting.h"
+#include "game/puttingbench/TestPutting.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,11 +11,11 @@
 #include "game/battle/EnhancedBattleAbilityEvent.h"
 #include "game/core/AllGameEvents.h"
 #include "game/core/RandomNumber.h"
+#include "game/core/Shown.h"
 #include "game/golf/AimArrow.h"
 #include "game/golf/CameraJoystickScript.h"
 #include "game/golf/GolfShotEvent.h"
 #include "game/golf/PlayerProgressData.h"
-#include "game/core/Shown.h"
 #include "game/golf/PuttingScript.h"
 #include "game/golf/SeeThroughFade.h"
 #include "game/golf/abilities/BallAbilityManager.h"

@@ -18,8 +18,8 @@
 #include "game/courses/HoleScript.h"
 #include "game/golf/AimArrow.h"
 #include "game/golf/abilities/BallAbilityManager.h"
-#include "game/golf/abilities/TestBall.h"
-#include "game/golf/abilities/TestPutting.h"
+#include "game/puttingbench/TestBall.h"
+#include "game/puttingbench/TestPutting.h"
 #include "game/scenes/SceneList.h"
 #include "game/scenes/TestPuttingScene.h"
 #include "tests/support/EngineTest.h"
@@ -39,7 +39,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         oldContent_ = engine::Application::contentPath();
-        const auto content = std::filesystem::path(__FILE__).parent_path() / "../../../../content";
+        const auto content = std::filesystem::path(__FILE__).parent_path() / "../../../content";
         engine::Application::SetContentPath(content.lexically_normal().string());
         engine::DataStore::Shared().Clear();
         RegisterScenes(engine().scenes());

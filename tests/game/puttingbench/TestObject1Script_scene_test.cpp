@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/golf/abilities/TestObject1Script.h"
 #include "game/persistence/SaveLoad.h"
+#include "game/puttingbench/TestObject1Script.h"
 #include "tests/support/EngineTest.h"
 
 using namespace game;

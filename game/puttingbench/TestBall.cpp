@@ -1,4 +1,4 @@
-#include "game/golf/abilities/TestBall.h"
+#include "game/puttingbench/TestBall.h"
 
 #include <algorithm>
 

@@ -15,9 +15,9 @@
 #include "game/battle/BuffDebuffInfo.h"
 #include "game/core/EventManager.h"
 #include "game/core/HiddenInt.h"
-#include "game/golf/abilities/BallAbility.h"
 #include "game/golf/TrajectoryPreview.h"
-#include "game/golf/abilities/TestBall.h"
+#include "game/golf/abilities/BallAbility.h"
+#include "game/puttingbench/TestBall.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/golf/abilities/TestObject1Script.h"
+#include "game/puttingbench/TestObject1Script.h"
 
 #include "engine/ui/Layout.h"
 #include "game/persistence/SaveLoad.h"

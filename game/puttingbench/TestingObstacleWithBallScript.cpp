@@ -1,4 +1,4 @@
-#include "game/golf/abilities/TestingObstacleWithBallScript.h"
+#include "game/puttingbench/TestingObstacleWithBallScript.h"
 
 namespace game {
 

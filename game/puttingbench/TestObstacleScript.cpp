@@ -1,4 +1,4 @@
-#include "game/golf/abilities/TestObstacleScript.h"
+#include "game/puttingbench/TestObstacleScript.h"
 
 #include <cmath>
 

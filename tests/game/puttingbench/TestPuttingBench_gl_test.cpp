@@ -7,8 +7,8 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "game/golf/abilities/BallAbilityManager.h"
-#include "game/golf/abilities/TestBall.h"
-#include "game/golf/abilities/TestPutting.h"
+#include "game/puttingbench/TestBall.h"
+#include "game/puttingbench/TestPutting.h"
 #include "game/scenes/SceneList.h"
 #include "game/scenes/TestPuttingScene.h"
 #include "tests/support/EngineTest.h"
@@ -28,7 +28,7 @@ protected:
         GlTest::SetUp();
         if (HasFatalFailure()) return;
         oldContent_ = Application::contentPath();
-        const auto content = std::filesystem::path(__FILE__).parent_path() / "../../../../content";
+        const auto content = std::filesystem::path(__FILE__).parent_path() / "../../../content";
         Application::SetContentPath(content.lexically_normal().string());
         DataStore::Shared().Clear();
     }
