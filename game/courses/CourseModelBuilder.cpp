@@ -13,6 +13,7 @@
 #include "game/courses/HoleScript.h"
 #include "game/courses/TrackPieceBuilder.h"
 #include "game/courses/obstacles/HoleObstacleManager.h"
+#include "game/courses/obstacles/ObstacleBuilders.h"
 #include "game/courses/obstacles/ObstaclePlacement.h"
 
 namespace game {
@@ -35,7 +36,8 @@ std::shared_ptr<engine::Material> Lit(engine::Color c) {
 
 int CourseNumber(const CourseModelData& model) { return model.courseLocation - FIRST_COURSE_DROP_LOCATION; }
 
-engine::GameObject* BuildHole(const HoleLayout& layout, engine::GameObject* nine, const TrackPieceMaterials& mats, const engine::Color& cupColor) {
+engine::GameObject* BuildHole(const HoleLayout& layout, engine::GameObject* nine, const TrackPieceMaterials& mats, const engine::Color& cupColor,
+                              int courseNumber) {
     engine::GameObject* container = engine::GameObject::Create("Hole " + std::to_string(layout.holeNumber) + " Track", nine);
     engine::GameObject* holder = engine::GameObject::Create("Hole Holder", container);
     engine::GameObject* holeObj = engine::GameObject::Create("Hole", holder);
@@ -104,6 +106,13 @@ engine::GameObject* BuildHole(const HoleLayout& layout, engine::GameObject* nine
         placement->kind = o.kind;
         placement->parameters = o.parameters.dump();
         placement->hardcore = o.hardcore;
+        if (ObstacleBuilder build = FindObstacleBuilder(o.kind)) {
+            // Built inactive so the components wake with the designer values already set.
+            obj->SetActive(false);
+            BaseObstacleScript* obstacle = build(obj, o.parameters, ObstacleBuildContext{courseNumber, o.hardcore});
+            obj->SetActive(true);
+            if (obstacle) (o.hardcore ? manager->HardcoreObstacles : manager->NormalObstacles).emplace_back(obstacle);
+        }
     }
     return container;
 }
@@ -122,7 +131,7 @@ engine::GameObject* CourseModelBuilder::Build(const CourseModelData& model, engi
     for (size_t i = 0; i < model.holes.size(); ++i) {
         const HoleLayout* layout = model.holes[i].get();
         if (!layout) continue;
-        engine::GameObject* container = BuildHole(*layout, nines[i < HOLES_PER_NINE ? 0 : 1], mats, palette[3]);
+        engine::GameObject* container = BuildHole(*layout, nines[i < HOLES_PER_NINE ? 0 : 1], mats, palette[3], number);
         holder->holes.emplace_back(container->GetChild(0)->GetChild(0)->GetComponent<HoleScript>());
     }
     auto* combiner = root->AddComponent<CourseCombiner>();

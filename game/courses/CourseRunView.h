@@ -1,6 +1,6 @@
 #pragma once
 // What hole obstacles read of the course-run runner on the object "Course": the zero-based hole
-// being played and whether a time crunch holds every obstacle still.
+// being played, whether a time crunch holds every obstacle still and whether the run is hardcore.
 #include "engine/core/Core.h"
 
 namespace game {
@@ -11,6 +11,8 @@ public:
     virtual int CurrentHole() const = 0;
     /// While set, obstacles stop advancing.
     virtual bool TimeCrunchActive() const = 0;
+    /// Hardcore play, which recolours some obstacles.
+    virtual bool IsHardcore() const { return false; }
 };
 
 }  // namespace game

@@ -172,6 +172,7 @@ public:
     // What the ball, the putt controller, the obstacles and the abilities read.
     int CurrentHole() const override { return currentHole; }
     bool TimeCrunchActive() const override { return timeCrunchActive; }
+    bool IsHardcore() const override { return isHardcore; }
     bool IsJustGolf() const override { return playerSessionType == TypeOfPlay::JUST_GOLF; }
     int CurrentHolePar() const override;
     HoleScript* CurrentHoleScript() const override;

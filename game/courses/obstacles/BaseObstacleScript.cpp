@@ -11,6 +11,10 @@ bool BaseObstacleScript::InActivityWindow(int oneBasedHole, int zeroBasedCurrent
     return std::abs(oneBasedHole - zeroBasedCurrentHole) <= ACTIVITY_WINDOW;
 }
 
+float BaseObstacleScript::PhysicsStepScale() { return engine::Time::fixedDeltaTime() / REFERENCE_PHYSICS_STEP; }
+
+float BaseObstacleScript::FrameTimeScale() { return engine::Time::deltaTime() / REFERENCE_FRAME_TIME; }
+
 void BaseObstacleScript::Start() { BindToHole(); }
 
 void BaseObstacleScript::BindToHole() {

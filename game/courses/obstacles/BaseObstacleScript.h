@@ -17,6 +17,16 @@ public:
     static constexpr const char* HOLE_CONTAINER_MARK = "Track";
     static constexpr const char* COURSE_OBJECT_NAME = "Course";
 
+    /// The physics step and frame the obstacles' per-step and per-frame turns are tuned for.
+    static constexpr float REFERENCE_PHYSICS_STEP = 0.02f;
+    static constexpr float REFERENCE_FRAME_TIME = 1.0f / 60.0f;
+
+    /// This physics step against the tuned one: a per-step turn times this keeps its speed in game
+    /// time, and so slows with the slow motion at the cup.
+    static float PhysicsStepScale();
+    /// This frame's game time against the tuned frame: the same for per-frame turns.
+    static float FrameTimeScale();
+
     /// |one-based hole - zero-based current hole| <= 2.
     static bool InActivityWindow(int oneBasedHole, int zeroBasedCurrentHole);
 
@@ -35,6 +45,8 @@ public:
     /// The obstacle's hole is the one being played.
     bool IsThisHole() const;
     bool IsTimeCrunchActive() const;
+    /// The runner's hardcore flag; false without a runner.
+    bool IsHardcoreRun() const { return course && course->IsHardcore(); }
     /// In the window and not frozen by a time crunch.
     bool ShouldMovePieces() const { return IsInActivityWindow() && !IsTimeCrunchActive(); }
 
