@@ -6,8 +6,8 @@ namespace game {
 
 namespace {
 
-// The day's bonuses convert as ordered JSON only, the obstacle states and the loadout as plain
-// JSON only; each is written through its own conversion and carried over to the other flavour.
+// The nested records are written as ordered JSON so their fields keep their order at every
+// depth, and carried over to the flavour being written.
 template <class To, class From> To Carry(const From& j) { return To(j); }
 
 template <class J> J LoreToJson(const std::array<LoreSpeechBubbleCompletion, 2>& lore) {
@@ -39,9 +39,9 @@ template <class J> void Write(J& j, const CourseTEMPData& d) {
     j["hasTakenShot"] = d.hasTakenShot;
     j["sessionType"] = static_cast<int>(d.sessionType);
     j["DailyBonuses"] = Carry<J>(nlohmann::ordered_json(d.DailyBonuses));
-    j["holeObstacle"] = Carry<J>(nlohmann::json(d.holeObstacle));
+    j["holeObstacle"] = Carry<J>(nlohmann::ordered_json(d.holeObstacle));
     j["LoreSpeechCompletion"] = LoreToJson<J>(d.LoreSpeechCompletion);
-    j["BallAbilityData"] = Carry<J>(nlohmann::json(d.BallAbilityData));
+    j["BallAbilityData"] = Carry<J>(nlohmann::ordered_json(d.BallAbilityData));
 }
 
 template <class J, class T> void Read(const J& j, const char* key, T& field) {
@@ -61,10 +61,10 @@ template <class J> void ReadAll(const J& j, CourseTEMPData& d) {
     if (auto it = j.find("DailyBonuses"); it != j.end() && it->is_object())
         Carry<nlohmann::ordered_json>(*it).get_to(d.DailyBonuses);
     if (auto it = j.find("holeObstacle"); it != j.end() && it->is_object())
-        Carry<nlohmann::json>(*it).get_to(d.holeObstacle);
+        Carry<nlohmann::ordered_json>(*it).get_to(d.holeObstacle);
     if (auto it = j.find("LoreSpeechCompletion"); it != j.end()) LoreFromJson(*it, d.LoreSpeechCompletion);
     if (auto it = j.find("BallAbilityData"); it != j.end() && it->is_object())
-        Carry<nlohmann::json>(*it).get_to(d.BallAbilityData);
+        Carry<nlohmann::ordered_json>(*it).get_to(d.BallAbilityData);
 }
 
 }  // namespace

@@ -5,17 +5,22 @@
 namespace game {
 
 namespace {
-template <class T>
-void Get(const nlohmann::json& j, const char* key, T& out) {
+
+template <class J, class T> void Get(const J& j, const char* key, T& out) {
     if (auto it = j.find(key); it != j.end() && !it->is_null()) it->get_to(out);
 }
-}  // namespace
 
-void to_json(nlohmann::json& j, const ObstacleSaveData& d) {
-    j = nlohmann::json{{"xPos", d.xPos}, {"yPos", d.yPos}, {"zPos", d.zPos}, {"stateIdx", d.stateIdx}, {"timeElapsed", d.timeElapsed}};
+// Written in field order at every depth, as the course-run record is; read by name.
+template <class J> void Write(J& j, const ObstacleSaveData& d) {
+    j = J::object();
+    j["xPos"] = d.xPos;
+    j["yPos"] = d.yPos;
+    j["zPos"] = d.zPos;
+    j["stateIdx"] = d.stateIdx;
+    j["timeElapsed"] = d.timeElapsed;
 }
 
-void from_json(const nlohmann::json& j, ObstacleSaveData& d) {
+template <class J> void Read(const J& j, ObstacleSaveData& d) {
     d = {};
     Get(j, "xPos", d.xPos);
     Get(j, "yPos", d.yPos);
@@ -24,22 +29,43 @@ void from_json(const nlohmann::json& j, ObstacleSaveData& d) {
     Get(j, "timeElapsed", d.timeElapsed);
 }
 
-void to_json(nlohmann::json& j, const ObstacleAndChildrenSaveLoad& d) { j = nlohmann::json{{"ObstacleData", d.ObstacleData}}; }
+template <class J> void Write(J& j, const ObstacleAndChildrenSaveLoad& d) {
+    j = J::object();
+    j["ObstacleData"] = d.ObstacleData;
+}
 
-void from_json(const nlohmann::json& j, ObstacleAndChildrenSaveLoad& d) {
+template <class J> void Read(const J& j, ObstacleAndChildrenSaveLoad& d) {
     d = {};
     Get(j, "ObstacleData", d.ObstacleData);
 }
 
-void to_json(nlohmann::json& j, const HoleObstacleSaveLoad& d) {
-    j = nlohmann::json{{"currentHoleIdx", d.currentHoleIdx}, {"isHardcore", d.isHardcore}, {"HoleObstacleData", d.HoleObstacleData}};
+template <class J> void Write(J& j, const HoleObstacleSaveLoad& d) {
+    j = J::object();
+    j["currentHoleIdx"] = d.currentHoleIdx;
+    j["isHardcore"] = d.isHardcore;
+    j["HoleObstacleData"] = d.HoleObstacleData;
 }
 
-void from_json(const nlohmann::json& j, HoleObstacleSaveLoad& d) {
+template <class J> void Read(const J& j, HoleObstacleSaveLoad& d) {
     d = {};
     Get(j, "currentHoleIdx", d.currentHoleIdx);
     Get(j, "isHardcore", d.isHardcore);
     Get(j, "HoleObstacleData", d.HoleObstacleData);
 }
+
+}  // namespace
+
+void to_json(nlohmann::json& j, const ObstacleSaveData& d) { Write(j, d); }
+void to_json(nlohmann::ordered_json& j, const ObstacleSaveData& d) { Write(j, d); }
+void from_json(const nlohmann::json& j, ObstacleSaveData& d) { Read(j, d); }
+void from_json(const nlohmann::ordered_json& j, ObstacleSaveData& d) { Read(j, d); }
+void to_json(nlohmann::json& j, const ObstacleAndChildrenSaveLoad& d) { Write(j, d); }
+void to_json(nlohmann::ordered_json& j, const ObstacleAndChildrenSaveLoad& d) { Write(j, d); }
+void from_json(const nlohmann::json& j, ObstacleAndChildrenSaveLoad& d) { Read(j, d); }
+void from_json(const nlohmann::ordered_json& j, ObstacleAndChildrenSaveLoad& d) { Read(j, d); }
+void to_json(nlohmann::json& j, const HoleObstacleSaveLoad& d) { Write(j, d); }
+void to_json(nlohmann::ordered_json& j, const HoleObstacleSaveLoad& d) { Write(j, d); }
+void from_json(const nlohmann::json& j, HoleObstacleSaveLoad& d) { Read(j, d); }
+void from_json(const nlohmann::ordered_json& j, HoleObstacleSaveLoad& d) { Read(j, d); }
 
 }  // namespace game

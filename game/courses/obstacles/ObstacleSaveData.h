@@ -37,10 +37,16 @@ struct HoleObstacleSaveLoad {
 };
 
 void to_json(nlohmann::json& j, const ObstacleSaveData& d);
+void to_json(nlohmann::ordered_json& j, const ObstacleSaveData& d);
 void from_json(const nlohmann::json& j, ObstacleSaveData& d);
+void from_json(const nlohmann::ordered_json& j, ObstacleSaveData& d);
 void to_json(nlohmann::json& j, const ObstacleAndChildrenSaveLoad& d);
+void to_json(nlohmann::ordered_json& j, const ObstacleAndChildrenSaveLoad& d);
 void from_json(const nlohmann::json& j, ObstacleAndChildrenSaveLoad& d);
+void from_json(const nlohmann::ordered_json& j, ObstacleAndChildrenSaveLoad& d);
 void to_json(nlohmann::json& j, const HoleObstacleSaveLoad& d);
+void to_json(nlohmann::ordered_json& j, const HoleObstacleSaveLoad& d);
 void from_json(const nlohmann::json& j, HoleObstacleSaveLoad& d);
+void from_json(const nlohmann::ordered_json& j, HoleObstacleSaveLoad& d);
 
 }  // namespace game

@@ -6,39 +6,59 @@ namespace game {
 
 namespace {
 
-template <class T, size_t N>
-void ReadArray(const nlohmann::json& j, const char* key, std::array<T, N>& out) {
+template <class J, class T, size_t N> void ReadArray(const J& j, const char* key, std::array<T, N>& out) {
     out = {};
     auto it = j.find(key);
     if (it == j.end() || !it->is_array()) return;
     for (size_t i = 0; i < it->size() && i < N; ++i) (*it)[i].get_to(out[i]);
 }
 
-}  // namespace
-
-void to_json(nlohmann::json& j, const BallAlterationSerializedData& d) {
-    j = nlohmann::json{{"alterationIdx", d.alterationIdx}, {"alterationUpgradeEffectiveness", d.alterationUpgradeEffectiveness}};
+// Written in field order at every depth, as the course-run record is; read by name.
+template <class J> void Write(J& j, const BallAlterationSerializedData& d) {
+    j = J::object();
+    j["alterationIdx"] = d.alterationIdx;
+    j["alterationUpgradeEffectiveness"] = d.alterationUpgradeEffectiveness;
 }
 
-void from_json(const nlohmann::json& j, BallAlterationSerializedData& d) {
+template <class J> void Read(const J& j, BallAlterationSerializedData& d) {
     d = {};
-    if (auto it = j.find("alterationIdx"); it != j.end() && it->is_number_integer()) d.alterationIdx = it->get<int>();
+    if (auto it = j.find("alterationIdx"); it != j.end() && it->is_number_integer()) d.alterationIdx = it->template get<int>();
     if (auto it = j.find("alterationUpgradeEffectiveness"); it != j.end() && it->is_array())
-        d.alterationUpgradeEffectiveness = it->get<std::vector<float>>();
+        d.alterationUpgradeEffectiveness = it->template get<std::vector<float>>();
 }
 
-void to_json(nlohmann::json& j, const IndividualBallAbilitySerializedData& d) {
-    j = nlohmann::json{{"ballAbilityCooldown", d.ballAbilityCooldown}, {"BallAlterations", d.BallAlterations}};
+template <class J> void Write(J& j, const IndividualBallAbilitySerializedData& d) {
+    j = J::object();
+    j["ballAbilityCooldown"] = d.ballAbilityCooldown;
+    j["BallAlterations"] = d.BallAlterations;
 }
 
-void from_json(const nlohmann::json& j, IndividualBallAbilitySerializedData& d) {
+template <class J> void Read(const J& j, IndividualBallAbilitySerializedData& d) {
     d.ballAbilityCooldown = -1;
-    if (auto it = j.find("ballAbilityCooldown"); it != j.end() && it->is_number_integer()) d.ballAbilityCooldown = it->get<int>();
+    if (auto it = j.find("ballAbilityCooldown"); it != j.end() && it->is_number_integer()) d.ballAbilityCooldown = it->template get<int>();
     ReadArray(j, "BallAlterations", d.BallAlterations);
 }
 
-void to_json(nlohmann::json& j, const BallAbilitySerializeData& d) { j = nlohmann::json{{"BallAbilities", d.BallAbilities}}; }
+template <class J> void Write(J& j, const BallAbilitySerializeData& d) {
+    j = J::object();
+    j["BallAbilities"] = d.BallAbilities;
+}
 
-void from_json(const nlohmann::json& j, BallAbilitySerializeData& d) { ReadArray(j, "BallAbilities", d.BallAbilities); }
+template <class J> void Read(const J& j, BallAbilitySerializeData& d) { ReadArray(j, "BallAbilities", d.BallAbilities); }
+
+}  // namespace
+
+void to_json(nlohmann::json& j, const BallAlterationSerializedData& d) { Write(j, d); }
+void to_json(nlohmann::ordered_json& j, const BallAlterationSerializedData& d) { Write(j, d); }
+void from_json(const nlohmann::json& j, BallAlterationSerializedData& d) { Read(j, d); }
+void from_json(const nlohmann::ordered_json& j, BallAlterationSerializedData& d) { Read(j, d); }
+void to_json(nlohmann::json& j, const IndividualBallAbilitySerializedData& d) { Write(j, d); }
+void to_json(nlohmann::ordered_json& j, const IndividualBallAbilitySerializedData& d) { Write(j, d); }
+void from_json(const nlohmann::json& j, IndividualBallAbilitySerializedData& d) { Read(j, d); }
+void from_json(const nlohmann::ordered_json& j, IndividualBallAbilitySerializedData& d) { Read(j, d); }
+void to_json(nlohmann::json& j, const BallAbilitySerializeData& d) { Write(j, d); }
+void to_json(nlohmann::ordered_json& j, const BallAbilitySerializeData& d) { Write(j, d); }
+void from_json(const nlohmann::json& j, BallAbilitySerializeData& d) { Read(j, d); }
+void from_json(const nlohmann::ordered_json& j, BallAbilitySerializeData& d) { Read(j, d); }
 
 }  // namespace game

@@ -35,10 +35,16 @@ public:
 };
 
 void to_json(nlohmann::json& j, const BallAlterationSerializedData& d);
+void to_json(nlohmann::ordered_json& j, const BallAlterationSerializedData& d);
 void from_json(const nlohmann::json& j, BallAlterationSerializedData& d);
+void from_json(const nlohmann::ordered_json& j, BallAlterationSerializedData& d);
 void to_json(nlohmann::json& j, const IndividualBallAbilitySerializedData& d);
+void to_json(nlohmann::ordered_json& j, const IndividualBallAbilitySerializedData& d);
 void from_json(const nlohmann::json& j, IndividualBallAbilitySerializedData& d);
+void from_json(const nlohmann::ordered_json& j, IndividualBallAbilitySerializedData& d);
 void to_json(nlohmann::json& j, const BallAbilitySerializeData& d);
+void to_json(nlohmann::ordered_json& j, const BallAbilitySerializeData& d);
 void from_json(const nlohmann::json& j, BallAbilitySerializeData& d);
+void from_json(const nlohmann::ordered_json& j, BallAbilitySerializeData& d);
 
 }  // namespace game

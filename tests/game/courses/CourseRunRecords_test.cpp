@@ -45,6 +45,13 @@ TEST(CourseRunRecords, RunRecordIsWrittenInFieldOrderWithNumbersForEnumerations)
     EXPECT_EQ(j["DailyBonuses"]["Events"][0]["eventType"], 1);
     EXPECT_EQ(Keys(j["courseTempHoleData"][0].dump()), (std::vector<std::string>{"currentScore", "currentParStatusFlag"}));
     EXPECT_EQ(j["LoreSpeechCompletion"][1]["TextCompletion"], nlohmann::ordered_json::parse("[true,false]"));
+    // The nested records keep their field order too.
+    EXPECT_EQ(Keys(j["holeObstacle"].dump()), (std::vector<std::string>{"currentHoleIdx", "isHardcore", "HoleObstacleData"}));
+    EXPECT_EQ(Keys(j["holeObstacle"]["HoleObstacleData"][0]["ObstacleData"][0].dump()),
+              (std::vector<std::string>{"xPos", "yPos", "zPos", "stateIdx", "timeElapsed"}));
+    EXPECT_EQ(Keys(j["BallAbilityData"]["BallAbilities"][0].dump()), (std::vector<std::string>{"ballAbilityCooldown", "BallAlterations"}));
+    EXPECT_EQ(Keys(j["BallAbilityData"]["BallAbilities"][0]["BallAlterations"][1].dump()),
+              (std::vector<std::string>{"alterationIdx", "alterationUpgradeEffectiveness"}));
 }
 
 TEST(CourseRunRecords, RunRecordRoundTripsAndMissingFieldsKeepFreshValues) {
