@@ -13,6 +13,9 @@ public:
     virtual bool TimeCrunchActive() const = 0;
     /// Hardcore play, which recolours some obstacles.
     virtual bool IsHardcore() const { return false; }
+    /// Set while an obstacle moves the camera; the putt camera stays still meanwhile.
+    virtual bool ObstacleMoveCamera() const { return false; }
+    virtual void SetObstacleMoveCamera(bool) {}
 };
 
 }  // namespace game

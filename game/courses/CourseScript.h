@@ -179,6 +179,7 @@ public:
     void ShowFinalShotConfirmation() override;
     bool PreviewingHole() const override { return previewingHole; }
     bool ObstacleMoveCamera() const override { return obstacleMoveCamera; }
+    void SetObstacleMoveCamera(bool moving) override { obstacleMoveCamera = moving; }
     void SetHasTakenShot() override { hasTakenShot = true; }
     bool LerpingCamera() const override { return lerpingCamera; }
     void StopLookAtHole() override { stopLookAtHole = true; }

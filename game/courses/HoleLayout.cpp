@@ -5,6 +5,7 @@
 
 #include "engine/assets/DataLoader.h"
 #include "game/courses/CourseJson.h"
+#include "game/courses/obstacles/ObstacleBuilders.h"
 
 namespace game {
 
@@ -68,6 +69,13 @@ void from_json(const nlohmann::json& j, HoleLayout& h) {
             if (auto pit = o.find("parameters"); pit != o.end()) p.parameters = *pit;
             const auto& kinds = KnownObstacleKinds();
             if (std::find(kinds.begin(), kinds.end(), p.kind) == kinds.end()) throw std::invalid_argument("unknown obstacle kind \"" + p.kind + "\"");
+            if (ObstacleParameterCheck check = FindObstacleParameterCheck(p.kind)) {
+                try {
+                    check(p.parameters);
+                } catch (const std::exception& e) {
+                    throw std::invalid_argument("obstacle " + std::to_string(h.obstacles.size()) + " (" + p.kind + "): " + e.what());
+                }
+            }
             h.obstacles.push_back(std::move(p));
         }
 }

@@ -15,6 +15,14 @@ ObstacleBuilder FindObstacleBuilder(const std::string& kind) {
     return it == builders.end() ? nullptr : it->second;
 }
 
+ObstacleParameterCheck FindObstacleParameterCheck(const std::string& kind) {
+    // One line per kind whose designer values must hold.
+    static const std::map<std::string, ObstacleParameterCheck> checks = {
+    };
+    auto it = checks.find(kind);
+    return it == checks.end() ? nullptr : it->second;
+}
+
 engine::GameObject* MakeObstacleNode(const std::string& name, engine::GameObject* parent, engine::Vector3 localPosition) {
     engine::GameObject* go = engine::GameObject::Create(name, parent);
     go->SetLayer(CourseLayers::OBSTACLE);

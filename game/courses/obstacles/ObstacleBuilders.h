@@ -28,6 +28,13 @@ using ObstacleBuilder = BaseObstacleScript* (*)(engine::GameObject* obj, const n
 /// The builder of a kind; none when the kind has none yet.
 ObstacleBuilder FindObstacleBuilder(const std::string& kind);
 
+/// Checks the designer values a kind relies on when the course data loads; throws
+/// std::invalid_argument naming the value when one breaks a rule of the kind.
+using ObstacleParameterCheck = void (*)(const nlohmann::json& parameters);
+
+/// The check of a kind; none when its values need none.
+ObstacleParameterCheck FindObstacleParameterCheck(const std::string& kind);
+
 /// A placeholder part: a primitive under `parent` on the obstacle layer, without a collider.
 engine::GameObject* MakeObstaclePart(const std::string& name, engine::PrimitiveType shape, engine::Color color, engine::GameObject* parent,
                                      engine::Vector3 localPosition, engine::Vector3 localScale);
