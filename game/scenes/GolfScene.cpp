@@ -41,6 +41,7 @@
 #include "game/golf/ScorecardUIScript.h"
 #include "game/golf/abilities/PuttingAbilities.h"
 #include "game/persistence/SaveLoadManager.h"
+#include "game/scenes/ErrorCatcherBuilder.h"
 #include "game/progression/AdManagerBuilder.h"
 #include "game/progression/XPGoldDropBoostManager.h"
 #include "game/scenes/AbilityBarBuilder.h"
@@ -488,6 +489,7 @@ void BuildGolfScene(bool tutorial) {
     GameObject* saves = GameObject::Create("Save Manager");
     saves->SetActive(false);
     auto* manager = saves->AddComponent<SaveLoadManager>();
+    error_catcher::Build(manager);
     auto* courseRows = saves->AddComponent<CourseSaveLoadManager>();
     courseRows->cs = golf.course;
     courseRows->gm = gm;

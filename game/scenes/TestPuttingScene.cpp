@@ -37,6 +37,7 @@
 #include "game/puttingbench/TestBall.h"
 #include "game/puttingbench/TestObject1Script.h"
 #include "game/puttingbench/TestPutting.h"
+#include "game/scenes/ErrorCatcherBuilder.h"
 #include "game/scenes/AbilityBarBuilder.h"
 #include "game/scenes/SceneWidgets.h"
 
@@ -249,6 +250,7 @@ void BuildSaveTest(GameObject* canvas) {
     GameObject* saves = GameObject::Create("Save Manager");
     saves->SetActive(false);
     auto* manager = saves->AddComponent<SaveLoadManager>();
+    error_catcher::Build(manager);
     SaveData row;
     row.ScriptToSaveLoadTo = object;
     manager->AllSceneSaveLoadData.push_back(row);
