@@ -18,7 +18,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Core.h"
 #include "engine/ui/Slider.h"
-#include "game/core/GameManager.h"
+#include "game/scenes/GameManager.h"
 #include "game/courses/CourseRunRecords.h"
 #include "game/courses/CourseScript.h"
 #include "game/golf/BallScript.h"

@@ -1,6 +1,5 @@
 #include "game/courses/CourseSaveLoadManager.h"
 
-#include "game/core/GameManager.h"
 #include "game/courses/CourseScript.h"
 #include "game/persistence/SaveLoad.h"
 
@@ -38,7 +37,7 @@ void CourseSaveLoadManager::LoadCourseData(CourseTEMPData data) {
 CourseTEMPData CourseSaveLoadManager::GetTempData() const {
     CourseTEMPData data = cs ? cs->SaveTempCourseData() : courseTempData;
     if (gm) {
-        data.LoreSpeechCompletion = gm->currentLoreCompletion;
+        data.LoreSpeechCompletion = gm->GetLoreData();
         data.BallAbilityData = gm->GetBallAbilityData();
     } else {
         // Without the manager the loaded record's lore and loadout are still the run's.

@@ -1,22 +1,21 @@
 #pragma once
 // The golf scene's save row of the course-run record: loads it into the runner and hands the
-// run's ball-ability loadout to the golf-scene manager; saves the runner's record with the lore
-// progress and the loadout. Always written locally.
+// run's ball-ability loadout to the golf-scene manager (seen only as a `CourseSessionHolder`);
+// saves the runner's record with the lore progress and the loadout. Always written locally.
 #include "engine/core/Core.h"
 #include "game/courses/CourseRunRecords.h"
-#include "game/persistence/RequiresSaveLoad.h"
+#include "game/courses/CourseSessionHolder.h"
 
 namespace game {
 
 class CourseScript;
-class GameManager;
 
 class CourseSaveLoadManager : public RequiresSaveLoad {
 public:
     /// The record last loaded.
     CourseTEMPData courseTempData;
     engine::Ref<CourseScript> cs;
-    engine::Ref<GameManager> gm;
+    engine::Ref<CourseSessionHolder> gm;
 
     void Load(SaveLoadFolderNames folder, SaveLoadFileNames file) override;
     void Save(SaveLoadFolderNames folder, SaveLoadFileNames file, bool isCloudSave) override;

@@ -25,7 +25,7 @@
 #include "game/caddies/CourseCompletionManager.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameColors.h"
-#include "game/core/GameManager.h"
+#include "game/scenes/GameManager.h"
 #include "game/courses/CourseLayers.h"
 #include "game/courses/CourseModelBuilder.h"
 #include "game/courses/CourseSaveLoadManager.h"

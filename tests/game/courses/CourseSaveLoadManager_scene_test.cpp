@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/core/GameManager.h"
+#include "game/scenes/GameManager.h"
 #include "game/courses/CourseSaveLoadManager.h"
 #include "game/courses/obstacles/HoleObstacleManager.h"
 #include "game/persistence/SaveLoad.h"

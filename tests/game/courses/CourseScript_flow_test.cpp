@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/AllGameEvents.h"
-#include "game/core/GameManager.h"
+#include "game/scenes/GameManager.h"
 #include "tests/game/courses/CourseRunFixture.h"
 
 using namespace course_test;

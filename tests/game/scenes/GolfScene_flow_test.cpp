@@ -12,7 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "game/battle/BattleManager.h"
 #include "game/core/AllGameEvents.h"
-#include "game/core/GameManager.h"
+#include "game/scenes/GameManager.h"
 #include "game/courses/CourseRunRecords.h"
 #include "game/courses/CourseScript.h"
 #include "game/golf/BallScript.h"

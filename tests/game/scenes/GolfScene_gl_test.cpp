@@ -10,7 +10,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Slider.h"
-#include "game/core/GameManager.h"
+#include "game/scenes/GameManager.h"
 #include "game/courses/CourseRunRecords.h"
 #include "game/courses/CourseScript.h"
 #include "game/golf/BallScript.h"

@@ -13,10 +13,10 @@
 #include "game/caddies/CaddiePartySaveLoad.h"
 #include "game/core/EventManager.h"
 #include "game/courses/CourseRunRecords.h"
+#include "game/courses/CourseSessionHolder.h"
 #include "game/courses/Courses.h"
 #include "game/golf/abilities/BallAbilitySerializeData.h"
 #include "game/persistence/JsonRecord.h"
-#include "game/persistence/RequiresSaveLoad.h"
 
 namespace game {
 
@@ -33,7 +33,7 @@ struct GameManagerSaveLoad {
 };
 SAVE_RECORD_JSON(GameManagerSaveLoad, hasActiveSession, applicationVersionNumber)
 
-class GameManager : public RequiresSaveLoad {
+class GameManager : public CourseSessionHolder {
 public:
     /// A course's model template (its front nine first, back nine second, with a hole list)
     /// and its designer data.
@@ -90,9 +90,9 @@ public:
     void SessionEndLoad();
     bool GetSession() const { return hasActiveSession; }
     CourseScript* GetActiveCourse() const;
-    std::array<LoreSpeechBubbleCompletion, 2>& GetLoreData() { return currentLoreCompletion; }
-    const BallAbilitySerializeData& GetBallAbilityData() const;
-    void SetBallAbilityData(const BallAbilitySerializeData& data);
+    std::array<LoreSpeechBubbleCompletion, 2>& GetLoreData() override { return currentLoreCompletion; }
+    const BallAbilitySerializeData& GetBallAbilityData() const override;
+    void SetBallAbilityData(const BallAbilitySerializeData& data) override;
     void ResetBallAbilities();
 
     /// A fade between the halves runs.

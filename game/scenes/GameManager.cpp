@@ -1,4 +1,4 @@
-#include "game/core/GameManager.h"
+#include "game/scenes/GameManager.h"
 
 #include <nlohmann/json.hpp>
 

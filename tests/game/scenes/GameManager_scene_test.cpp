@@ -7,7 +7,7 @@
 #include "game/caddies/CourseCompletionManager.h"
 #include "game/core/AllGameEvents.h"
 #include "game/core/EventManager.h"
-#include "game/core/GameManager.h"
+#include "game/scenes/GameManager.h"
 #include "game/persistence/SaveLoad.h"
 #include "game/progression/XPGoldDropBoostManager.h"
 #include "game/settings/IsTutorial.h"
