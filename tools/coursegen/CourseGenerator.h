@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -47,8 +48,10 @@ inline const std::vector<std::string>& ObstacleKinds() { return game::KnownObsta
 
 inline json ObstacleParameters(const std::string& kind) {
     if (kind == "BossWormObstacle" || kind == "SmallWormObstacle") return {{"circleRadius", 1.5}, {"numberOfNodesPerQuadrant", 4}};
-    if (kind == "PressurePlateManagerObstacle") return {{"plateCount", 2}};
-    if (kind == "JellybeanStackObstacle" || kind == "LollipopObstacle" || kind == "GumdropObstacle") return {{"maxHealth", 3}};
+    if (kind == "PressurePlateManagerObstacle") return {{"plateCount", 3}};
+    if (kind == "JellybeanStackObstacle") return {{"maxHealth", 3}};
+    // The block waits at the top at first, so the lane is open when the hole starts.
+    if (kind == "ThwompObstacle") return {{"startThwompOnTop", true}};
     if (kind == "EggManagerObstacle") return {{"eggCount", 3}, {"maxHealth", 1}};
     return json::object();
 }
@@ -163,10 +166,31 @@ inline json HoleLayout(const CourseInfo& course, int courseIndex, int hole) {
     const auto& kinds = ObstacleKinds();
     const std::string& kind = kinds[static_cast<size_t>(hole + courseIndex) % kinds.size()];
     const std::string& hardKind = kinds[static_cast<size_t>(hole + courseIndex + HOLES / 2) % kinds.size()];
-    const Tile& spot = tiles.size() > 2 ? tiles[1] : mid;
-    layout["obstacles"] = json::array({{{"kind", kind}, {"position", Point(wx(spot), spot.height, wz(spot))}, {"rotationY", 0.0},
+    // Obstacles stand on straight, flat tiles where there are any, turned to face down the lane
+    // (their local forward toward the cup), so their pieces leave the way through open.
+    std::vector<size_t> straight;
+    for (size_t i = 1; i + 1 < tiles.size(); ++i) {
+        const bool turns = (tiles[i - 1].x != tiles[i].x) != (tiles[i + 1].x != tiles[i].x);
+        if (!tiles[i].ramp && !turns) straight.push_back(i);
+    }
+    const size_t spotIndex = !straight.empty() ? straight.front() : tiles.size() > 2 ? 1 : tiles.size() / 2;
+    size_t midIndex = tiles.size() / 2;
+    if (!straight.empty()) {
+        midIndex = straight.back();
+        for (size_t i : straight)
+            if (i != spotIndex && (midIndex == spotIndex || std::abs(static_cast<int>(i) - static_cast<int>(tiles.size() / 2)) <
+                                                               std::abs(static_cast<int>(midIndex) - static_cast<int>(tiles.size() / 2))))
+                midIndex = i;
+    }
+    auto facing = [&](size_t i) {
+        const Tile& from = tiles[i - 1];
+        return tiles[i].x > from.x ? 90.0 : tiles[i].x < from.x ? -90.0 : 0.0;
+    };
+    const Tile& spot = tiles[spotIndex];
+    const Tile& hardSpot = tiles[midIndex];
+    layout["obstacles"] = json::array({{{"kind", kind}, {"position", Point(wx(spot), spot.height, wz(spot))}, {"rotationY", facing(spotIndex)},
                                         {"hardcore", false}, {"parameters", ObstacleParameters(kind)}},
-                                       {{"kind", hardKind}, {"position", Point(wx(mid), mid.height, wz(mid))}, {"rotationY", 90.0},
+                                       {{"kind", hardKind}, {"position", Point(wx(hardSpot), hardSpot.height, wz(hardSpot))}, {"rotationY", facing(midIndex)},
                                         {"hardcore", true}, {"parameters", ObstacleParameters(hardKind)}}});
     return layout;
 }

@@ -4,12 +4,32 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "game/courses/CourseLayers.h"
+#include "game/courses/obstacles/FireGrateObstacle.h"
+#include "game/courses/obstacles/GateObstacleScript.h"
+#include "game/courses/obstacles/GumdropObstacle.h"
+#include "game/courses/obstacles/LollipopObstacle.h"
+#include "game/courses/obstacles/PendulumObstacleScript.h"
+#include "game/courses/obstacles/PressurePlateManagerObstacle.h"
+#include "game/courses/obstacles/QuickSandObstacle.h"
+#include "game/courses/obstacles/ThwompObstacle.h"
+#include "game/courses/obstacles/WindVentObstacle.h"
+#include "game/courses/obstacles/WindmillObstacleScript.h"
 
 namespace game {
 
 ObstacleBuilder FindObstacleBuilder(const std::string& kind) {
     // One line per kind, in the order of the kinds' list.
     static const std::map<std::string, ObstacleBuilder> builders = {
+        {"PressurePlateManagerObstacle", &PressurePlateManagerObstacle::Build},
+        {"LollipopObstacle", &LollipopObstacle::Build},
+        {"QuickSandObstacle", &QuickSandObstacle::Build},
+        {"ThwompObstacle", &ThwompObstacle::Build},
+        {"GateObstacleScript", &GateObstacleScript::Build},
+        {"WindVentObstacle", &WindVentObstacle::Build},
+        {"WindmillObstacleScript", &WindmillObstacleScript::Build},
+        {"FireGrateObstacle", &FireGrateObstacle::Build},
+        {"GumdropObstacle", &GumdropObstacle::Build},
+        {"PendulumObstacleScript", &PendulumObstacleScript::Build},
     };
     auto it = builders.find(kind);
     return it == builders.end() ? nullptr : it->second;

@@ -26,6 +26,7 @@ using engine::Vector3;
 namespace {
 
 constexpr auto kSolid = engine::QueryTriggerInteraction::Ignore;
+constexpr int kCourseOnly = engine::Physics::DefaultRaycastLayers & ~(1 << CourseLayers::OBSTACLE);
 const std::filesystem::path kContent = std::filesystem::path(__FILE__).parent_path() / "../../../content";
 
 class CourseContent : public testing_support::EngineTest {
@@ -67,7 +68,9 @@ void ExpectRollablePath(const HoleLayout& layout) {
         for (int s = 0; s <= samples; ++s) {
             Vector3 p = a + (b - a) * (static_cast<float>(s) / static_cast<float>(samples));
             engine::RaycastHit down;
-            ASSERT_TRUE(engine::Physics::Raycast(p + Vector3{0, 3, 0}, Vector3{0, -1, 0}, down, 6.0f, engine::Physics::DefaultRaycastLayers, kSolid)) << "no floor near piece " << i;
+            // Obstacles may hang over the lane; the floor is looked for below them, while the
+            // roll along the lane meets them as the ball would.
+            ASSERT_TRUE(engine::Physics::Raycast(p + Vector3{0, 3, 0}, Vector3{0, -1, 0}, down, 6.0f, kCourseOnly, kSolid)) << "no floor near piece " << i;
             ASSERT_EQ(down.collider->gameObject()->name(), "Floor") << "piece " << i;
             const Vector3 rolling = down.point + Vector3{0, kRollHeight, 0};
             if (s > 0) {

@@ -233,10 +233,15 @@ TEST_F(CoursePreview, CupEffectFollowsTheStrokesAndTheStanding) {
         cs->parStatusHole = c.standing;
         game::EventManager::TriggerEvent(E::GOLF_FINISH_HOLE);
         int copies = 0;
-        for (engine::ParticleSystem* ps : engine::Object::FindObjectsOfType<engine::ParticleSystem>()) {
-            if (ps->gameObject()->name() != c.effect || ps == cs->inHolePS.get() || ps == cs->inHoleUnderPS.get() ||
-                ps == cs->inHoleOverPS.get() || ps == cs->inHoleHoleInOnePS.get())
-                continue;
+        auto effectCopies = [&] {
+            std::vector<engine::ParticleSystem*> found;
+            for (engine::ParticleSystem* ps : engine::Object::FindObjectsOfType<engine::ParticleSystem>())
+                if (ps->gameObject()->name() == c.effect && ps != cs->inHolePS.get() && ps != cs->inHoleUnderPS.get() &&
+                    ps != cs->inHoleOverPS.get() && ps != cs->inHoleHoleInOnePS.get())
+                    found.push_back(ps);
+            return found;
+        };
+        for (engine::ParticleSystem* ps : effectCopies()) {
             ++copies;
             EXPECT_NEAR((ps->transform()->position() - at).magnitude(), 0.0f, 1e-4);
             EXPECT_TRUE(ps->isPlaying());
@@ -244,7 +249,7 @@ TEST_F(CoursePreview, CupEffectFollowsTheStrokesAndTheStanding) {
         EXPECT_EQ(copies, 1);
         // Gone after the plain effect's duration, whichever effect it was.
         world().StepSeconds(2.1f);
-        EXPECT_EQ(engine::Object::FindObjectsOfType<engine::ParticleSystem>().size(), 4u);
+        EXPECT_TRUE(effectCopies().empty());
     }
 }
 
