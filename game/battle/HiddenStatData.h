@@ -1,5 +1,7 @@
 #pragma once
 // One (hidden stat, amount) pair; the amount is a fraction, 0.1 meaning 10 %.
+#include <vector>
+
 #include "game/battle/HiddenStat.h"
 #include "game/persistence/JsonRecord.h"
 
@@ -14,5 +16,12 @@ struct HiddenStatData {
 };
 
 SAVE_RECORD_JSON(HiddenStatData, Stat, HiddenStatValue)
+
+/// A list of hidden-stat additions (an entity's own, an item's, a caddie tree's).
+struct IndividualHiddenStat {
+    std::vector<HiddenStatData> HiddenStats;
+};
+
+SAVE_RECORD_JSON(IndividualHiddenStat, HiddenStats)
 
 }  // namespace game
