@@ -1,5 +1,7 @@
 #include "services/KeyValueSet.h"
 
+#include "engine/core/JsonRead.h"
+
 #include <nlohmann/json.hpp>
 
 #include "services/ServiceFiles.h"
@@ -46,6 +48,14 @@ std::string KeyValueSet::Serialize() const {
 }
 
 std::optional<KeyValueSet> KeyValueSet::Parse(const std::string& json) {
+    try {
+        return ParseChecked(json);
+    } catch (const std::exception&) {
+        return std::nullopt;  // a number that does not fit its member
+    }
+}
+
+std::optional<KeyValueSet> KeyValueSet::ParseChecked(const std::string& json) {
     auto j = nlohmann::json::parse(json, nullptr, false);
     if (!j.is_object()) return std::nullopt;
     const nlohmann::json* i = Member(j, "i", "SIs");
@@ -57,9 +67,9 @@ std::optional<KeyValueSet> KeyValueSet::Parse(const std::string& json) {
         const nlohmann::json* v = Member(entry, "v", "_vs");
         if (v && v->is_string()) item.value = v->get<std::string>();
         if (const nlohmann::json* m = Member(entry, "m", "_md"); m && m->is_object()) {
-            if (auto* d = Member(*m, "d", "dT"); d && d->is_number_integer()) item.dataType = d->get<int>();
+            if (auto* d = Member(*m, "d", "dT"); d && d->is_number_integer()) item.dataType = engine::JsonNumber<int>(*d, "d");
             if (auto* p = Member(*m, "p", "pT"); p && p->is_number_integer())
-                item.mergeRule = p->get<int>() == 1 ? MergeRule::HIGHEST : MergeRule::LATEST;
+                item.mergeRule = engine::JsonNumber<int>(*p, "p") == 1 ? MergeRule::HIGHEST : MergeRule::LATEST;
             if (auto* t = Member(*m, "t", "tS")) {
                 if (t->is_string()) item.changeTime = t->get<std::string>();
                 else if (t->is_number_unsigned()) item.changeTime = std::to_string(t->get<uint64_t>());

@@ -30,7 +30,7 @@ public:
 
     /// Compact JSON text of the set.
     std::string Serialize() const;
-    /// None when `json` is not a set (missing or wrong members).
+    /// None when `json` is not a set (missing or wrong members, numbers that do not fit).
     static std::optional<KeyValueSet> Parse(const std::string& json);
     /// The saved-game byte form: standard Base64 of the UTF-8 serialised set.
     std::string ToSavedGameBytes() const;
@@ -41,6 +41,9 @@ public:
     static uint64_t NowTicks();
 
     std::map<std::string, KeyValueItem> items;
+
+private:
+    static std::optional<KeyValueSet> ParseChecked(const std::string& json);
 };
 
 }  // namespace services

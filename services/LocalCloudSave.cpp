@@ -1,5 +1,7 @@
 #include "services/LocalCloudSave.h"
 
+#include "engine/core/JsonRead.h"
+
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
@@ -27,12 +29,12 @@ json ToJson(const SavedGameMetadata& m) {
 SavedGameMetadata MetaFromJson(const json& j) {
     SavedGameMetadata m;
     if (!j.is_object()) return m;
-    m.name = j.value("name", std::string(kSavedGameName));
-    m.totalPlayTimeSeconds = j.value("totalPlayTimeSeconds", 0.0);
-    m.lastModifiedUnixMs = j.value("lastModifiedUnixMs", 0LL);
-    m.description = j.value("description", std::string());
-    m.revision = j.value("revision", 0LL);
-    m.writerDevice = j.value("writerDevice", std::string());
+    m.name = engine::JsonMemberOr(j, "name", std::string(kSavedGameName));
+    m.totalPlayTimeSeconds = engine::JsonMemberOr(j, "totalPlayTimeSeconds", 0.0);
+    m.lastModifiedUnixMs = engine::JsonMemberOr(j, "lastModifiedUnixMs", 0LL);
+    m.description = engine::JsonMemberOr(j, "description", std::string());
+    m.revision = engine::JsonMemberOr(j, "revision", 0LL);
+    m.writerDevice = engine::JsonMemberOr(j, "writerDevice", std::string());
     return m;
 }
 
@@ -43,14 +45,25 @@ json VersionJson(const SavedGameMetadata& m, const std::optional<std::string>& b
     return j;
 }
 
+// A copy whose text is not a record, or whose members have the wrong type or numbers that do not
+// fit, reads as no copy, with a warning naming the file: nothing throws out of the service.
 std::optional<std::pair<SavedGameMetadata, std::optional<std::string>>> ReadVersion(const std::string& path) {
     auto text = ReadWholeFile(path);
     if (!text) return std::nullopt;
     auto j = json::parse(*text, nullptr, false);
-    if (!j.is_object()) return std::nullopt;
-    std::optional<std::string> bytes;
-    if (auto it = j.find("bytesBase64"); it != j.end() && it->is_string()) bytes = Base64Decode(it->get<std::string>());
-    return std::make_pair(MetaFromJson(j.value("metadata", json::object())), bytes);
+    if (!j.is_object()) {
+        engine::Debug::LogWarning("Cloud save: " + path + " is not a saved-game record; it is ignored");
+        return std::nullopt;
+    }
+    try {
+        std::optional<std::string> bytes;
+        if (auto it = j.find("bytesBase64"); it != j.end() && it->is_string()) bytes = Base64Decode(it->get<std::string>());
+        auto meta = j.find("metadata");
+        return std::make_pair(MetaFromJson(meta == j.end() ? json::object() : *meta), bytes);
+    } catch (const std::exception& e) {
+        engine::Debug::LogWarning("Cloud save: " + path + " cannot be read: " + e.what() + "; it is ignored");
+        return std::nullopt;
+    }
 }
 
 SavedGameMetadata NamedGame(const std::string& name) {

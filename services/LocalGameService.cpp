@@ -1,5 +1,7 @@
 #include "services/LocalGameService.h"
 
+#include "engine/core/JsonRead.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <random>
@@ -21,6 +23,20 @@ json ReadJsonFile(const std::string& path) {
     if (!text) return json::object();
     auto j = json::parse(*text, nullptr, false);
     return j.is_object() ? j : json::object();
+}
+
+// A stored count that is not a number or does not fit counts from zero.
+int StoredSteps(const json& achievement) {
+    try {
+        return engine::JsonMemberOr(achievement, "steps", 0);
+    } catch (const engine::JsonFieldError&) {
+        return 0;
+    }
+}
+
+bool Unlocked(const json& achievement) {
+    auto it = achievement.is_object() ? achievement.find("unlocked") : achievement.end();
+    return it != achievement.end() && it->is_boolean() && it->get<bool>();
 }
 
 constexpr int kDeviceIdLength = 32;
@@ -132,7 +148,7 @@ void LocalGameService::UpdateAchievement(const std::string& id, const char* what
     std::string kind = what;
     if (kind == "unlock") a["unlocked"] = true, a["revealed"] = true;
     if (kind == "reveal") a["revealed"] = true;
-    if (kind == "increment") a["steps"] = a.value("steps", 0) + steps, a["revealed"] = true;
+    if (kind == "increment") a["steps"] = static_cast<long long>(StoredSteps(a)) + steps, a["revealed"] = true;
     if (!WriteFileAtomic(path, all.dump(2))) engine::Debug::LogWarning("Game service: cannot store achievement " + id);
     engine::Debug::Log(std::string("Game service: ") + what + " " + id);
 }
@@ -159,7 +175,7 @@ void LocalGameService::LoadAchievements(std::function<void(std::optional<std::ve
         if (cannedAchievements_) return done(*cannedAchievements_);
         std::vector<AchievementState> list;
         json all = ReadJsonFile((fs::path(AccountCloudFolder(accountId_)) / "achievements.json").string());
-        for (auto& [id, a] : all.items()) list.push_back({id, a.is_object() && a.value("unlocked", false)});
+        for (auto& [id, a] : all.items()) list.push_back({id, Unlocked(a)});
         done(std::move(list));
     });
 }
@@ -168,7 +184,7 @@ void LocalGameService::ShowAchievementsOverlay() {
     Record("showAchievements");
     json all = ReadJsonFile((fs::path(AccountCloudFolder(accountId_)) / "achievements.json").string());
     std::string text = "Game service achievements of " + accountName_ + ":";
-    for (auto& [id, a] : all.items()) text += "\n  " + id + (a.is_object() && a.value("unlocked", false) ? " (unlocked)" : "");
+    for (auto& [id, a] : all.items()) text += "\n  " + id + (Unlocked(a) ? " (unlocked)" : "");
     engine::Debug::Log(text);
 }
 
@@ -205,7 +221,7 @@ void LocalGameService::LoadTopScores(const std::string& boardId, int maxEntries,
         for (auto& entry : fs::directory_iterator(fs::path(cloudFolder_) / "accounts", ec)) {
             json profile = ReadJsonFile((entry.path() / "profile.json").string());
             json scores = ReadJsonFile((entry.path() / "scores.json").string());
-            if (!profile.contains("id") || !scores.contains(boardId) || !scores[boardId].is_number_integer()) continue;
+            if (!profile.contains("id") || !profile["id"].is_string() || !scores.contains(boardId) || !scores[boardId].is_number_integer()) continue;
             long long v = scores[boardId].get<long long>();
             all.push_back({0, profile["id"].get<std::string>(), v, std::to_string(v)});
         }

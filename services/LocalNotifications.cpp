@@ -1,5 +1,7 @@
 #include "services/LocalNotifications.h"
 
+#include "engine/core/JsonRead.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -28,16 +30,16 @@ json ChannelJson(const NotificationChannel& c) {
 
 NotificationChannel ChannelFrom(const json& j) {
     NotificationChannel c;
-    c.id = j.value("id", "");
-    c.name = j.value("name", "");
-    c.description = j.value("description", "");
-    c.importance = static_cast<NotificationImportance>(j.value("importance", 1));
-    c.canBypassDnd = j.value("canBypassDnd", false);
-    c.canShowBadge = j.value("canShowBadge", true);
-    c.enableLights = j.value("enableLights", false);
-    c.enableVibration = j.value("enableVibration", false);
-    c.vibrationPattern = j.value("vibrationPattern", std::vector<long long>{});
-    c.lockScreenVisibility = static_cast<LockScreenVisibility>(j.value("lockScreenVisibility", 1));
+    c.id = engine::JsonMemberOr(j, "id", std::string());
+    c.name = engine::JsonMemberOr(j, "name", std::string());
+    c.description = engine::JsonMemberOr(j, "description", std::string());
+    c.importance = static_cast<NotificationImportance>(engine::JsonMemberOr(j, "importance", 1));
+    c.canBypassDnd = engine::JsonMemberOr(j, "canBypassDnd", false);
+    c.canShowBadge = engine::JsonMemberOr(j, "canShowBadge", true);
+    c.enableLights = engine::JsonMemberOr(j, "enableLights", false);
+    c.enableVibration = engine::JsonMemberOr(j, "enableVibration", false);
+    c.vibrationPattern = engine::JsonMemberOr(j, "vibrationPattern", std::vector<long long>{});
+    c.lockScreenVisibility = static_cast<LockScreenVisibility>(engine::JsonMemberOr(j, "lockScreenVisibility", 1));
     return c;
 }
 
@@ -57,18 +59,29 @@ json NotificationJson(const ScheduledNotification& s) {
 
 ScheduledNotification NotificationFrom(const json& j) {
     ScheduledNotification s;
-    s.id = j.value("id", 0);
-    s.channelId = j.value("channelId", "");
+    s.id = engine::JsonMemberOr(j, "id", 0);
+    s.channelId = engine::JsonMemberOr(j, "channelId", std::string());
     auto& n = s.notification;
-    n.title = j.value("title", "");
-    n.text = j.value("text", "");
-    n.smallIcon = j.value("smallIcon", "");
-    n.largeIcon = j.value("largeIcon", "");
-    n.style = static_cast<NotificationStyle>(j.value("style", 0));
-    n.autoCancel = j.value("autoCancel", false);
-    n.showTimestamp = j.value("showTimestamp", false);
-    n.fireTimeUnixMs = j.value("fireTimeUnixMs", 0LL);
+    n.title = engine::JsonMemberOr(j, "title", std::string());
+    n.text = engine::JsonMemberOr(j, "text", std::string());
+    n.smallIcon = engine::JsonMemberOr(j, "smallIcon", std::string());
+    n.largeIcon = engine::JsonMemberOr(j, "largeIcon", std::string());
+    n.style = static_cast<NotificationStyle>(engine::JsonMemberOr(j, "style", 0));
+    n.autoCancel = engine::JsonMemberOr(j, "autoCancel", false);
+    n.showTimestamp = engine::JsonMemberOr(j, "showTimestamp", false);
+    n.fireTimeUnixMs = engine::JsonMemberOr(j, "fireTimeUnixMs", 0LL);
     return s;
+}
+
+// One stored entry; a damaged entry is skipped with a warning naming the file, so one bad entry
+// neither throws out of the service nor hides the others.
+template <class T, class F> void ReadEntry(const json& j, const std::string& file, std::vector<T>& out, F from) {
+    if (!j.is_object()) return;
+    try {
+        out.push_back(from(j));
+    } catch (const std::exception& e) {
+        engine::Debug::LogWarning("Notifications: an entry of " + file + " cannot be read: " + e.what());
+    }
 }
 
 json ReadArray(const std::string& path) {
@@ -85,7 +98,7 @@ LocalNotifications::LocalNotifications(std::string dataFolder) : folder_(Service
 std::vector<NotificationChannel> LocalNotifications::Channels() const {
     std::vector<NotificationChannel> out;
     for (auto& j : ReadArray(folder_ + "/channels.json"))
-        if (j.is_object()) out.push_back(ChannelFrom(j));
+        ReadEntry(j, folder_ + "/channels.json", out, ChannelFrom);
     return out;
 }
 
@@ -103,7 +116,7 @@ void LocalNotifications::RegisterChannel(const NotificationChannel& channel) {
 std::vector<ScheduledNotification> LocalNotifications::ReadPending() const {
     std::vector<ScheduledNotification> out;
     for (auto& j : ReadArray(folder_ + "/pending.json"))
-        if (j.is_object()) out.push_back(NotificationFrom(j));
+        ReadEntry(j, folder_ + "/pending.json", out, NotificationFrom);
     return out;
 }
 

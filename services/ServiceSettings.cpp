@@ -1,5 +1,7 @@
 #include "services/ServiceSettings.h"
 
+#include "engine/core/JsonRead.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -15,7 +17,7 @@ void ReadText(const nlohmann::json& j, const char* key, std::string& out) {
     if (auto it = j.find(key); it != j.end() && it->is_string()) out = it->get<std::string>();
 }
 void ReadNumber(const nlohmann::json& j, const char* key, double& out) {
-    if (auto it = j.find(key); it != j.end() && it->is_number()) out = it->get<double>();
+    if (auto it = j.find(key); it != j.end() && it->is_number()) out = engine::JsonNumber<double>(*it, key);
 }
 void ReadMap(const nlohmann::json& j, const char* key, std::map<std::string, std::string>& out) {
     auto it = j.find(key);

@@ -26,6 +26,27 @@ void LineColumn(const std::string& text, size_t offset, size_t& line, size_t& co
     }
 }
 
+struct ParseFault {
+    size_t byte = 0;
+    std::string what;
+};
+
+// The library's tree builder, keeping where the text went wrong for every fault, a number too
+// large to hold (1e400) included, which the plain parser reports without a position.
+class PositionedParser : public nlohmann::detail::json_sax_dom_parser<nlohmann::json> {
+public:
+    PositionedParser(nlohmann::json& out, ParseFault& fault)
+        : json_sax_dom_parser(out, false), fault_(fault) {}
+    template <class Exception>
+    bool parse_error(std::size_t position, const std::string& token, const Exception& ex) {
+        fault_ = {position, ex.what()};
+        return json_sax_dom_parser::parse_error(position, token, ex);
+    }
+
+private:
+    ParseFault& fault_;
+};
+
 // The parser's own words without its "[json.exception...] parse error at ...: " preamble.
 std::string ParserDetail(const char* what) {
     std::string s = what;
@@ -44,15 +65,23 @@ LoadResult ReadJsonFile(const fs::path& path, nlohmann::json& out) {
     buffer << in.rdbuf();
     if (!in && !in.eof()) return LoadResult::Failure(file, "", "Designer data file could not be read: " + file);
     const std::string text = buffer.str();
+    ParseFault fault;
+    nlohmann::json parsed;
+    PositionedParser sax(parsed, fault);
+    bool ok = false;
     try {
-        out = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+        ok = nlohmann::json::sax_parse(text, &sax);
+    } catch (const std::exception& e) {
+        fault = {0, e.what()};
+    }
+    if (!ok || sax.is_errored()) {
         size_t line, column;
-        LineColumn(text, e.byte, line, column);
+        LineColumn(text, fault.byte, line, column);
         return LoadResult::Failure(file, "",
                                    "Designer data file " + file + " is not valid JSON at line " + std::to_string(line) +
-                                       ", column " + std::to_string(column) + ": " + ParserDetail(e.what()));
+                                       ", column " + std::to_string(column) + ": " + ParserDetail(fault.what.c_str()));
     }
+    out = std::move(parsed);
     return LoadResult::Success();
 }
 

@@ -22,6 +22,7 @@
 #include "engine/assets/DataStore.h"
 #include "engine/assets/LoadResult.h"
 #include "engine/core/Application.h"
+#include "engine/core/JsonRead.h"
 
 namespace engine {
 
@@ -37,12 +38,11 @@ LoadResult ListDataFiles(const std::filesystem::path& fileOrFolder, std::vector<
 LoadResult ReportLoadFailure(LoadResult failure);
 
 /// Reads member `key` into `field` when present and not null; a missing member keeps the
-/// field's default. A member of the wrong type throws the JSON library's error, which the
-/// loader turns into a failure naming the file and the record.
+/// field's default. A member of the wrong type, or a number that does not fit the field, throws,
+/// and the loader turns that into a failure naming the file and the record.
 template <class F>
 void ReadField(const nlohmann::json& j, std::string_view key, F& field) {
-    auto it = j.find(key);
-    if (it != j.end() && !it->is_null()) it->get_to(field);
+    ReadJsonMember(j, key, field);
 }
 
 template <class U>

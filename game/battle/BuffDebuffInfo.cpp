@@ -1,5 +1,7 @@
 #include "game/battle/BuffDebuffInfo.h"
 
+#include "engine/core/JsonRead.h"
+
 namespace game {
 
 namespace {
@@ -12,7 +14,7 @@ template <class J> void Write(J& j, const BuffDebuffInfo& b) {
 
 template <class J> void Read(const J& j, BuffDebuffInfo& b) {
     BuffDebuffInfo fresh;
-    b.TurnDuration = j.value("TurnDuration", fresh.TurnDuration);
+    b.TurnDuration = engine::JsonMemberOr(j, "TurnDuration", fresh.TurnDuration);
     b.BuffOrDebuff = j.contains("BuffOrDebuff") ? j.at("BuffOrDebuff").template get<HiddenStatData>() : fresh.BuffOrDebuff;
     if (b.TurnDuration == 0) b.TurnDuration = 1;
 }

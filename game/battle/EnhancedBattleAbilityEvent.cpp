@@ -1,5 +1,7 @@
 #include "game/battle/EnhancedBattleAbilityEvent.h"
 
+#include "engine/core/JsonRead.h"
+
 namespace game {
 
 void to_json(nlohmann::ordered_json& j, const EnhancedBattleAbilityEvent& e) {
@@ -15,7 +17,7 @@ void from_json(const nlohmann::ordered_json& j, EnhancedBattleAbilityEvent& e) {
     e.buffDebuffInfo = j.contains("buffDebuffInfo") ? j.at("buffDebuffInfo").get<BuffDebuffInfo>() : fresh.buffDebuffInfo;
     e.healInfo = j.value("healInfo", fresh.healInfo);
     e.ailemntInfo = j.contains("ailemntInfo") ? j.at("ailemntInfo").get<AilmentData>() : fresh.ailemntInfo;
-    e.eat = static_cast<BallAbility::EnhancedAbilityType>(j.value("eat", static_cast<int>(fresh.eat)));
+    e.eat = engine::JsonMemberOr(j, "eat", fresh.eat);
 }
 
 std::string EnhancedBattleAbilityEvent::ToJson() const { return nlohmann::ordered_json(*this).dump(); }
@@ -26,8 +28,8 @@ bool EnhancedBattleAbilityEvent::FromJson(const std::string& text, EnhancedBattl
     EnhancedBattleAbilityEvent read;
     try {
         read = j.get<EnhancedBattleAbilityEvent>();
-    } catch (const nlohmann::json::exception&) {
-        return false;  // a field of the wrong type
+    } catch (const std::exception&) {
+        return false;  // a field of the wrong type, or a number that does not fit
     }
     out = read;
     return true;

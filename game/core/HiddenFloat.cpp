@@ -1,5 +1,7 @@
 #include "game/core/HiddenFloat.h"
 
+#include "engine/core/JsonRead.h"
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/NumberFormat.h"
@@ -99,9 +101,9 @@ void to_json(nlohmann::json& j, const HiddenFloat& v) {
 
 void from_json(const nlohmann::json& j, HiddenFloat& v) {
     HiddenFloat fresh;
-    fresh.isInited = j.value("isInited", false);
-    fresh.encryptionKey = j.value("encryptionKey", 0);
-    fresh.actualValue = j.value("actualValue", 0);
+    fresh.isInited = engine::JsonMemberOr(j, "isInited", fresh.isInited);
+    fresh.encryptionKey = engine::JsonMemberOr(j, "encryptionKey", fresh.encryptionKey);
+    fresh.actualValue = engine::JsonMemberOr(j, "actualValue", fresh.actualValue);
     v = fresh;
 }
 

@@ -1,5 +1,7 @@
 #include "game/core/HiddenLong.h"
 
+#include "engine/core/JsonRead.h"
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/NumberFormat.h"
@@ -77,9 +79,9 @@ void to_json(nlohmann::json& j, const HiddenLong& v) {
 
 void from_json(const nlohmann::json& j, HiddenLong& v) {
     HiddenLong fresh;
-    fresh.isInited = j.value("isInited", false);
-    fresh.encryptionKey = j.value("encryptionKey", int64_t{0});
-    fresh.actualValue = j.value("actualValue", int64_t{0});
+    fresh.isInited = engine::JsonMemberOr(j, "isInited", fresh.isInited);
+    fresh.encryptionKey = engine::JsonMemberOr(j, "encryptionKey", fresh.encryptionKey);
+    fresh.actualValue = engine::JsonMemberOr(j, "actualValue", fresh.actualValue);
     v = fresh;
 }
 

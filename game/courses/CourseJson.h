@@ -6,18 +6,19 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/JsonRead.h"
 #include "engine/core/Math.h"
 
 namespace game::coursejson {
 
 inline engine::Vector3 ToVector3(const nlohmann::json& j) {
     if (!j.is_array() || j.size() != 3) throw std::invalid_argument("a point must be [x, y, z], got " + j.dump());
-    return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
+    return {engine::JsonNumber<float>(j[0], "x"), engine::JsonNumber<float>(j[1], "y"), engine::JsonNumber<float>(j[2], "z")};
 }
 
 inline engine::Vector2 ToVector2(const nlohmann::json& j) {
     if (!j.is_array() || j.size() != 2) throw std::invalid_argument("a 2D point must be [x, y], got " + j.dump());
-    return {j[0].get<float>(), j[1].get<float>()};
+    return {engine::JsonNumber<float>(j[0], "x"), engine::JsonNumber<float>(j[1], "y")};
 }
 
 inline void ReadVector3(const nlohmann::json& j, std::string_view key, engine::Vector3& out) {
@@ -33,7 +34,7 @@ template <class E>
 void ReadEnum(const nlohmann::json& j, std::string_view key, E& out, int count) {
     auto it = j.find(key);
     if (it == j.end() || it->is_null()) return;
-    int v = it->get<int>();
+    int v = engine::JsonNumber<int>(*it, key);
     if (v < 0 || v >= count) throw std::out_of_range(std::string(key) + " " + std::to_string(v) + " is out of range");
     out = static_cast<E>(v);
 }

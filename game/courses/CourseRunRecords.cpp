@@ -45,7 +45,7 @@ template <class J> void Write(J& j, const CourseTEMPData& d) {
 }
 
 template <class J, class T> void Read(const J& j, const char* key, T& field) {
-    if (auto it = j.find(key); it != j.end() && !it->is_null()) it->get_to(field);
+    SaveRecordRead(j, key, field);
 }
 
 template <class J> void ReadAll(const J& j, CourseTEMPData& d) {
@@ -57,7 +57,7 @@ template <class J> void ReadAll(const J& j, CourseTEMPData& d) {
     Read(j, "skipFrontNine", d.skipFrontNine);
     Read(j, "hasTakenShot", d.hasTakenShot);
     if (auto it = j.find("sessionType"); it != j.end() && it->is_number_integer())
-        d.sessionType = static_cast<TypeOfPlay>(it->template get<int>());
+        d.sessionType = engine::JsonNumber<TypeOfPlay>(*it, "sessionType");
     if (auto it = j.find("DailyBonuses"); it != j.end() && it->is_object())
         Carry<nlohmann::ordered_json>(*it).get_to(d.DailyBonuses);
     if (auto it = j.find("holeObstacle"); it != j.end() && it->is_object())

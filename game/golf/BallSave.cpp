@@ -1,5 +1,7 @@
 #include "game/golf/BallSave.h"
 
+#include "game/persistence/JsonRecord.h"
+
 namespace game {
 
 namespace {
@@ -42,10 +44,7 @@ template <class J> void Write(J& j, const BallSave& s) {
     j["ballAbilityActive"] = s.ballAbilityActive;
 }
 
-template <class J, class T> void Read(const J& j, const char* key, T& field) {
-    auto it = j.find(key);
-    if (it != j.end() && !it->is_null()) it->get_to(field);
-}
+template <class J, class T> void Read(const J& j, const char* key, T& field) { SaveRecordRead(j, key, field); }
 
 template <class J> void ReadAll(const J& j, BallSave& s) {
     if (!j.is_object()) return;
@@ -95,7 +94,11 @@ std::string BallScriptable::ToJson() const {
 bool BallScriptable::FromJson(const std::string& text, BallScriptable& out) {
     auto j = nlohmann::json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object() || !j.contains("score") || !j["score"].is_number_integer()) return false;
-    out.score = j["score"].get<int>();
+    try {
+        out.score = engine::JsonNumber<decltype(out.score)>(j["score"], "score");
+    } catch (const engine::JsonFieldError&) {
+        return false;
+    }
     return true;
 }
 

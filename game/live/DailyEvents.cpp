@@ -1,5 +1,7 @@
 #include "game/live/DailyEvents.h"
 
+#include "engine/core/JsonRead.h"
+
 #include <nlohmann/json.hpp>
 
 namespace game {
@@ -9,15 +11,15 @@ void to_json(nlohmann::ordered_json& j, const DailyEvent& e) {
 }
 
 void from_json(const nlohmann::ordered_json& j, DailyEvent& e) {
-    e.eventType = static_cast<DailyEventTypes>(j.value("eventType", 0));
-    e.eventEffectiveness = j.value("eventEffectiveness", 0.0f);
+    e.eventType = static_cast<DailyEventTypes>(engine::JsonMemberOr(j, "eventType", 0));
+    e.eventEffectiveness = engine::JsonMemberOr(j, "eventEffectiveness", 0.0f);
 }
 
 void to_json(nlohmann::ordered_json& j, const DailyEvents& e) { j = nlohmann::ordered_json{{"Events", e.Events}}; }
 
 void from_json(const nlohmann::ordered_json& j, DailyEvents& e) {
     e.Events.clear();
-    if (auto it = j.find("Events"); it != j.end() && it->is_array()) e.Events = it->get<std::vector<DailyEvent>>();
+    if (auto it = j.find("Events"); it != j.end() && it->is_array()) engine::ReadJsonValue(*it, e.Events, "Events");
 }
 
 }  // namespace game

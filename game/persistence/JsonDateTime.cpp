@@ -1,5 +1,7 @@
 #include "game/persistence/JsonDateTime.h"
 
+#include "engine/core/JsonRead.h"
+
 #include <nlohmann/json.hpp>
 
 #include <stdexcept>
@@ -30,7 +32,7 @@ void to_json(nlohmann::json& j, const JsonDateTime& d) { j = nlohmann::json{{"va
 
 void from_json(const nlohmann::json& j, JsonDateTime& d) {
     JsonDateTime fresh;
-    fresh.value = j.value("value", fresh.value);
+    fresh.value = engine::JsonMemberOr(j, "value", fresh.value);
     d = fresh;
 }
 
@@ -38,7 +40,7 @@ void to_json(nlohmann::ordered_json& j, const JsonDateTime& d) { j = nlohmann::o
 
 void from_json(const nlohmann::ordered_json& j, JsonDateTime& d) {
     JsonDateTime fresh;
-    fresh.value = j.value("value", fresh.value);
+    fresh.value = engine::JsonMemberOr(j, "value", fresh.value);
     d = fresh;
 }
 

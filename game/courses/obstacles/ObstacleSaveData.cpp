@@ -2,12 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/persistence/JsonRecord.h"
+
 namespace game {
 
 namespace {
 
 template <class J, class T> void Get(const J& j, const char* key, T& out) {
-    if (auto it = j.find(key); it != j.end() && !it->is_null()) it->get_to(out);
+    SaveRecordRead(j, key, out);
 }
 
 // Written in field order at every depth, as the course-run record is; read by name.

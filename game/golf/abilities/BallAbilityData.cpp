@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonRead.h"
 #include "engine/core/Log.h"
 
 namespace game {
@@ -18,8 +19,8 @@ void to_json(nlohmann::json& j, const BallAbilityAlterationSlots& s) {
 
 void from_json(const nlohmann::json& j, BallAbilityAlterationSlots& s) {
     s = {};
-    if (auto it = j.find("alterationIndex"); it != j.end() && it->is_number_integer()) s.alterationIndex = it->get<int>();
-    if (auto it = j.find("alterationUpgradeLevels"); it != j.end() && it->is_array()) s.alterationUpgradeLevels = it->get<std::vector<int>>();
+    if (auto it = j.find("alterationIndex"); it != j.end() && it->is_number_integer()) s.alterationIndex = engine::JsonNumber<int>(*it, "alterationIndex");
+    if (auto it = j.find("alterationUpgradeLevels"); it != j.end() && it->is_array()) engine::ReadJsonValue(*it, s.alterationUpgradeLevels, "alterationUpgradeLevels");
 }
 
 void to_json(nlohmann::json& j, const BallAbilityData& d) {
@@ -31,7 +32,7 @@ void from_json(const nlohmann::json& j, BallAbilityData& d) {
     auto it = j.find("alterations");
     if (it == j.end() || !it->is_array()) return;
     // A stored loadout with another slot count keeps the slots it has and leaves the rest empty.
-    for (size_t i = 0; i < it->size() && i < d.alterations.size(); ++i) (*it)[i].get_to(d.alterations[i]);
+    for (size_t i = 0; i < it->size() && i < d.alterations.size(); ++i) engine::ReadJsonValue((*it)[i], d.alterations[i], "alterations[" + std::to_string(i) + "]");
     if (it->size() != d.alterations.size())
         engine::Debug::LogWarning("Ball ability loadout stored with " + std::to_string(it->size()) + " slots; expected 6");
 }

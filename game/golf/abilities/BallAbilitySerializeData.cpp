@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonRead.h"
+
 namespace game {
 
 namespace {
@@ -10,7 +12,7 @@ template <class J, class T, size_t N> void ReadArray(const J& j, const char* key
     out = {};
     auto it = j.find(key);
     if (it == j.end() || !it->is_array()) return;
-    for (size_t i = 0; i < it->size() && i < N; ++i) (*it)[i].get_to(out[i]);
+    for (size_t i = 0; i < it->size() && i < N; ++i) engine::ReadJsonValue((*it)[i], out[i], std::string(key) + "[" + std::to_string(i) + "]");
 }
 
 // Written in field order at every depth, as the course-run record is; read by name.
@@ -22,9 +24,9 @@ template <class J> void Write(J& j, const BallAlterationSerializedData& d) {
 
 template <class J> void Read(const J& j, BallAlterationSerializedData& d) {
     d = {};
-    if (auto it = j.find("alterationIdx"); it != j.end() && it->is_number_integer()) d.alterationIdx = it->template get<int>();
+    if (auto it = j.find("alterationIdx"); it != j.end() && it->is_number_integer()) d.alterationIdx = engine::JsonNumber<int>(*it, "alterationIdx");
     if (auto it = j.find("alterationUpgradeEffectiveness"); it != j.end() && it->is_array())
-        d.alterationUpgradeEffectiveness = it->template get<std::vector<float>>();
+        engine::ReadJsonValue(*it, d.alterationUpgradeEffectiveness, "alterationUpgradeEffectiveness");
 }
 
 template <class J> void Write(J& j, const IndividualBallAbilitySerializedData& d) {
@@ -35,7 +37,7 @@ template <class J> void Write(J& j, const IndividualBallAbilitySerializedData& d
 
 template <class J> void Read(const J& j, IndividualBallAbilitySerializedData& d) {
     d.ballAbilityCooldown = -1;
-    if (auto it = j.find("ballAbilityCooldown"); it != j.end() && it->is_number_integer()) d.ballAbilityCooldown = it->template get<int>();
+    if (auto it = j.find("ballAbilityCooldown"); it != j.end() && it->is_number_integer()) d.ballAbilityCooldown = engine::JsonNumber<int>(*it, "ballAbilityCooldown");
     ReadArray(j, "BallAlterations", d.BallAlterations);
 }
 
