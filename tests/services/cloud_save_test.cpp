@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 
@@ -343,6 +345,26 @@ TEST_F(CloudSaveTest, StoredCopiesInEveryFormDownloadAsTheSameSet) {
     }
 }
 
+TEST_F(CloudSaveTest, ACloudCopyWithMembersOfTheWrongTypeIsIgnoredAndUploadsStillFinish) {
+    SignIn(*a);
+    a->cloud->SetString("PLAYER_SAVE_DATA", "first");
+    ASSERT_EQ(Upload(*a), std::optional<bool>(true));
+    std::filesystem::path copy;
+    for (auto& e : std::filesystem::recursive_directory_iterator(cloudDir.path()))
+        if (e.path().filename() == std::string(kSavedGameName) + ".json") copy = e.path();
+    ASSERT_FALSE(copy.empty());
+    for (const char* damaged : {R"({"metadata": {"revision": "3"}, "bytesBase64": "e30="})",
+                                R"({"metadata": {"totalPlayTimeSeconds": "long", "name": 7}})",
+                                R"({"metadata": {"lastModifiedUnixMs": 1e30}})"}) {
+        std::ofstream(copy, std::ios::trunc) << damaged;
+        EXPECT_FALSE(a->cloud->CloudCopy("player")) << damaged;
+        a->cloud->SetString("PLAYER_SAVE_DATA", damaged);
+        EXPECT_EQ(Upload(*a), std::optional<bool>(true)) << damaged;
+        ASSERT_TRUE(a->cloud->CloudCopy("player"));
+        EXPECT_EQ(KeyValueSet::FromSavedGameBytes(a->cloud->CloudCopy("player")->second)->Get("PLAYER_SAVE_DATA"), damaged);
+    }
+}
+
 TEST(KeyValueSetTest, ReadsEveryStoredFormAndRejectsGarbage) {
     KeyValueSet set;
     set.Set("PLAYER_SAVE_DATA", "abc");
@@ -361,6 +383,8 @@ TEST(KeyValueSetTest, ReadsEveryStoredFormAndRejectsGarbage) {
 
     EXPECT_FALSE(KeyValueSet::FromSavedGameBytes("not base64 !"));
     EXPECT_FALSE(KeyValueSet::FromSavedGameBytes("e30="));  // "{}" has no item map
+    EXPECT_FALSE(KeyValueSet::Parse(R"({"i": {"K": {"v": "x", "m": {"d": 99999999999}}}})")) << "a type that does not fit";
+    EXPECT_FALSE(KeyValueSet::Parse(R"({"i": {"K": {"v": "x", "m": {"p": -99999999999}}}})"));
     uint64_t ticks = KeyValueSet::NowTicks();
     EXPECT_EQ(ticks >> 62, 1u) << "UTC kind in the top two bits";
 }

@@ -146,6 +146,16 @@ TEST_F(DataLoaderTest, MalformedJsonGivesLineAndColumn) {
     EXPECT_EQ(log_.Count(LogType::Error), 1);
 }
 
+TEST_F(DataLoaderTest, ANumberTooLargeToHoldIsAFailureWithItsLine) {
+    Write("items.json", "[\n  {\"id\": \"stick\",\n   \"price\": 1e400}\n]");
+    LoadResult r = LoadCatalogue<Item>("items.json", store_);
+    ASSERT_FALSE(r);
+    EXPECT_NE(r.message.find(PathOf("items.json")), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find("line 3"), std::string::npos) << r.message;
+    EXPECT_NE(r.message.find("1e400"), std::string::npos) << r.message;
+    EXPECT_FALSE(store_.IsLoaded<Item>());
+}
+
 TEST_F(DataLoaderTest, MissingReferenceNamesFileRecordAndId) {
     WriteItems();
     Write("caddies.json", R"([{"id": "mira", "gifts": ["stick", "golden_tee"]}])");
@@ -174,6 +184,9 @@ TEST_F(DataLoaderTest, BadRecordsAreNamed) {
     const Case cases[] = {
         {R"([{"id": "stick"}, {"id": "stick"}])", "\"stick\" is already used"},
         {R"([{"id": "stick", "price": "cheap"}])", "record \"stick\" could not be read"},
+        {R"([{"id": "stick", "price": 1e30}])", "field \"price\""},
+        {R"([{"id": "stick", "price": -2147483649}])", "field \"price\""},
+        {R"([{"id": "stick", "weight": 1e300}])", "field \"weight\""},
         {R"([{"name": "no id"}])", "entry 0 is not a record"},
         {R"([{"id": ""}])", "entry 0 is not a record"},
         {R"([{"id": 5}])", "entry 0 is not a record"},
