@@ -1,7 +1,9 @@
 // The fairlune executable: parses the command line, sets up the engine and runs the frame loop.
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -98,8 +100,15 @@ int ParseArgs(int argc, char** argv, Args& out) {
             auto* v = value("--frames");
             if (!v) return 2;
             char* end = nullptr;
+            errno = 0;
             long long n = std::strtoll(v->c_str(), &end, 10);
-            if (v->empty() || *end != '\0' || n < 0) {
+            // strtoll clamps a number too big to hold; taking the clamp would run a different count.
+            if (!v->empty() && *end == '\0' && errno == ERANGE && n > 0) {
+                std::cerr << "fairlune: --frames " << *v << " is more frames than can be counted (at most "
+                          << std::numeric_limits<long long>::max() << ")\n";
+                return 2;
+            }
+            if (v->empty() || *end != '\0' || n < 0 || errno == ERANGE) {
                 std::cerr << "fairlune: --frames needs a whole number of frames, not '" << *v << "'\n";
                 return 2;
             }
