@@ -91,8 +91,9 @@ void HandleEvent(const SDL_Event& e, Window& w, Engine& engine) {
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED: engine.SendApplicationFocus(true); break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
-                    // Held keys and buttons would stay down forever otherwise.
-                    InputFeed::Reset();
+                    // Held keys and buttons would stay down forever otherwise; a click queued
+                    // before the focus went is kept.
+                    InputFeed::ReleaseAll();
                     engine.SendApplicationFocus(false);
                     break;
                 case SDL_WINDOWEVENT_CLOSE: engine.RequestQuit(); break;

@@ -10,7 +10,7 @@ namespace {
 constexpr int MOUSE_BUTTONS = 3;
 
 struct QueuedEvent {
-    enum Kind { MOUSE_MOVE, MOUSE_BUTTON, MOUSE_SCROLL, TOUCH_DOWN, TOUCH_MOVE, TOUCH_UP, KEY_DOWN, KEY_UP, TEXT } kind;
+    enum Kind { MOUSE_MOVE, MOUSE_BUTTON, MOUSE_SCROLL, TOUCH_DOWN, TOUCH_MOVE, TOUCH_UP, KEY_DOWN, KEY_UP, TEXT, RELEASE_ALL } kind;
     int code = 0;  // button, finger id or key
     Vector2 position;
     std::string text;
@@ -160,6 +160,22 @@ void InputModule::BeginFrame() {
             break;
         }
         case QueuedEvent::TEXT: s.text += e.text; break;
+        case QueuedEvent::RELEASE_ALL: {
+            // What changed this frame is seen first; the letting go waits a frame for it.
+            if (!touched.empty()) {
+                pending.push_back(std::move(e));
+                break;
+            }
+            for (int b = 0; b < MOUSE_BUTTONS; ++b)
+                if (s.mouse[b]) {
+                    s.mouse[b] = false;
+                    s.mouseUp[b] = true;
+                }
+            for (auto& t : s.realTouches) t.phase = TouchPhase::Canceled;
+            s.up.insert(s.up.end(), s.held.begin(), s.held.end());
+            s.held.clear();
+            break;
+        }
         }
     }
     s.queue = std::move(pending);
@@ -215,6 +231,7 @@ void InputFeed::Text(const std::string& utf8) { Push({QueuedEvent::TEXT, 0, {}, 
 void InputFeed::SetMousePresent(bool present) {
     if (InputState* s = State()) s->mousePresent = present;
 }
+void InputFeed::ReleaseAll() { Push({QueuedEvent::RELEASE_ALL, 0, {}, {}}); }
 void InputFeed::Reset() {
     if (InputState* s = State()) *s = InputState{};
 }

@@ -71,7 +71,10 @@ public:
     static void KeyUp(KeyCode key);
     static void Text(const std::string& utf8);
     static void SetMousePresent(bool present);
-    /// Drops every queued event and all held state (focus loss, or a fresh test).
+    /// Lets go of every held button, touch and key once the events queued before it are seen
+    /// (focus loss: a click that arrived with it still counts).
+    static void ReleaseAll();
+    /// Drops every queued event and all held state (a fresh test).
     static void Reset();
 };
 

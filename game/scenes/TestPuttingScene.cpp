@@ -14,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
@@ -62,6 +63,12 @@ constexpr const char* BENCH_ABILITIES[] = {"jump_putt", "smash_putt", "ghost_put
 constexpr const char* BENCH_NAMES[] = {"Jump", "Smash", "Ghost"};
 constexpr const char* STRUCT_ROW_TEMPLATE = "TestPuttingStructRow";
 constexpr float ROW_H = 70.0f;
+constexpr float SLIDER_HANDLE_W = 40.0f;
+// The column of fixed abilities ends above the ability bar and its name line.
+constexpr float COLUMN_BOTTOM = 500.0f;
+constexpr float COLUMN_GAP = 8.0f;
+constexpr float COLUMN_ROW_MIN_H = 30.0f;
+constexpr float COLUMN_FONT_MIN = 14.0f;
 constexpr int AIM_ARROWS = 4;
 constexpr float ARROW_GAP = 0.45f;
 constexpr float LINE_WIDTH = 0.05f;
@@ -164,26 +171,41 @@ void BuildAbilityBar(GameObject* canvas, TestPutting* putt) {
 }
 
 void BuildBenchControls(GameObject* canvas, TestPutting* putt, TestPuttingHoles* holes) {
-    // The fixed abilities, each with the shared "enhanced" switch.
-    GameObject* enhancedObj = Panel("Enhanced", canvas, {0.0f, 1.0f}, {GAP, -GAP}, {BUTTON_W, BUTTON_H});
+    // The fixed abilities, each with the shared "enhanced" switch. The column shares the height
+    // between the top edge and the ability bar, so it fits a landscape window too.
+    GameObject* column = GameObject::CreateWith<engine::RectTransform>("Bench Abilities", canvas);
+    RectOf(column)->SetAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
+    RectOf(column)->SetPivot({0.0f, 1.0f});
+    RectOf(column)->SetOffsetMin({GAP, COLUMN_BOTTOM});
+    RectOf(column)->SetOffsetMax({GAP + BUTTON_W, -GAP});
+    auto* stack = column->AddComponent<engine::VerticalLayoutGroup>();
+    stack->spacing = COLUMN_GAP;
+    stack->childControlWidth = true;
+    stack->childControlHeight = true;
+    stack->childForceExpandHeight = false;
+    auto fitRow = [](GameObject* go) {
+        auto* e = go->AddComponent<engine::LayoutElement>();
+        e->minHeight = COLUMN_ROW_MIN_H;
+        e->preferredHeight = BUTTON_H;
+        if (auto* t = go->GetComponentInChildren<engine::Text>()) t->SetAutoSizing(true, COLUMN_FONT_MIN, FONT);
+    };
+    GameObject* enhancedObj = Panel("Enhanced", column, {0.0f, 1.0f}, {0, 0}, {BUTTON_W, BUTTON_H});
     enhancedObj->AddComponent<engine::Image>()->SetColor(GameColors::UNSELECTED_TAB_GRAY);
     auto* enhanced = enhancedObj->AddComponent<engine::Toggle>();
     Label(enhancedObj, "Enhanced");
+    fitRow(enhancedObj);
     const std::pair<const char*, void (TestPutting::*)(bool)> abilities[] = {
         {"Jump", &TestPutting::JumpPutt},         {"Smash", &TestPutting::SmashPutt},   {"Light", &TestPutting::LightPutt},
         {"Ghostly", &TestPutting::GhostlyPutt},   {"Float", &TestPutting::FloatingPutt}, {"Tele", &TestPutting::TelePutt},
         {"Par Down", &TestPutting::ParDown},      {"Par Down+", &TestPutting::ParDownPlus}, {"Gamble", &TestPutting::ParGamble},
         {"Stealth", &TestPutting::StealthPutt},
     };
-    float y = -(BUTTON_H + 2 * GAP);
     for (auto& [name, op] : abilities) {
         auto method = op;
-        ButtonAt(name, canvas, {0.0f, 1.0f}, {GAP, y}, [putt, method, enhanced] { (putt->*method)(enhanced->isOn()); });
-        y -= BUTTON_H + GAP;
+        fitRow(ButtonAt(name, column, {0.0f, 1.0f}, {0, 0}, [putt, method, enhanced] { (putt->*method)(enhanced->isOn()); })->gameObject());
     }
-    ButtonAt("Stop Float", canvas, {0.0f, 1.0f}, {GAP, y}, [putt] { putt->HardStopFloat(); });
-    y -= BUTTON_H + GAP;
-    ButtonAt("Jump Camera", canvas, {0.0f, 1.0f}, {GAP, y}, [putt] { putt->ToggleCameraUsed(); });
+    fitRow(ButtonAt("Stop Float", column, {0.0f, 1.0f}, {0, 0}, [putt] { putt->HardStopFloat(); })->gameObject());
+    fitRow(ButtonAt("Jump Camera", column, {0.0f, 1.0f}, {0, 0}, [putt] { putt->ToggleCameraUsed(); })->gameObject());
 
     ButtonAt("Course <", canvas, {1.0f, 1.0f}, {-(BUTTON_W + 2 * GAP), -GAP}, [holes] { holes->Step(-1, 0); });
     ButtonAt("Course >", canvas, {1.0f, 1.0f}, {-GAP, -GAP}, [holes] { holes->Step(1, 0); });
@@ -197,9 +219,17 @@ void BuildBenchControls(GameObject* canvas, TestPutting* putt, TestPuttingHoles*
     putt->enhancedFloatPuttUI = floatPanel;
 
     GameObject* powerPanel = Panel("Power", canvas, {0.5f, 0.0f}, {0, GAP}, {3 * BUTTON_W, BUTTON_H});
-    GameObject* sliderObj = Panel("Power Slider", powerPanel, {0.0f, 0.5f}, {0, 0}, {2 * BUTTON_W, BUTTON_H / 2});
+    // The slider stops a gap short of Putt; its handle stays inside the track at either end.
+    GameObject* sliderObj = Panel("Power Slider", powerPanel, {0.0f, 0.5f}, {0, 0}, {2 * BUTTON_W - GAP, BUTTON_H / 2});
     sliderObj->AddComponent<engine::Image>()->SetColor(GameColors::UNSELECTED_TAB_GRAY);
     auto* slider = sliderObj->AddComponent<engine::Slider>();
+    GameObject* handleArea = FullPanel("Handle Area", sliderObj);
+    RectOf(handleArea)->SetOffsetMin({SLIDER_HANDLE_W / 2, 0});
+    RectOf(handleArea)->SetOffsetMax({-SLIDER_HANDLE_W / 2, 0});
+    GameObject* handle = Panel("Handle", handleArea, {0.0f, 0.5f}, {0, 0}, {SLIDER_HANDLE_W, BUTTON_H});
+    handle->AddComponent<engine::Image>()->SetColor(engine::Color::white());
+    RectOf(handle)->SetPivot({0.5f, 0.5f});
+    slider->handleRect = RectOf(handle);
     slider->SetMinValue(0.0f);
     slider->SetMaxValue(MAX_POWER);
     ButtonAt("Putt", powerPanel, {1.0f, 0.5f}, {0, 0}, [putt] { putt->Shoot(); });
@@ -241,7 +271,8 @@ void BuildSaveTest(GameObject* canvas) {
     object->MyStructContentParent = rows;
     object->StructScollRect = RectOf(rows);
     ButtonAt("Count +1", panel, {0.0f, 0.0f}, {0, 0}, [object] { object->SetInteger(1); });
-    ButtonAt("Row +", panel, {1.0f, 0.0f}, {-(ROW_H + GAP), 0}, [object] { object->AddStructContainer(); });
+    // "Row +" fills what "Count +1" and "Row -" leave, a gap from each.
+    ButtonAt("Row +", panel, {1.0f, 0.0f}, {-(ROW_H + GAP), 0}, [object] { object->AddStructContainer(); }, {BUTTON_W - ROW_H - GAP, BUTTON_H});
     GameObject* minus = Panel("Row -", panel, {1.0f, 0.0f}, {0, 0}, {ROW_H, BUTTON_H});
     minus->AddComponent<engine::Image>()->SetColor(GameColors::UNSELECTED_TAB_GRAY);
     minus->AddComponent<engine::Button>()->onClick.AddPersistent([object] { object->RemoveStructContainer(); });
@@ -316,6 +347,7 @@ void BuildTestPuttingScene(engine::Scene&) {
     GameObject* canvas = GameObject::CreateWith<engine::RectTransform>("Canvas");
     canvas->AddComponent<engine::Canvas>();
     canvas->AddComponent<engine::CanvasScaler>();
+    canvas->AddComponent<engine::GraphicRaycaster>();
     GameObject* pad = Panel("Camera Drag Pad", canvas, {0.5f, 0.5f}, {0, 0}, {0, 0});
     RectOf(pad)->SetAnchors({0, 0}, {1, 1});
     pad->AddComponent<engine::Image>()->SetColor(engine::Color{0, 0, 0, 0});

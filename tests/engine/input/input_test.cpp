@@ -70,3 +70,28 @@ TEST_F(InputTest, TypedTextLastsOneFrame) {
     Step();
     EXPECT_EQ(Input::inputString(), "");
 }
+
+TEST_F(InputTest, LettingGoOfEverythingKeepsAClickQueuedBeforeIt) {
+    // Focus loss right after a quick click: the click is still seen, then nothing stays held.
+    InputFeed::MouseMove({30, 40});
+    InputFeed::MouseButton(0, true);
+    InputFeed::MouseButton(0, false);
+    InputFeed::KeyDown(KeyCode::R);
+    InputFeed::TouchDown(3, {5, 5});
+    InputFeed::ReleaseAll();
+    Step();
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    Step();
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::R));
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    Step();
+    EXPECT_FALSE(Input::GetKey(KeyCode::R));
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::R));
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Canceled);
+    Step();
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_FALSE(Input::GetMouseButton(0));
+}
