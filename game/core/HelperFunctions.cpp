@@ -211,8 +211,10 @@ void HelperFunctions::SetupBlendMode(engine::Material& material, BlendMode blend
 void HelperFunctions::CopyTextToClipboard(const std::string& str) { engine::Application::SetClipboard(str); }
 
 bool HelperFunctions::IsValidCloudUser(const std::string& savedDataUser, const std::string& currentLoggedInUser,
-                                       const std::string& currentLoggedInID, bool isApple) {
-    return isApple || savedDataUser.empty() || savedDataUser == currentLoggedInUser || savedDataUser == currentLoggedInID;
+                                       const std::string& currentLoggedInID, bool isApple, const std::string& savedDataUserID) {
+    if (isApple) return true;
+    if (!savedDataUserID.empty()) return savedDataUserID == currentLoggedInID;
+    return savedDataUser.empty() || savedDataUser == currentLoggedInUser || savedDataUser == currentLoggedInID;
 }
 
 }  // namespace game

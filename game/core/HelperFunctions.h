@@ -66,10 +66,12 @@ public:
 
     static void SetupBlendMode(engine::Material& material, BlendMode blendMode);
     static void CopyTextToClipboard(const std::string& str);
-    /// True when isApple is set, when the saved user is empty, or when it equals the signed-in
-    /// player's name or identifier.
+    /// Whether the signed-in account owns the save: true when isApple is set; when the save holds
+    /// the owner's account identifier, only when it is the signed-in one (display names are not
+    /// unique); for an older save without one, when the saved user is empty or equals the
+    /// signed-in player's name or identifier.
     static bool IsValidCloudUser(const std::string& savedDataUser, const std::string& currentLoggedInUser,
-                                 const std::string& currentLoggedInID, bool isApple);
+                                 const std::string& currentLoggedInID, bool isApple, const std::string& savedDataUserID = "");
 
     static const char* BlendModeName(BlendMode mode);
 };

@@ -16,6 +16,7 @@
 #include "game/courses/CourseSessionHolder.h"
 #include "game/courses/Courses.h"
 #include "game/golf/abilities/BallAbilitySerializeData.h"
+#include "game/persistence/GameManagerSaveLoad.h"
 #include "game/persistence/JsonRecord.h"
 
 namespace game {
@@ -25,13 +26,6 @@ class BattleManager;
 class CourseScript;
 class PostProcess;
 class PuttingScript;
-
-/// The record of the in-session file: whether a course run must be resumed at the next start.
-struct GameManagerSaveLoad {
-    bool hasActiveSession = false;
-    std::string applicationVersionNumber;
-};
-SAVE_RECORD_JSON(GameManagerSaveLoad, hasActiveSession, applicationVersionNumber)
 
 class GameManager : public CourseSessionHolder {
 public:

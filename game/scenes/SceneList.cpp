@@ -2,6 +2,7 @@
 
 #include "engine/core/Core.h"
 #include "game/scenes/GolfScene.h"
+#include "game/scenes/StartupScenes.h"
 #include "game/scenes/TestPuttingScene.h"
 
 namespace game {
@@ -19,6 +20,8 @@ void RegisterScenes(engine::SceneManager& scenes) {
         // Each scene's content is added by its own builder as the areas are built.
         scenes.Register(name, [](engine::Scene&) {});
     }
+    scenes.Register(SPLASH_SCENE, BuildSplashScreen);
+    scenes.Register(TITLE_SCENE, BuildTitleScene);
     scenes.Register(GOLF_SCENE, BuildGolfPrototypeScene);
     scenes.Register(GOLF_TUTORIAL_SCENE, BuildGolfTutorialScene);
     scenes.Register(TEST_PUTTING_SCENE, BuildTestPuttingScene);

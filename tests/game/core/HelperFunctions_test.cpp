@@ -141,4 +141,8 @@ TEST(HelperFunctionsTest, CloudUserTest) {
     EXPECT_TRUE(H::IsValidCloudUser("id-2", "Bob", "id-2", false));
     EXPECT_FALSE(H::IsValidCloudUser("Ann", "Bob", "id-2", false));
     EXPECT_TRUE(H::IsValidCloudUser("Ann", "Bob", "id-2", true));
+    // A save that holds its owner's identifier is owned only by that account, whatever the names.
+    EXPECT_TRUE(H::IsValidCloudUser("Bob", "Bob", "id-2", false, "id-2"));
+    EXPECT_FALSE(H::IsValidCloudUser("Bob", "Bob", "id-9", false, "id-2"));
+    EXPECT_FALSE(H::IsValidCloudUser("", "Bob", "id-9", false, "id-2"));
 }
