@@ -93,6 +93,9 @@ engine::GameObject* BuildHole(const HoleLayout& layout, engine::GameObject* nine
     auto* manager = holeObj->AddComponent<HoleObstacleManager>();
     auto* hole = holeObj->AddComponent<HoleScript>();
     hole->obstacleManager = manager;
+    // Set here as well as by the runner, so obstacles that bind before the runner's first frame
+    // find their hole.
+    hole->holeIndex = layout.holeNumber;
     hole->hardcoreObjs = hardcore;
     hole->introPositions = layout.introPositions;
     hole->introRotations = layout.introRotations;
