@@ -22,4 +22,10 @@ void from_json(const nlohmann::ordered_json& j, DailyEvents& e) {
     if (auto it = j.find("Events"); it != j.end() && it->is_array()) engine::ReadJsonValue(*it, e.Events, "Events");
 }
 
+void to_json(nlohmann::ordered_json& j, const WeeklyEvents& w) { j = nlohmann::ordered_json{{"EventLists", w.EventLists}}; }
+
+void from_json(const nlohmann::ordered_json& j, WeeklyEvents& w) {
+    if (auto it = j.find("EventLists"); it != j.end() && it->is_array()) w.EventLists = it->get<std::vector<DailyEvents>>();
+}
+
 }  // namespace game

@@ -28,9 +28,17 @@ struct DailyEvents {
     std::vector<DailyEvent> Events;
 };
 
+/// The week's schedule, indexed by the day of the week (0 Sunday ... 6 Saturday).
+struct WeeklyEvents {
+    std::vector<DailyEvents> EventLists = std::vector<DailyEvents>(7);
+};
+
 void to_json(nlohmann::ordered_json& j, const DailyEvent& e);
 void from_json(const nlohmann::ordered_json& j, DailyEvent& e);
 void to_json(nlohmann::ordered_json& j, const DailyEvents& e);
 void from_json(const nlohmann::ordered_json& j, DailyEvents& e);
+void to_json(nlohmann::ordered_json& j, const WeeklyEvents& w);
+/// Fills the record; a missing list keeps the seven empty days.
+void from_json(const nlohmann::ordered_json& j, WeeklyEvents& w);
 
 }  // namespace game
