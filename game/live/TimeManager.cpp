@@ -17,6 +17,7 @@
 #include "game/live/TownOverlayManager.h"
 #include "game/persistence/AESEncryption.h"
 #include "game/persistence/CloudSaveStore.h"
+#include "game/persistence/SaveFileTable.h"
 #include "game/persistence/SaveLoad.h"
 #include "game/settings/IsTutorial.h"
 #include "services/Services.h"
@@ -354,7 +355,7 @@ void TimeManagerSaveLoad::Save(SaveLoadFolderNames folder, SaveLoadFileNames fil
     const TimeSensitiveSaveData d = TimeManager::Instance()->SaveTimeManagerData();
     if (isCloudSave) {
         if (CloudSaveStore* cloud = CloudSaveStore::Installed())
-            cloud->SetString(EnumName(file), SaveLoad<TimeSensitiveSaveData>::SaveToCloud(d));
+            cloud->SetString(SaveFileTable::CloudKey(file), SaveLoad<TimeSensitiveSaveData>::SaveToCloud(d));
         return;
     }
     SaveLoad<TimeSensitiveSaveData>::Save(d, folder, file);
