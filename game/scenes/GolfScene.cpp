@@ -16,6 +16,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "game/scenes/HealthCanvasBuilder.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -415,6 +416,8 @@ GolfHalf BuildGolfHalf(GameObject* root) {
 
     auto* home = root->AddComponent<ReturnHomeScript>();
     GameObject* canvas = OverlayCanvas("Golf Canvas", root);
+    // Before the course is built: health obstacles take their bars from it when they wake.
+    health_canvas::Build(root);
     BuildGolfInterface(canvas, h, abilities, home);
     return h;
 }

@@ -49,9 +49,10 @@ inline const std::vector<std::string>& ObstacleKinds() { return game::KnownObsta
 inline json ObstacleParameters(const std::string& kind) {
     if (kind == "BossWormObstacle" || kind == "SmallWormObstacle") return {{"circleRadius", 1.5}, {"numberOfNodesPerQuadrant", 4}};
     if (kind == "PressurePlateManagerObstacle") return {{"plateCount", 3}};
-    if (kind == "JellybeanStackObstacle") return {{"maxHealth", 3}};
+    if (kind == "JellybeanStackObstacle") return {{"maxHealth", 2}};
     // The block waits at the top at first, so the lane is open when the hole starts.
     if (kind == "ThwompObstacle") return {{"startThwompOnTop", true}};
+    if (kind == "PotBoost") return {{"boostType", "HEAL"}, {"minHealingOrMana", 20}, {"maxHealingOrMana", 35}};
     if (kind == "EggManagerObstacle") return {{"eggCount", 3}, {"maxHealth", 1}};
     return json::object();
 }

@@ -14,6 +14,8 @@
 #include "game/courses/obstacles/ThwompObstacle.h"
 #include "game/courses/obstacles/WindVentObstacle.h"
 #include "game/courses/obstacles/WindmillObstacleScript.h"
+#include "game/courses/obstacles/JellybeanStackObstacle.h"
+#include "game/courses/obstacles/PotBoost.h"
 
 namespace game {
 
@@ -30,6 +32,8 @@ ObstacleBuilder FindObstacleBuilder(const std::string& kind) {
         {"FireGrateObstacle", &FireGrateObstacle::Build},
         {"GumdropObstacle", &GumdropObstacle::Build},
         {"PendulumObstacleScript", &PendulumObstacleScript::Build},
+        {"JellybeanStackObstacle", &JellybeanStackObstacle::Build},
+        {"PotBoost", &PotBoost::Build},
     };
     auto it = builders.find(kind);
     return it == builders.end() ? nullptr : it->second;
@@ -38,6 +42,8 @@ ObstacleBuilder FindObstacleBuilder(const std::string& kind) {
 ObstacleParameterCheck FindObstacleParameterCheck(const std::string& kind) {
     // One line per kind whose designer values must hold.
     static const std::map<std::string, ObstacleParameterCheck> checks = {
+        {"JellybeanStackObstacle", &JellybeanStackObstacle::CheckParameters},
+        {"PotBoost", &PotBoost::CheckParameters},
     };
     auto it = checks.find(kind);
     return it == checks.end() ? nullptr : it->second;

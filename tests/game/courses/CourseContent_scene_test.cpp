@@ -14,6 +14,7 @@
 #include "game/courses/CourseModelBuilder.h"
 #include "game/courses/HoleReferenceHolderScript.h"
 #include "game/courses/HoleScript.h"
+#include "game/courses/obstacles/BaseHealthObstacleScript.h"
 #include "game/courses/obstacles/ObstaclePlacement.h"
 #include "game/golf/abilities/BallAlterationCatalogue.h"
 #include "tests/support/EngineTest.h"
@@ -76,7 +77,10 @@ void ExpectRollablePath(const HoleLayout& layout) {
             if (s > 0) {
                 const Vector3 d = rolling - previous;
                 engine::RaycastHit blocked;
-                EXPECT_FALSE(engine::Physics::Raycast(previous, d.normalized(), blocked, d.magnitude(), engine::Physics::DefaultRaycastLayers, kSolid))
+                // Obstacles the ball can break open (health obstacles) do not block the way for good.
+                const bool hit = engine::Physics::Raycast(previous, d.normalized(), blocked, d.magnitude(), engine::Physics::DefaultRaycastLayers, kSolid);
+                const bool breakable = hit && blocked.collider->gameObject()->GetComponentInParent<BaseHealthObstacleScript>(true);
+                EXPECT_FALSE(hit && !breakable)
                     << "a wall blocks the way before piece " << i << ": " << (blocked.collider ? blocked.collider->gameObject()->name() : "");
             }
             previous = rolling;

@@ -51,10 +51,11 @@ protected:
         engine::DataStore::Shared().Clear();
         testing_support::MakeObjectWith<game::EventManager>("EventManager");
         ASSERT_TRUE(game::CourseModelBuilder::LoadCourseContent());
-        const game::CourseModelData* full = game::CourseModelBuilder::FindModel(FIRST_COURSE);
+        const game::CourseModelData* full = game::CourseModelBuilder::FindModel(CourseLocation());
         ASSERT_NE(full, nullptr);
         data = full->course.get();
 
+        BeforeCourse();
         courseObj = GameObject::Create("Course");
         cs = courseObj->AddComponent<game::CourseScript>();
         if (BuildsCourseItself()) {
@@ -84,6 +85,11 @@ protected:
         cs->bm = bm;
         BuildInterface();
     }
+
+    /// Scene objects the course's components look up when they wake.
+    virtual void BeforeCourse() {}
+    /// The course location built; the first course unless a fixture says otherwise.
+    virtual int CourseLocation() const { return FIRST_COURSE; }
 
     /// False where the golf-scene manager builds the course.
     virtual bool BuildsCourseItself() const { return true; }
