@@ -11,6 +11,9 @@
 #include "game/startup/SplashScreenAutoCloudLoad.h"
 #include "game/startup/SplashVideo.h"
 #include "game/startup/TitleManager.h"
+#include "game/startup/TitleStartedSave.h"
+#include "game/core/AllGameEvents.h"
+#include "game/core/EventManager.h"
 #include "game/tutorial/TutorialSaveData.h"
 #include "tests/game/persistence/SaveTestRecords.h"
 #include "tests/support/EngineTest.h"
@@ -218,6 +221,34 @@ TEST_F(StartupTest, TheTitleFollowsTheVideoLengthOverItsSpeedPlusAFifth) {
     EXPECT_EQ(engine().scenes().activeSceneName(), "SplashScreen");
     world().StepSeconds(0.3f);
     EXPECT_EQ(engine().scenes().activeSceneName(), "TitleScene");
+}
+
+/// Notes the title events it hears, with the time each came.
+class TitleEventProbe : public engine::Component {
+public:
+    std::vector<std::pair<std::string, float>> heard;
+    void OnStart(const EventPayload&) { heard.emplace_back("start", engine::Time::time()); }
+    void OnEnd(const EventPayload&) { heard.emplace_back("end", engine::Time::time()); }
+    void OnEnable() override {
+        EventManager::Listen(true, this, {{AllGameEvents::TITLE_START_ANIM, &TitleEventProbe::OnStart},
+                                          {AllGameEvents::TITLE_END_ANIM, &TitleEventProbe::OnEnd}});
+    }
+};
+
+TEST_F(StartupTest, TheTitleTapRaisesTheStartAtOnceAndTheEndWhenThePanelHasGone) {
+    testing_support::MakeObjectWith<EventManager>("Events");
+    auto* probe = testing_support::MakeObjectWith<TitleEventProbe>("Probe");
+    auto* overlay = testing_support::MakeObjectWith<TitleStartedSave>("Title Overlay");
+    overlay->ClickToContinuePanel = engine::GameObject::Create("Tap To Continue");
+    float tapped = engine::Time::time();
+    overlay->StartGame();
+    overlay->StartGame();
+    ASSERT_EQ(probe->heard.size(), 1u);
+    world().StepSeconds(1.0f);
+    ASSERT_EQ(probe->heard.size(), 2u);
+    EXPECT_EQ(probe->heard[1].first, "end");
+    EXPECT_NEAR(probe->heard[1].second - tapped, 0.7f, 0.02f);
+    EXPECT_NEAR(overlay->ClickToContinuePanel->transform()->localPosition().y, 2000.0f, 0.01f);
 }
 
 }  // namespace
