@@ -65,11 +65,12 @@ void SaveLoadManager::SceneChangingSaveData(const EventPayload&) { SaveAllGameDa
 
 void SaveLoadManager::SaveCloudData(const EventPayload&) { SaveAllDataToCloud(); }
 
-void SaveLoadManager::SaveRows() {
+void SaveLoadManager::SaveRows(const SaveLoadFileNames* only) {
     for (auto& row : AllSceneSaveLoadData) {
         // Tested before every row: a failure in one row's save stops the rows after it.
         if (ErrorThrownDoNotSave) return;
         if (!row.shouldSaveData) continue;
+        if (only && row.FileName != *only) continue;
         RequiresSaveLoad* script = row.ScriptToSaveLoadTo.get();
         if (!script) continue;
         try {
@@ -81,6 +82,8 @@ void SaveLoadManager::SaveRows() {
 }
 
 void SaveLoadManager::SaveAllGameData() { SaveRows(); }
+
+void SaveLoadManager::SaveFileNow(SaveLoadFileNames file) { SaveRows(&file); }
 
 void SaveLoadManager::SaveAllDataToCloud() {
     if (ErrorThrownDoNotSave) return;

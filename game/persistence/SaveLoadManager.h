@@ -30,6 +30,9 @@ public:
                                              SaveLoadFileNames::GOLF_SAVE_DATA, SaveLoadFileNames::PLAYER_PARTY};
 
     void SaveAllGameData();
+    /// Saves at once the rows that write `file`, so an answer that must not be asked for again
+    /// is on disk before anything else can go wrong.
+    void SaveFileNow(SaveLoadFileNames file);
     void SaveAllDataToCloud();
     void HandleException(const std::string& logString, const std::string& stackTrace, engine::LogType type);
     void AssureSaveDataIsNotSaved() { ErrorThrownDoNotSave = true; }
@@ -48,7 +51,7 @@ protected:
     void OnApplicationQuit() override;
 
 private:
-    void SaveRows();
+    void SaveRows(const SaveLoadFileNames* only = nullptr);
     int logHook_ = -1;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/core/AllGameConstants.h"
+#include "game/persistence/SaveLoadManager.h"
 #include "game/settings/SettingsManager.h"
 #include "services/Services.h"
 
@@ -86,6 +87,8 @@ void AdManager::DisableErrorPanel() {
 
 void AdManager::InitialSetUserAge(bool aboveOr18) {
     SettingsManager::Instance()->SetUserAge(aboveOr18 ? USER_AGE::OVER_OR_18 : USER_AGE::UNDER_18);
+    // Stored now: a game that ends without its quit save must not ask again.
+    if (auto* saves = engine::Object::FindObjectOfType<SaveLoadManager>()) saves->SaveFileNow(SaveLoadFileNames::SETTINGS_SAVE_DATA);
 }
 
 void AdManager::checkATTiOS() { InitializeAds(); }

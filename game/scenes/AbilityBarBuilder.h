@@ -51,14 +51,15 @@ AbilityBarParts BuildAbilityBar(engine::GameObject* canvas, User* user, const st
     bar->LookedAtBallAbility = RectOf(Panel("Looked At", barObj, {0.5f, 0.0f}, {0, BUTTON_H + GAP}, {BUTTON_H / 2, 6}));
     barObj->SetActive(false);
 
-    GameObject* confirm = Panel("Confirm Ability", canvas, {0.5f, 0.5f}, {0, 0}, {2 * BUTTON_W + 3 * GAP, 2 * BUTTON_H + 3 * GAP});
+    GameObject* cover = ModalCover("Confirm Ability", canvas);
+    GameObject* confirm = Panel("Box", cover, {0.5f, 0.5f}, {0, 0}, {2 * BUTTON_W + 3 * GAP, 2 * BUTTON_H + 3 * GAP});
     confirm->AddComponent<engine::Image>()->SetColor(GameColors::BUTTON_UNSELECTED);
     ButtonAt("Use", confirm, {0.0f, 0.0f}, {GAP, GAP}, [user] { user->UseBallAbilityButton(); });
     ButtonAt("Cancel", confirm, {1.0f, 0.0f}, {-GAP, GAP}, [user] { user->CancelBallAbilityUse(); });
-    confirm->SetActive(false);
+    cover->SetActive(false);
     parts.bar = bar;
     parts.barObject = barObj;
-    parts.confirmation = confirm;
+    parts.confirmation = cover;
     return parts;
 }
 

@@ -307,13 +307,14 @@ void BuildGolfInterface(GameObject* canvas, GolfHalf& h, PuttingAbilities* abili
     cs->MulliganButton = mulligan;
 
     ButtonAt("Home", golfUi, {0.0f, 1.0f}, {GAP, -GAP}, [home] { home->ToggleReturnHome(); });
-    GameObject* homePanel = Panel("Return Home", golfUi, {0.5f, 0.5f}, {0, 0}, {2 * BUTTON_W + 3 * GAP, 3 * BUTTON_H});
+    GameObject* homeCover = ModalCover("Return Home", golfUi);
+    GameObject* homePanel = Panel("Box", homeCover, {0.5f, 0.5f}, {0, 0}, {2 * BUTTON_W + 3 * GAP, 3 * BUTTON_H});
     homePanel->AddComponent<engine::Image>()->SetColor(PANEL_BACK);
     TextAt("Question", homePanel, {0.5f, 1.0f}, {0, -GAP}, {2 * BUTTON_W, BUTTON_H}, "Return to town?");
     ButtonAt("Yes", homePanel, {0.0f, 0.0f}, {GAP, GAP}, [home] { home->LoadTownScene(); });
     ButtonAt("No", homePanel, {1.0f, 0.0f}, {-GAP, GAP}, [home] { home->ToggleReturnHome(); });
-    homePanel->SetActive(false);
-    home->returnHomePanel = homePanel;
+    homeCover->SetActive(false);
+    home->returnHomePanel = homeCover;
 
     cs->scoreCardUI = BuildScorecard(golfUi);
     GameObject* cont = ButtonAt("Continue", golfUi, {0.5f, 0.5f}, {0, -260}, [cs] { cs->SetNextHole(); })->gameObject();

@@ -38,6 +38,14 @@ engine::Text* Label(GameObject* parent, const std::string& text, float fontSize)
     return t;
 }
 
+GameObject* ModalCover(const std::string& name, GameObject* parent) {
+    GameObject* go = FullPanel(name, parent);
+    auto* image = go->AddComponent<engine::Image>();
+    image->SetColor(engine::Color{0, 0, 0, 0});
+    image->raycastTarget = true;
+    return go;
+}
+
 engine::Button* ButtonAt(const std::string& text, GameObject* parent, Vector2 anchor, Vector2 at, std::function<void()> action,
                          Vector2 size) {
     GameObject* go = Panel(text, parent, anchor, at, size);

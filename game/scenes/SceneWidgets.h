@@ -22,6 +22,9 @@ engine::GameObject* Panel(const std::string& name, engine::GameObject* parent, e
                           engine::Vector2 size);
 /// A panel stretched over the whole of its parent.
 engine::GameObject* FullPanel(const std::string& name, engine::GameObject* parent);
+/// A see-through cover over the whole of its parent that takes every touch not meant for what is
+/// put on it: a confirmation's box goes inside, so nothing behind it answers while it shows.
+engine::GameObject* ModalCover(const std::string& name, engine::GameObject* parent);
 /// A centred label filling its parent; it lets touches through.
 engine::Text* Label(engine::GameObject* parent, const std::string& text, float fontSize = FONT);
 engine::Button* ButtonAt(const std::string& text, engine::GameObject* parent, engine::Vector2 anchor, engine::Vector2 at,

@@ -28,13 +28,31 @@ public:
         if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
     }
 
+    /// A step that runs once a frame until it says it is done.
+    using UntilFn = std::function<bool()>;
+
     /// Runs the host for `frames` frames (fixed frame time, no pacing) with the script's steps.
     static int Run(engine::Engine& engine, std::vector<StepFn> steps, int64_t frames) {
+        std::vector<UntilFn> once;
+        for (auto& f : steps)
+            once.push_back([f] {
+                f();
+                return true;
+            });
+        return RunUntil(engine, std::move(once), frames);
+    }
+    static int RunUntil(engine::Engine& engine, std::vector<UntilFn> steps, int64_t frames) {
         engine.GetOrAddModule<Script>().steps = std::move(steps);
         engine::HostOptions o;
         o.frames = frames;
         o.realtime = false;
         return engine::WindowHost().Run(engine, o);
+    }
+
+    /// Whether the script ran to its end.
+    static bool Finished(engine::Engine& engine) {
+        Script& s = engine.GetOrAddModule<Script>();
+        return s.next >= s.steps.size();
     }
 
     /// Frames run so far under the script.
@@ -146,11 +164,14 @@ public:
 private:
     class Script : public engine::EngineModule {
     public:
-        std::vector<StepFn> steps;
+        std::vector<UntilFn> steps;
+        size_t next = 0;
         int frame = 0;
         void EndFrame() override {
-            if (static_cast<size_t>(frame) < steps.size()) steps[static_cast<size_t>(frame)]();
+            if (next < steps.size() && steps[next]()) ++next;
             ++frame;
+            // Nothing more to play: the run ends here rather than idling to its frame limit.
+            if (next >= steps.size()) engine::Engine::Current().RequestQuit();
         }
     };
 };
