@@ -27,6 +27,12 @@ void QuickSandObstacle::OnTriggerExit(engine::Collider& other) {
     if (other.CompareTag(CourseTags::BALL)) isBallInQuicksand = false;
 }
 
+void QuickSandObstacle::Start() {
+    BaseObstacleScript::Start();
+    // The ball may be made after the course.
+    if (!bs) bs = engine::Object::FindObjectOfType<BallScript>();
+}
+
 void QuickSandObstacle::FixedUpdate() {
     if (!isBallInQuicksand || !bs) return;
     const engine::Vector3 pit = transform()->position();

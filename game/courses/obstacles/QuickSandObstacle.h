@@ -23,6 +23,7 @@ public:
     /// How far above the exit point the ball comes out.
     static constexpr float EJECT_LIFT = 2.0f;
 
+    void Start() override;
     void FixedUpdate() override;
     void LateUpdate() override;
     void OnTriggerEnter(engine::Collider& other) override;

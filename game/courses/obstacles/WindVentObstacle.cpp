@@ -131,6 +131,12 @@ void WindVentObstacle::BallContact(bool entered) {
         bs->ApplyOutsideForce(ventObject->transform()->forward() * ENTRY_IMPULSE, engine::ForceMode::Impulse);
 }
 
+void WindVentObstacle::Start() {
+    BaseObstacleScript::Start();
+    // The ball may be made after the course.
+    if (!bs) bs = engine::Object::FindObjectOfType<BallScript>();
+}
+
 void WindVentObstacle::FixedUpdate() {
     // Also during a time crunch: the gust stands still but still blows.
     if (isBallInWind && bs && bs->golfStatusFlag == Status::MID_SHOT && ventObject)

@@ -20,6 +20,7 @@ public:
     static constexpr const char* SHORT_VOLUME_ERROR = "ERROR: The distance from START to END MUST BE GREATER THAN: ";
 
     void Update() override;
+    void Start() override;
     void FixedUpdate() override;
     void MovePieces() override;
     void LoadObstacleData(const ObstacleAndChildrenSaveLoad* obstacleData) override;

@@ -22,6 +22,18 @@ protected:
         cs->backNine->SetActive(holeNumber > 9);
         for (int i = 0; i < 18; ++i) HoleAt(i)->SetTrackInteractability(i == holeNumber - 1);
         ball->golfStatusFlag = phase;
+        if (phase == Status::MID_SHOT) InFlight();
+    }
+
+    /// The ball as a shot leaves it: in play, free to move, and not judged at rest meanwhile.
+    void InFlight() {
+        ball->golfStatusFlag = Status::MID_SHOT;
+        ball->rb->SetConstraints(engine::RB_NONE);
+        ball->rb->WakeUp();
+        if (!rolling_) {
+            rolling_ = GameObject::Create("Rolling");
+            ball->AddBallStopPrevention(rolling_);
+        }
     }
 
     /// The component T of the obstacle placed on `holeNumber` (normal list, or the hardcore one).
@@ -38,8 +50,6 @@ protected:
         ball->rb->SetAngularVelocity({});
     }
 
-    /// Keeps the ball from being judged at rest, as a rolling ball is not.
-    void KeepInPlay() { ball->AddBallStopPrevention(GameObject::Create("Rolling")); }
     bool HeldBy(GameObject* obj) const {
         for (const auto& o : ball->ObjectsPreventingStop)
             if (o.get() == obj) return true;
@@ -57,6 +67,8 @@ protected:
     game::HoleObstacleSaveLoad SaveHole(int holeNumber) const {
         return HoleAt(holeNumber - 1)->obstacleManager->GetObstacleSaveData(holeNumber - 1, cs->isHardcore);
     }
+
+    GameObject* rolling_ = nullptr;
 
     /// Frames until `seconds` of game time have passed at the current time scale.
     void StepGame(float seconds) { world().StepSeconds(seconds / engine::Time::timeScale()); }

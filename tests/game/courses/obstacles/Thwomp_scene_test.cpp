@@ -27,7 +27,6 @@ protected:
 
 TEST_F(Thwomp, FallsOnABallInPlaySquishesItAndPopsItUp) {
     SetUpOn(Status::MID_SHOT);
-    KeepInPlay();
     EXPECT_NEAR(Height(), block->thwompMaxHeight, 1e-4);  // placed on top at the start
     BallUnderTheBlock();
     ASSERT_TRUE(RunUntil([&] { return block->IsSquishing(); }, 2.0f));
