@@ -37,11 +37,11 @@ void BattleManager::ApplyBallAbilityBattleData(const EnhancedBattleAbilityEvent&
     if (playerSessionType == TypeOfPlay::JUST_GOLF) return;
     using Kind = BallAbility::EnhancedAbilityType;
     switch (data.eat) {
-        case Kind::BUFF: partyBuffs.push_back(data.buffDebuffInfo); break;
-        case Kind::DEBUFF: enemyDebuffs.push_back(data.buffDebuffInfo); break;
-        case Kind::HEAL: partyHealing += data.healInfo; break;
-        case Kind::MANA_HEAL: partyManaHealing += data.healInfo; break;
-        case Kind::AILMENT: partyAilments.push_back(data.ailemntInfo); break;
+        case Kind::BUFF: GlobalFriendlyBuff.push_back(data.buffDebuffInfo); break;
+        case Kind::DEBUFF: GlobalEnemyDebuffs.push_back(data.buffDebuffInfo); break;
+        case Kind::HEAL: GlobalHealing += data.healInfo; break;
+        case Kind::MANA_HEAL: GlobalManaHealing += data.healInfo; break;
+        case Kind::AILMENT: GlobalFriendlyAilments.push_back(data.ailemntInfo); break;
     }
 }
 
@@ -103,10 +103,15 @@ void BattleManager::ResolveBattleAtOnce() {
 }
 
 void BattleManager::OnEnable() {
-    if (playerSessionType != TypeOfPlay::JUST_GOLF) resolveRoutine_ = StartCoroutine(ResolveWithoutFight());
+    if (playerSessionType == TypeOfPlay::JUST_GOLF) return;
+    if (friendlyParty.empty()) resolveRoutine_ = StartCoroutine(ResolveWithoutFight());
+    else StartBattle();
 }
 
-void BattleManager::OnDisable() { resolveRoutine_.Stop(); }
+void BattleManager::OnDisable() {
+    resolveRoutine_.Stop();
+    Listen(false);
+}
 
 engine::Routine BattleManager::ResolveWithoutFight() {
     co_await engine::WaitForSeconds{FADE_WAIT_SECONDS};

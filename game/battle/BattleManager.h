@@ -1,7 +1,11 @@
 #pragma once
-// The battle half's manager, as far as golf uses it: the party and the course it fights on,
-// the hole shown, the lore progress, the effects golf hands to the next battle, the enemy
-// line-up of a hole, and golf-only play's at-once resolution of a battle.
+// The battle half's manager: the party and the course it fights on, the hole shown, the lore
+// progress, the effects golf hands to the next battle, the enemy line-up of a hole, golf-only
+// play's at-once resolution of a battle, and the fight itself. Concerns, by file:
+//   BattleManager.cpp         the golf-facing side and the at-once resolution
+//   BattleManagerFight.cpp    battle start, moves, turns, deaths, victory and defeat
+//   BattleManagerEffects.cpp  the effects carried in from golf, applied as a fight starts
+// A battle half without slot entities resolves its battles at once, as golf-only play does.
 #include <array>
 #include <string>
 #include <vector>
@@ -10,14 +14,29 @@
 #include "game/battle/AilmentData.h"
 #include "game/battle/BuffDebuffInfo.h"
 #include "game/battle/EnhancedBattleAbilityEvent.h"
+#include "game/core/EventManager.h"
 #include "game/courses/Courses.h"
 #include "game/courses/EnemyTypes.h"
 #include "game/courses/TypeOfPlay.h"
 
 namespace game {
 
+class BattleLogWriter;
 class CourseScript;
+class Enemy;
+class Entity;
+class EntityObject;
+class Friendly;
 class FriendlyObject;
+class NormalAbility;
+
+/// Whatever plays a side's turn for it: the enemies always, the party in automatic mode.
+class BattleAI {
+public:
+    virtual ~BattleAI() = default;
+    /// Plays every living member of `side` in slot order, one move each.
+    virtual void DoAI(bool isBossFight, bool isFriendlyTurn, const std::vector<Entity*>& side) = 0;
+};
 
 class BattleManager : public engine::Component {
 public:
@@ -42,11 +61,43 @@ public:
     engine::Ref<CourseScript> cs;
 
     // Effects gathered from golf for the next battle.
-    std::vector<BuffDebuffInfo> partyBuffs;
-    std::vector<BuffDebuffInfo> enemyDebuffs;
-    float partyHealing = 0.0f;
-    float partyManaHealing = 0.0f;
-    std::vector<AilmentData> partyAilments;
+    std::vector<BuffDebuffInfo> GlobalFriendlyBuff;
+    std::vector<BuffDebuffInfo> GlobalEnemyDebuffs;
+    float GlobalHealing = 0.0f;
+    float GlobalManaHealing = 0.0f;
+    std::vector<AilmentData> GlobalFriendlyAilments;
+
+    // The fight.
+    static constexpr int BOSS_HOLE_FRONT = 8;
+    static constexpr int BOSS_HOLE_BACK = 17;
+    static constexpr float QUEUED_EFFECTS_DELAY = 1.0f;
+    static constexpr float CLEANSE_DELAY = 1.1f;
+    static constexpr float AUTO_CONTINUE_DELAY = 1.9f;
+    static constexpr double CLEANSE_LIFE_STEAL_SHARE = 0.2;
+    static constexpr int CLEANSE_LIFE_STEAL_TURNS = 3;
+
+    /// The four party slots and the four enemy slots, in slot order.
+    std::vector<Friendly*> friendlyParty;
+    std::vector<Enemy*> enemyParty;
+    /// The assets the enemy slots are set up with for the next fight; none leaves a slot empty.
+    std::vector<const EntityObject*> enemyLineUp;
+    BattleAI* aiManager = nullptr;
+    /// Where the entities write their battle-log lines; none writes nothing.
+    BattleLogWriter* battleLog = nullptr;
+    int movesLeftInTurn = 0;
+    int deadEnemies = 0;
+    int deadFriendlies = 0;
+    int truePlayerPartySize = 0;
+    int doubleAttackAbilityIndex = 0;
+    int doubleAttackActiveEntity = 0;
+    std::vector<int> doubleAttackEntityList;
+    Entity* activeEntity = nullptr;
+    bool isFriendlyTurn = true;
+    bool gameOver = false;
+    bool isDoubleAttack = false;
+    bool isUsingAutoMode = false;
+    bool isGoingBackToGolfing = false;
+    bool fightAfterSaveLoad = false;
 
     void SetCourse(const Courses* course);
     void SetCurrentHole(int holeIndex);
@@ -67,9 +118,61 @@ public:
     /// The enemies chosen by the last at-once resolution, in slot order (empty slots left out).
     std::vector<EnemyObject*> lastResolvedEnemies;
 
-    /// What the battle half does until battles are fought: after the fade's 1 s of game time it
+    /// What the battle half does without slot entities: after the fade's 1 s of game time it
     /// resolves the pending battle as golf-only play does and hands back to golf.
     engine::Routine ResolveWithoutFight();
+
+    // The fight (BattleManagerFight.cpp).
+    /// Takes the slot entities of both sides and links each to its teammates and foes.
+    void SetSides(std::vector<Friendly*> party, std::vector<Enemy*> enemies);
+    /// Sets every party slot up from `PlayerPartySO` with the player's total stat count.
+    void SetUpPlayerParty(int currentTotalStats);
+    void InitializeEnemyParty();
+    void LoadInitialPassiveStates(bool loadedGame);
+    void StartBattle();
+    /// `actor` uses its weapon's ability `abilityIndex`; `selected` is the target a selective
+    /// ability was aimed at. False, doing nothing, when the move is not the actor's to make.
+    bool PerformAbility(Entity* actor, int abilityIndex, Entity* selected = nullptr);
+    /// The targets of an ability of the active entity.
+    std::vector<Entity*> GenerateAttackList(const NormalAbility& ability, Entity* selected = nullptr);
+    void EndCurrentEntitiesTurn(const EventPayload& payload);
+    void ResetTurns();
+    void ManaRegen(bool friendlySide);
+    void EntityDied(const EventPayload& payload);
+    /// A slot entity has just died: the battle hears of it, and a member that still owed a move
+    /// this turn gives it up.
+    void EntityDiedOutOfTurn(Entity& entity);
+    void EntityDoubleAttack(const EventPayload& payload);
+    void CheckIfGameEndedForEnemyTeam();
+    void GoBackToGolfing();
+    void ToggleAutoMode();
+    bool GetIsAutoMode() const { return isUsingAutoMode; }
+    bool GetIsGameOver() const { return gameOver; }
+    bool GetBossFight() const { return isBossFight; }
+    void SetBossBattle(bool boss) { isBossFight = boss; }
+    int GetCurrentHole() const { return currentInGameCourse; }
+    Entity* GetEnemyByIndex(int slot) const;
+    /// The living entities of the acting side, or of the other side.
+    std::vector<Entity*> LivingSide(bool friendlySide) const;
+
+    // Side queries for the AI: own side is the acting side.
+    int GetFriendlyAverageHealth() const;
+    int GetEnemyAverageHealth() const;
+    int GetFriendlyAverageAttack() const;
+    int GetEnemyAverageAttack() const;
+    int GetNumberOfAliveFriendlies() const;
+    int GetNumberOfEnemiesAlive() const;
+    int GetCurrentEntitiesAttack() const;
+    bool ShouldFriendlyTeamUseBuffDebuff() const;
+
+    // Effects carried in from golf (BattleManagerEffects.cpp).
+    void ApplyAllDebuffs();
+    void ApplyAllBuffs();
+    void ApplyAllHealing();
+    void ApplyAllManaHealing();
+    void ApplyAllFriendlyAilments();
+    void CleanseFriendlyTeam();
+    int GetFriendlyTotalAttackPower() const;
 
 protected:
     void OnEnable() override;
@@ -78,7 +181,16 @@ protected:
 private:
     /// The line-up of the pending battle chosen without a fight; the hole battle is then scored.
     void ResolveBattleAtOnce();
+    void Listen(bool on);
+    void Defeat();
+    void PlayTurnWithAI(bool friendlySide);
+    int LivingCount(bool friendlySide) const;
+    std::vector<Entity*> Side(bool friendlySide) const;
+    engine::Routine ApplyQueuedEffects();
+    engine::Routine AutoContinue();
     engine::CoroutineHandle resolveRoutine_;
+    engine::CoroutineHandle autoClickContinueButton;
+    bool listening_ = false;
 };
 
 }  // namespace game

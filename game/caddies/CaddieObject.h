@@ -17,6 +17,14 @@ public:
     /// Rarity steps the starting equipment took in the applied tree (0 to 4).
     int appliedItemRaritySteps = 0;
 
+    /// Stat scaling: the tree's at the applied level, else the caddie's base share.
+    float currentPercentStatScaling = 0.0f;
+    float basePercentStatScaling = 0.0f;
+
+    float GetCaddieStatPercentage() const override {
+        return currentPercentStatScaling > 0.0f ? currentPercentStatScaling : basePercentStatScaling;
+    }
+
     /// Applies the caddie tree of `caddieLevel`.
     void LoadCaddieTreeData();
 };

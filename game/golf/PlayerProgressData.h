@@ -6,12 +6,16 @@
 
 namespace game {
 
-/// The kinds of lifetime counter golf play and the course run report (numbers as stored).
+/// The kinds of lifetime counter golf play, battles and the course run report (numbers as stored).
 enum class PlayerProgressDataTypes : int {
     COMPLETED_HOLES = 4,
     COMPLETED_HOLES_UNDER_PAR = 5,
     GOLFING_DISTANCE = 15,
     CADDIE_ABILITIES_USED = 16,
+    CRITS = 18,
+    MISSES = 19,
+    REDUCTIONS = 20,
+    EVADE = 21,
     HOLE_IN_ONES = 22,
 };
 

@@ -208,18 +208,18 @@ TEST_F(BattleLineUp, GolfEffectsAreGatheredByKindExceptInGolfOnlyPlay) {
     };
     BattleManager* golfOnly = MakeBattle(TypeOfPlay::JUST_GOLF);
     for (Kind k : {Kind::BUFF, Kind::DEBUFF, Kind::HEAL, Kind::MANA_HEAL, Kind::AILMENT}) golfOnly->ApplyBallAbilityBattleData(effect(k));
-    EXPECT_TRUE(golfOnly->partyBuffs.empty() && golfOnly->enemyDebuffs.empty() && golfOnly->partyAilments.empty());
-    EXPECT_EQ(golfOnly->partyHealing + golfOnly->partyManaHealing, 0.0f);
+    EXPECT_TRUE(golfOnly->GlobalFriendlyBuff.empty() && golfOnly->GlobalEnemyDebuffs.empty() && golfOnly->GlobalFriendlyAilments.empty());
+    EXPECT_EQ(golfOnly->GlobalHealing + golfOnly->GlobalManaHealing, 0.0f);
 
     BattleManager* bm = MakeBattle(TypeOfPlay::GOLF_AND_BATTLE);
     for (Kind k : {Kind::BUFF, Kind::DEBUFF, Kind::DEBUFF, Kind::HEAL, Kind::HEAL, Kind::MANA_HEAL, Kind::AILMENT}) bm->ApplyBallAbilityBattleData(effect(k));
-    ASSERT_EQ(bm->partyBuffs.size(), 1u);
-    EXPECT_EQ(bm->partyBuffs[0].TurnDuration, 3);
-    EXPECT_EQ(bm->enemyDebuffs.size(), 2u);
-    EXPECT_FLOAT_EQ(bm->partyHealing, 5.0f);
-    EXPECT_FLOAT_EQ(bm->partyManaHealing, 2.5f);
-    ASSERT_EQ(bm->partyAilments.size(), 1u);
-    EXPECT_EQ(bm->partyAilments[0].ailment, AilmentTypes::BURN);
+    ASSERT_EQ(bm->GlobalFriendlyBuff.size(), 1u);
+    EXPECT_EQ(bm->GlobalFriendlyBuff[0].TurnDuration, 3);
+    EXPECT_EQ(bm->GlobalEnemyDebuffs.size(), 2u);
+    EXPECT_FLOAT_EQ(bm->GlobalHealing, 5.0f);
+    EXPECT_FLOAT_EQ(bm->GlobalManaHealing, 2.5f);
+    ASSERT_EQ(bm->GlobalFriendlyAilments.size(), 1u);
+    EXPECT_EQ(bm->GlobalFriendlyAilments[0].ailment, AilmentTypes::BURN);
 }
 
 TEST_F(BattleLineUp, UntilBattlesAreFoughtTheBattleHalfResolvesAfterTheFadeAndHandsBackToGolf) {

@@ -1,0 +1,338 @@
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "game/battle/BattleManager.h"
+#include "game/battle/Enemy.h"
+#include "game/battle/Friendly.h"
+#include "game/core/AllGameEvents.h"
+#include "game/core/EventManager.h"
+#include "game/core/RandomNumber.h"
+#include "game/courses/CourseScript.h"
+#include "game/settings/IsTutorial.h"
+
+namespace game {
+
+namespace {
+
+void Raise(const char* name, const char* payload) { EventManager::TriggerEvent(name, payload); }
+void Raise(const char* name) { EventManager::TriggerEvent(name); }
+
+void TutorialProgress(const char* step) {
+    if (TutorialRunning()) Raise(AllGameEvents::TUTORIAL_PROGRESSION_EVENT, step);
+}
+
+template <class T> std::vector<Entity*> AsEntities(const std::vector<T*>& list) { return {list.begin(), list.end()}; }
+
+}  // namespace
+
+void BattleManager::SetSides(std::vector<Friendly*> party, std::vector<Enemy*> enemies) {
+    friendlyParty = std::move(party);
+    enemyParty = std::move(enemies);
+    const std::vector<Entity*> friends = AsEntities(friendlyParty);
+    const std::vector<Entity*> foes = AsEntities(enemyParty);
+    auto link = [&](const std::vector<Entity*>& own, const std::vector<Entity*>& other) {
+        for (size_t i = 0; i < own.size(); ++i) {
+            Entity* e = own[i];
+            e->entityGroupListPosition = static_cast<int>(i);
+            e->FriendlyEntities.clear();
+            for (Entity* mate : own)
+                if (mate != e) e->FriendlyEntities.push_back(mate);
+            e->EnemyEntities = other;
+            e->SetBattleLog(battleLog);
+        }
+    };
+    link(friends, foes);
+    link(foes, friends);
+    for (Friendly* f : friendlyParty) f->battleManager = this;
+    for (Enemy* e : enemyParty) e->battleManager = this;
+}
+
+void BattleManager::SetUpPlayerParty(int currentTotalStats) {
+    truePlayerPartySize = 0;
+    for (size_t i = 0; i < friendlyParty.size(); ++i) {
+        const FriendlyObject* obj = i < PlayerPartySO.size() ? PlayerPartySO[i] : nullptr;
+        if (obj) ++truePlayerPartySize;
+        friendlyParty[i]->Init(obj, currentTotalStats);
+    }
+}
+
+void BattleManager::InitializeEnemyParty() {
+    deadEnemies = 0;
+    for (size_t i = 0; i < enemyParty.size(); ++i) {
+        const EntityObject* obj = i < enemyLineUp.size() ? enemyLineUp[i] : nullptr;
+        enemyParty[i]->Init(obj, currentInGameCourse);
+        if (!obj) ++deadEnemies;
+    }
+    LoadInitialPassiveStates(fightAfterSaveLoad);
+}
+
+void BattleManager::LoadInitialPassiveStates(bool loadedGame) {
+    if (loadedGame) {
+        const std::vector<Entity*> party = AsEntities(friendlyParty);
+        for (Entity* e : party)
+            if (!e->IsDead()) e->TriggerPassives(PassiveCriticalPointTriggers::ON_INITIAL_STATE_LOAD, PassiveStateData(party));
+        const std::vector<Entity*> enemies = AsEntities(enemyParty);
+        for (Entity* e : enemies)
+            if (!e->IsDead()) e->TriggerPassives(PassiveCriticalPointTriggers::ON_INITIAL_STATE_LOAD, PassiveStateData(enemies));
+    }
+    fightAfterSaveLoad = false;
+}
+
+void BattleManager::Listen(bool on) {
+    if (listening_ == on) return;
+    listening_ = on;
+    namespace E = AllGameEvents;
+    EventManager::Listen(on, this,
+                         {{E::END_SELECTED_TURN, &BattleManager::EndCurrentEntitiesTurn},
+                          {E::ENTITY_DEATH, &BattleManager::EntityDied},
+                          {E::DOUBLE_ATTACK, &BattleManager::EntityDoubleAttack}});
+}
+
+void BattleManager::StartBattle() {
+    isGoingBackToGolfing = false;
+    Listen(true);
+    const bool bossHole = currentInGameCourse == BOSS_HOLE_FRONT || currentInGameCourse == BOSS_HOLE_BACK;
+    // Only the hole battles of holes 9 and 18 hold bosses, and there the bosses' entry comes first.
+    isFriendlyTurn = !(bossHole && isBossFight);
+    movesLeftInTurn = isFriendlyTurn ? truePlayerPartySize - deadFriendlies : 1;
+    gameOver = false;
+    isDoubleAttack = false;
+    activeEntity = nullptr;
+    InitializeEnemyParty();
+    for (Friendly* f : friendlyParty)
+        if (!f->IsDead()) f->SetAbilityUsed(false);
+    StartCoroutine(ApplyQueuedEffects());
+    if (!isFriendlyTurn) PlayTurnWithAI(false);
+    else if (isUsingAutoMode) {
+        Raise(AllGameEvents::TOGGLE_BLOCK_ALL_INPUT, "true");
+        PlayTurnWithAI(true);
+    }
+}
+
+std::vector<Entity*> BattleManager::Side(bool friendlySide) const {
+    return friendlySide ? AsEntities(friendlyParty) : AsEntities(enemyParty);
+}
+
+std::vector<Entity*> BattleManager::LivingSide(bool friendlySide) const {
+    std::vector<Entity*> out;
+    for (Entity* e : Side(friendlySide))
+        if (!e->IsDead()) out.push_back(e);
+    return out;
+}
+
+void BattleManager::PlayTurnWithAI(bool friendlySide) {
+    if (aiManager && !gameOver) aiManager->DoAI(isBossFight, isFriendlyTurn, Side(friendlySide));
+}
+
+bool BattleManager::PerformAbility(Entity* actor, int abilityIndex, Entity* selected) {
+    if (!actor || gameOver || actor->IsDead() || actor->IsAbilityUsed() || actor->GetIsAttacking()) return false;
+    if (actor->IsFriendly() != isFriendlyTurn) return false;
+    if (activeEntity && activeEntity->GetIsAttacking()) return false;
+    const auto& abilities = actor->GetAbilities();
+    if (abilityIndex < 0 || abilityIndex >= static_cast<int>(abilities.size()) || !abilities[static_cast<size_t>(abilityIndex)].Ability)
+        return false;
+    const NormalAbility& ability = *abilities[static_cast<size_t>(abilityIndex)].Ability;
+    activeEntity = actor;
+    const std::vector<Entity*> targets = GenerateAttackList(ability, selected);
+    if (targets.empty()) return false;
+    if (ability.IsHealing) actor->Heal(targets, &ability, false);
+    else actor->Attack(targets, &ability, false);
+    return true;
+}
+
+std::vector<Entity*> BattleManager::GenerateAttackList(const NormalAbility& ability, Entity* selected) {
+    std::vector<Entity*> targets;
+    if (!activeEntity) return targets;
+    const bool friendlyTargets = activeEntity->IsFriendly() == ability.IsHealing;
+    const std::vector<Entity*> side = Side(friendlyTargets);
+    switch (ability.mBasicEffectType) {
+        case BasicEffectType::SELECTED:
+            if (selected && !selected->IsDead() && std::find(side.begin(), side.end(), selected) != side.end()) targets.push_back(selected);
+            break;
+        case BasicEffectType::SELF: targets.push_back(activeEntity); break;
+        case BasicEffectType::RANDOM: {
+            std::vector<Entity*> living = LivingSide(friendlyTargets);
+            while (static_cast<int>(targets.size()) < ability.AbilityAffectedRange && !living.empty()) {
+                const int pick = RandomNumber::Instance()->GetRandomInt(RANDOM_STREAM, 0, static_cast<int>(living.size()));
+                targets.push_back(living[static_cast<size_t>(pick)]);
+                living.erase(living.begin() + pick);
+            }
+            break;
+        }
+        default:
+            for (int i = ability.AbilityStartingIndex;
+                 i >= 0 && i < static_cast<int>(side.size()) && static_cast<int>(targets.size()) < ability.AbilityAffectedRange;
+                 i += ability.DirectionModifier)
+                if (!side[static_cast<size_t>(i)]->IsDead()) targets.push_back(side[static_cast<size_t>(i)]);
+            break;
+    }
+    return targets;
+}
+
+void BattleManager::EndCurrentEntitiesTurn(const EventPayload&) {
+    TutorialProgress("10");
+    isDoubleAttack = false;
+    --movesLeftInTurn;
+    if (isFriendlyTurn) {
+        if (LivingCount(false) > 0) Raise(AllGameEvents::UNBLUR_BACKGROUND);
+        activeEntity = nullptr;
+        if (!isUsingAutoMode) Raise(AllGameEvents::TOGGLE_BLOCK_ALL_INPUT, "false");
+    }
+    if (movesLeftInTurn > 0) return;
+    if (movesLeftInTurn < 0) {
+        engine::Debug::LogError("Error: Negative moves in turn left!");
+        // A side cannot owe fewer than no moves: the turn is over.
+        movesLeftInTurn = 0;
+    }
+    if (gameOver) return;
+    ResetTurns();
+}
+
+int BattleManager::LivingCount(bool friendlySide) const { return static_cast<int>(LivingSide(friendlySide).size()); }
+
+void BattleManager::ResetTurns() {
+    if (!isFriendlyTurn) TutorialProgress("6");
+    isFriendlyTurn = !isFriendlyTurn;
+    for (Entity* e : LivingSide(isFriendlyTurn)) e->TriggerPassives(PassiveCriticalPointTriggers::ON_TURN_RESET);
+
+    if (!isFriendlyTurn && LivingCount(false) > 0) {
+        Raise(AllGameEvents::UNBLUR_BACKGROUND);
+        movesLeftInTurn = static_cast<int>(enemyParty.size()) - deadEnemies;
+        for (Entity* e : LivingSide(false)) e->SetAbilityUsed(false);
+        for (Entity* e : LivingSide(false)) e->UpdateAilmentCounters();
+        if (gameOver) return;
+        ManaRegen(false);
+        PlayTurnWithAI(false);
+        return;
+    }
+    if (isFriendlyTurn) movesLeftInTurn = truePlayerPartySize - deadFriendlies;
+    for (Entity* e : LivingSide(true)) e->SetAbilityUsed(false);
+    for (Entity* e : LivingSide(true)) e->UpdateAilmentCounters();
+    if (gameOver) return;
+    ManaRegen(true);
+    if (isUsingAutoMode) PlayTurnWithAI(true);
+    else Raise(AllGameEvents::TOGGLE_BLOCK_ALL_INPUT, "false");
+}
+
+void BattleManager::ManaRegen(bool friendlySide) {
+    for (Entity* e : LivingSide(friendlySide)) e->RegenMana();
+}
+
+void BattleManager::EntityDiedOutOfTurn(Entity& entity) {
+    Raise(AllGameEvents::ENTITY_DEATH, entity.IsFriendly() ? "True" : "False");
+    // A member that dies on its side's turn before it acted (an ailment tick, a reflected or
+    // redirected hit) gives up the move it owed.
+    if (entity.IsFriendly() == isFriendlyTurn && !entity.IsAbilityUsed() && !entity.GetIsAttacking()) {
+        entity.SetAbilityUsed(true);
+        Raise(AllGameEvents::END_SELECTED_TURN);
+    }
+}
+
+void BattleManager::EntityDied(const EventPayload& payload) {
+    const bool friendlyDied = payload && *payload == "True";
+    const std::vector<Entity*> side = Side(friendlyDied);
+    if (activeEntity && isFriendlyTurn != friendlyDied)
+        activeEntity->TriggerPassives(PassiveCriticalPointTriggers::ON_AFTER_KILL_ENEMY, PassiveStateData(side));
+    for (Entity* e : LivingSide(friendlyDied)) e->TriggerPassives(PassiveCriticalPointTriggers::ON_FRIENDLY_DEATH, PassiveStateData(side));
+    if (friendlyDied) ++deadFriendlies;
+    else ++deadEnemies;
+    // Both sides falling in one move: the victory is declared first, then the defeat.
+    CheckIfGameEndedForEnemyTeam();
+    if (friendlyDied && deadFriendlies >= truePlayerPartySize) Defeat();
+}
+
+void BattleManager::Defeat() {
+    gameOver = true;
+    Raise(AllGameEvents::TOGGLE_BLOCK_ALL_INPUT, "true");
+    Raise(AllGameEvents::PLAYER_LOSES);
+}
+
+void BattleManager::CheckIfGameEndedForEnemyTeam() {
+    if (deadEnemies < static_cast<int>(enemyParty.size()) || gameOver) return;
+    gameOver = true;
+    if (isBossFight) {
+        if (cs) cs->UpdateComplete();
+        TutorialProgress("7");
+    }
+    for (Friendly* f : friendlyParty)
+        if (!f->IsDead()) f->IncreaseSurvival();
+    for (Entity* e : Side(true)) e->SetAbilityUsed(false);
+    for (Entity* e : Side(false)) e->SetAbilityUsed(false);
+    Raise(AllGameEvents::DISPLAY_GOLD_XP);
+    Raise(AllGameEvents::TOGGLE_BLOCK_ALL_INPUT, "false");
+    autoClickContinueButton = StartCoroutine(AutoContinue());
+}
+
+engine::Routine BattleManager::AutoContinue() {
+    co_await engine::WaitForSeconds{AUTO_CONTINUE_DELAY};
+    autoClickContinueButton = {};
+    if (!isGoingBackToGolfing && isUsingAutoMode) GoBackToGolfing();
+}
+
+void BattleManager::GoBackToGolfing() {
+    autoClickContinueButton.Stop();
+    if (isGoingBackToGolfing) return;
+    isGoingBackToGolfing = true;
+    Raise(AllGameEvents::GAME_TRANSITION);
+}
+
+void BattleManager::EntityDoubleAttack(const EventPayload&) {
+    if (!activeEntity) return;
+    doubleAttackActiveEntity = activeEntity->GetEntityListIndex();
+    doubleAttackAbilityIndex = 0;
+    const auto& abilities = activeEntity->GetAbilities();
+    for (size_t i = 0; i < abilities.size(); ++i)
+        if (abilities[i].Ability == activeEntity->GetTempAbilityUsedIndex()) {
+            doubleAttackAbilityIndex = static_cast<int>(i);
+            break;
+        }
+    doubleAttackEntityList = activeEntity->GetTempBattleList();
+    isDoubleAttack = true;
+}
+
+void BattleManager::ToggleAutoMode() {
+    isUsingAutoMode = !isUsingAutoMode;
+    if (!isFriendlyTurn || gameOver) return;
+    Raise(AllGameEvents::UNBLUR_BACKGROUND);
+    if (isUsingAutoMode) {
+        Raise(AllGameEvents::TOGGLE_BLOCK_ALL_INPUT, "true");
+        PlayTurnWithAI(true);
+    } else {
+        Raise(AllGameEvents::TOGGLE_BLOCK_ALL_INPUT, "false");
+    }
+}
+
+Entity* BattleManager::GetEnemyByIndex(int slot) const {
+    return slot >= 0 && slot < static_cast<int>(enemyParty.size()) ? enemyParty[static_cast<size_t>(slot)] : nullptr;
+}
+
+namespace {
+
+int Average(const std::vector<Entity*>& living, int (*value)(const Entity&)) {
+    if (living.empty()) return 0;
+    int sum = 0;
+    for (const Entity* e : living) sum += value(*e);
+    return sum / static_cast<int>(living.size());
+}
+
+int HealthOf(const Entity& e) { return e.GetCurrentHealth(); }
+int DamageOf(const Entity& e) { return e.GetDamage(); }
+
+}  // namespace
+
+int BattleManager::GetFriendlyAverageHealth() const { return Average(LivingSide(isFriendlyTurn), HealthOf); }
+int BattleManager::GetEnemyAverageHealth() const { return Average(LivingSide(!isFriendlyTurn), HealthOf); }
+int BattleManager::GetFriendlyAverageAttack() const { return Average(LivingSide(isFriendlyTurn), DamageOf); }
+int BattleManager::GetEnemyAverageAttack() const { return Average(LivingSide(!isFriendlyTurn), DamageOf); }
+int BattleManager::GetNumberOfAliveFriendlies() const { return LivingCount(isFriendlyTurn); }
+int BattleManager::GetNumberOfEnemiesAlive() const { return LivingCount(!isFriendlyTurn); }
+int BattleManager::GetCurrentEntitiesAttack() const { return activeEntity ? activeEntity->GetDamage() : 0; }
+
+bool BattleManager::ShouldFriendlyTeamUseBuffDebuff() const {
+    int own = 0, other = 0;
+    for (const Entity* e : LivingSide(isFriendlyTurn)) own += e->GetCurrentHealth();
+    for (const Entity* e : LivingSide(!isFriendlyTurn)) other += e->GetCurrentHealth();
+    return own > other && GetNumberOfAliveFriendlies() >= GetNumberOfEnemiesAlive();
+}
+
+}  // namespace game

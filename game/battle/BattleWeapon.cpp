@@ -1,0 +1,47 @@
+#include "game/battle/BattleWeapon.h"
+
+#include "engine/core/Log.h"
+
+namespace game {
+
+namespace {
+
+constexpr float FULL = 1.0f;
+constexpr float PART = 0.75f;
+constexpr float NONE = 0.0f;
+constexpr ElementWeights PHYSICAL_ROW = {FULL, PART, PART, PART, PART, PART};
+
+void UnknownElement() { engine::Debug::LogError("Error: Unknown weapon elemental type"); }
+
+}  // namespace
+
+ElementWeights BattleWeapon::GetElementalBonusArray(HiddenStat& elementalStat, bool isElemental) const {
+    elementalStat = isElemental ? LeadingElement : HiddenStat::PHYSICAL_RESISTANCE;
+    return AttackWeights(elementalStat);
+}
+
+ElementWeights BattleWeapon::AttackWeights(HiddenStat element) {
+    switch (element) {
+        case HiddenStat::FIRE_BONUS: return {PART, FULL, PART, NONE, PART, PART};
+        case HiddenStat::ELECTRIC_BONUS: return {PART, PART, FULL, PART, NONE, PART};
+        case HiddenStat::WATER_BONUS: return {PART, PART, NONE, FULL, PART, PART};
+        case HiddenStat::EARTH_BONUS: return {PART, PART, PART, PART, FULL, NONE};
+        case HiddenStat::WIND_BONUS: return {PART, NONE, PART, PART, PART, FULL};
+        case HiddenStat::PHYSICAL_RESISTANCE: return PHYSICAL_ROW;
+        default: UnknownElement(); return PHYSICAL_ROW;
+    }
+}
+
+ElementWeights BattleWeapon::ResistanceWeights(HiddenStat element) {
+    switch (element) {
+        case HiddenStat::FIRE_BONUS: return {PART, FULL, PART, PART, PART, NONE};
+        case HiddenStat::ELECTRIC_BONUS: return {PART, PART, FULL, NONE, PART, PART};
+        case HiddenStat::WATER_BONUS: return {PART, NONE, PART, FULL, PART, PART};
+        case HiddenStat::EARTH_BONUS: return {PART, PART, NONE, PART, FULL, PART};
+        case HiddenStat::WIND_BONUS: return {PART, PART, PART, PART, NONE, FULL};
+        case HiddenStat::PHYSICAL_RESISTANCE: return PHYSICAL_ROW;
+        default: UnknownElement(); return PHYSICAL_ROW;
+    }
+}
+
+}  // namespace game

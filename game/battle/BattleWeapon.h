@@ -1,0 +1,47 @@
+#pragma once
+// What a fight reads of the weapon an entity uses: its abilities with their AI weights, its
+// leading element and whether it strikes from range. Party weapons and enemy weapons are kinds
+// of it.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "game/battle/HiddenStat.h"
+
+namespace game {
+
+class NormalAbility;
+
+/// Added to an ability's choice weight by the battle AI.
+enum class AdditiveWeights : int {
+    NONE = 0, DECREASE_A_LOT = -100, DECREASE = -50, INCREASE = 50, INCREASE_A_LOT = 100, NEVER_USE = -10000,
+};
+
+struct WeaponNormalAbilitiesAndWeights {
+    NormalAbility* Ability = nullptr;
+    /// The ability's content id.
+    std::string abilityId;
+    AdditiveWeights additiveWeight = AdditiveWeights::NONE;
+};
+
+/// Weights of physical, fire, electric, water, earth and wind, in that order.
+using ElementWeights = std::array<float, 6>;
+
+class BattleWeapon {
+public:
+    virtual ~BattleWeapon() = default;
+    std::vector<WeaponNormalAbilitiesAndWeights> Abilities;
+    HiddenStat LeadingElement = HiddenStat::PHYSICAL_RESISTANCE;
+    /// Staves and bows strike from where they stand.
+    bool strikesFromRange = false;
+
+    /// The attack weights of an ability (its own bonus counts fully, the element that beats it
+    /// not at all) and, in `elementalStat`, the element it attacks with.
+    ElementWeights GetElementalBonusArray(HiddenStat& elementalStat, bool isElemental) const;
+    /// The attack weights for an element; an unknown one attacks as physical, with an error.
+    static ElementWeights AttackWeights(HiddenStat element);
+    /// The weights of the defender's six resistances against an element.
+    static ElementWeights ResistanceWeights(HiddenStat element);
+};
+
+}  // namespace game

@@ -1,0 +1,274 @@
+#pragma once
+// A battle participant on one of the eight slots; its object lives for the whole golf scene and
+// is set up again for every battle. Concerns, by file:
+//   Entity.cpp          set-up, health, mana and shield, taking damage, dying, passives, save rows
+//   EntityAttack.cpp    damage abilities: accuracy, power terms, strikes, the target's side of a hit,
+//                       reflection, redirect and life steal
+//   EntityHealing.cpp   heal, buff and debuff abilities, receiving heals, buffs and debuffs
+//   EntityAilments.cpp  ailments, their ticks, and the count-down of timed stat changes
+// Rolls come from the random stream named by the entity's kind ("Player", "Caddie", "Enemy").
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Core.h"
+#include "game/battle/AilmentData.h"
+#include "game/battle/BattleWeapon.h"
+#include "game/battle/CombatText.h"
+#include "game/battle/DebuffBuffData.h"
+#include "game/battle/EntityHiddenStats.h"
+#include "game/battle/EntityObject.h"
+#include "game/battle/HiddenStats.h"
+#include "game/battle/NormalAbility.h"
+#include "game/battle/Passives.h"
+#include "game/core/HiddenInt.h"
+
+namespace game {
+
+class BattleLogWriter;
+
+/// The saved state of one entity, nested in the battle record.
+struct EntitySaveLoad {
+    int currentHP = 0;
+    int currentMP = 0;
+    Stats currentStats;
+    bool canUseAbility = false;
+    int currentLevel = 0;
+    int enrageStacks = 0;
+    int maxShield = 0;
+    int currentShield = 0;
+    std::vector<DebuffBuffData> CurrentDebuffs;
+    std::vector<DebuffBuffData> CurrentBuffs;
+    std::vector<AilmentData> CurrentAilments;
+    std::vector<PassiveSaveLoadData> PassiveData;
+};
+
+SAVE_RECORD_JSON(EntitySaveLoad, currentHP, currentMP, currentStats, canUseAbility, currentLevel, enrageStacks, maxShield,
+                 currentShield, CurrentDebuffs, CurrentBuffs, CurrentAilments, PassiveData)
+
+class Entity : public engine::Component {
+public:
+    using ChangePassiveState = std::function<void(PassiveCriticalPointTriggers, const PassiveStateData&)>;
+
+    /// Health share at or under which adrenaline and lifeline act.
+    static constexpr float LOW_HEALTH_SHARE = 0.35f;
+    /// A bar at least this full shows its number in yellow.
+    static constexpr float FULL_BAR = 0.999f;
+    static constexpr float ACCURACY_ROLL_MAX = 2.0f;
+    static constexpr float CHANCE_ROLL_MIN = 0.01f;
+    static constexpr float CHANCE_ROLL_MAX = 1.0f;
+    static constexpr float REFLECTED_SHARE = -0.5f;
+    static constexpr float MAX_ELEMENT_SHARE = 0.75f;
+    static constexpr float REFLECTED_DEBUFF_SHARE = 0.5f;
+    /// Game seconds of an attack motion and of a heal, buff or debuff orb effect, before the
+    /// battle-speed multiplier; skipped motions wait as long.
+    static constexpr float ATTACK_MOTION_SECONDS = 0.6f;
+    static constexpr float ORB_EFFECT_SECONDS = 0.8f;
+
+    bool mIsFriendly = false;
+    std::vector<WeaponNormalAbilitiesAndWeights> mWeaponAbilities;
+    /// The weapon in use; none for an empty slot.
+    const BattleWeapon* mFriendlyWeapon = nullptr;
+    HiddenStats mStats;
+    HiddenInt mCurrentLevel;
+    HiddenInt mCurrentHealth;
+    HiddenInt mCurrentMana;
+    /// Banked enrage, added to the next strike of a damage or heal ability.
+    HiddenInt mEnrageBoost;
+    HiddenInt mCurrentShield;
+    HiddenInt mMaxShield;
+    int mAdditionalMultiStrikes = 0;
+    float mShadowSize = EntityObject::DEFAULT_SHADOW_SIZE;
+    float bonusDamageToTaken = 0.0f;
+    bool mIsDead = false;
+    bool mAbilityUsed = false;
+    std::map<PassiveCriticalPointTriggers, std::vector<ChangePassiveState>> PassiveTriggerPoints;
+    std::vector<const Passives*> passives;
+    std::map<PassiveTypes, PassiveSaveLoadData> PassiveData;
+    HiddenStatArray AllEntityHiddenStats;
+    std::map<HiddenStat, DebuffBuffData> CurrentEntityBuffs;
+    std::map<HiddenStat, DebuffBuffData> CurrentEntityDebuffs;
+    std::map<AilmentTypes, AilmentData> CurrentEntityAilments;
+    CombatTextSink* textManager = nullptr;
+    int entityGroupListPosition = 0;
+    BattleLogWriter* BattleLog = nullptr;
+
+    // One-shot passive bonuses, consumed by the pipeline step that reads them.
+    float passiveBonusDamageDealt = 0.0f;
+    float passiveBonusHeal = 0.0f;
+    float passiveBonusBuff = 0.0f;
+    float crossStatEffectiveAP = 0.0f;
+    float crossStatEffectiveDMG = 0.0f;
+    float passiveBonusAilmentDamage = 0.0f;
+    int passiveBonusLifeSteal = 0;
+    int passiveBonusHealReceived = 0;
+    int passiveBonusDamageDealtInt = 0;
+
+    std::vector<Entity*> tempAttackEntityList;
+    const NormalAbility* abilityUsed = nullptr;
+    bool isCurrentlyAttacking = false;
+    std::vector<int> ailmentAbiltyBonuses;
+    /// The other slots of its own side, in slot order.
+    std::vector<Entity*> FriendlyEntities;
+    std::vector<Entity*> EnemyEntities;
+
+    // Set-up and bookkeeping (Entity.cpp).
+    /// Sets the entity up from its asset; none makes the slot empty (dead, hidden).
+    virtual void Init(const EntityObject* obj, int currentLevel);
+    virtual std::string GetEntityName() const { return ""; }
+    /// The random stream this entity rolls in: its kind's class name.
+    virtual const char* StreamName() const = 0;
+    const EntityObject* GetEntityObject() const { return object_; }
+
+    void AddMana(int amount);
+    void RemoveMana(int num) { mCurrentMana = mCurrentMana - num; }
+    int StealMana(int toSteal);
+    virtual void RegenMana();
+    int GetMaxHealth() const { return static_cast<int>(static_cast<float>(mStats.mMaxHealth)); }
+    int GetMaxMana() const { return static_cast<int>(static_cast<float>(mStats.mMaxMana)); }
+    int GetDamage() const;
+    int GetHealAmount() const;
+    /// Health and mana numbers as the bars show them.
+    std::string HealthText() const;
+    std::string ManaText() const;
+    void UpdateHealthUI() {}
+    void UpdateManaUI() {}
+
+    /// The common part of taking damage, after the kind has applied it to shield and health.
+    virtual void TakeDamage(int damage, bool isAilment);
+    /// Shield first; only the excess comes off health, and a broken shield runs its passives.
+    void ApplyDamageToShieldAndHealth(int damage);
+    void VisuallyKillEntity();
+    void KillOfEnemyDiscretly();
+
+    void LoadPassiveTriggerLinks(const std::vector<const Passives*>& entityPassives);
+    void TriggerPassives(PassiveCriticalPointTriggers trigger, const PassiveStateData& state = {});
+    /// Appends the callback of a passive kind to a trigger point; what each kind does is filled in
+    /// by the passive effects, until then a passive links but does nothing.
+    void LinkTriggerToCallback(PassiveTypes type, PassiveCriticalPointTriggers trigger);
+    virtual void RunPassive(PassiveTypes type, PassiveCriticalPointTriggers trigger, const PassiveStateData& state);
+
+    void DisplayCombatText(CombatTextTypes type, const std::string& text = "");
+    void SetCombatTextAnchor() {}
+
+    bool IsDead() const { return mIsDead; }
+    int GetCurrentMana() const { return mCurrentMana; }
+    int GetCurrentHealth() const { return mCurrentHealth; }
+    int GetCurrentShield() const { return mCurrentShield; }
+    const BattleWeapon* GetWeapons() const { return mFriendlyWeapon; }
+    const std::vector<WeaponNormalAbilitiesAndWeights>& GetAbilities() const { return mWeaponAbilities; }
+    bool IsFriendly() const { return mIsFriendly; }
+    bool IsAbilityUsed() const { return mAbilityUsed; }
+    void SetAbilityUsed(bool used) { mAbilityUsed = used; }
+    int GetEnrageStacks() const { return mEnrageBoost; }
+    void SetEnrageStacks(int stacks) { mEnrageBoost = stacks; }
+    int GetEntityListIndex() const { return entityGroupListPosition; }
+    const NormalAbility* GetTempAbilityUsedIndex() const { return abilityUsed; }
+    bool GetIsAttacking() const { return isCurrentlyAttacking; }
+    const std::vector<const Passives*>& GetEntityPassives() const { return passives; }
+    const std::vector<Entity*>& GetFriendlyEntities() const { return FriendlyEntities; }
+    void SetBattleLog(BattleLogWriter* log) { BattleLog = log; }
+    std::vector<int> GetTempBattleList() const;
+    bool HasBuff(HiddenStat s) const { return CurrentEntityBuffs.count(s) > 0; }
+    bool HasDebuff(HiddenStat s) const { return CurrentEntityDebuffs.count(s) > 0; }
+    Stats GetCurrentStats() const;
+    std::vector<DebuffBuffData> GetEntityBuffs() const;
+    std::vector<DebuffBuffData> GetEntityDebuffs() const;
+    std::vector<AilmentData> GetEntityAilments() const;
+    void RemoveAllAilments() { CurrentEntityAilments.clear(); }
+    void RemoveAllDebuffs() { RemoveDebuffs(); }
+    float Stat(HiddenStat s) const { return AllEntityHiddenStats[static_cast<int>(s)]; }
+    void AddToStat(HiddenStat s, float amount);
+
+    /// The entity's state for the battle record, and its restoration over a fresh `Init`.
+    EntitySaveLoad SaveEntityData() const;
+    void LoadEntityData(const EntitySaveLoad& data);
+
+    // Damage abilities (EntityAttack.cpp).
+    virtual void Attack(const std::vector<Entity*>& entities, const NormalAbility* attackAbility, bool isDoubleAttack);
+    virtual void HandleAttackAnimation(bool isDoubleAttack);
+    virtual void HandleAttack(bool& isDoubleAttack);
+    virtual void ResetAttackState(bool isDoubleAttack);
+    bool AccuracyCheck();
+    void MissedAbility(const char* abilityMissedGradient);
+    int CalculateBaseDamageOrHealing(float rawPower, float physicalDamage, float& bonusDamage);
+    int CalculateElementalDamageOrHealing(float rawPower, const ElementWeights& elementalBonuses, float& bonusDamage);
+    int CalculateCrit(bool& isCritical, int basePower);
+    int CalculateEnrageBonus();
+    int CalculateAdrenalineBonus(int basePower) const;
+    void RollPierce(bool& doesPierce);
+    void DetermineAilmentDamage(int& ailmentDamage, int baseDamage);
+    bool RollDoubleAttack();
+    void RollRedirect(const std::vector<Entity*>& friendlyRerollEntities, Entity*& applyDamageToEntity);
+    bool DoesRedirect();
+    void DoDamageAbility(bool& isDoubleAttack);
+    void ApplyAttackToEntities(int baseDamage, int boostedDamage, bool pierceDefense, bool isCritical, const Ailment* ailment,
+                               int ailmentDamage, HiddenStat weaponElement, float bonusDamage);
+    /// One incoming hit; the damage taken, 0 when nothing landed, negative when reflected.
+    virtual int DamageEntity(int baseDamage, bool isAilment, Entity* attacker, int boostedDamage, bool didPierce, bool isRedirect,
+                             bool canReflect, const Ailment* ailment, const std::vector<int>& abilityAbilities, int ailmentDamage,
+                             HiddenStat weaponElementType, bool isCritical, float bonusDamage);
+    bool RollAegis();
+    bool DetermineEvade();
+    bool DetermineReflection();
+    /// The clamped resistance against an attack element.
+    float DamageReduction(HiddenStat attackerType) const;
+    bool RollAilmentResistance();
+    void ConvertDamageToEnrage(int damage);
+    bool RollAPBoost();
+    void HandleLifeSteal(int lifeStealAmount);
+    void HandleSelfLifeSteal(int amount);
+    void HandleTeamLifeStealAmount(int amount);
+    void ReflectedAttack(int damageAmount, Entity* reflector, const Ailment* ailment, int ailmentDamage,
+                         const std::vector<int>& ailmentBonuses, HiddenStat weaponElementType);
+
+    // Heal, buff and debuff abilities (EntityHealing.cpp).
+    virtual void Heal(const std::vector<Entity*>& entities, const NormalAbility* healAbility, bool isDoubleAttack);
+    virtual void HandleHeal(bool& isDoubleAttack);
+    virtual void HandleDebuff();
+    void DoHealAbility(bool& isDoubleAttack);
+    int CalculateHealPower(int healingAmount) const;
+    void ApplyHealToEntities(int boostedHealing, bool isCritical, float bonusDamage, int baseHealing);
+    virtual void HealEntity(int health, bool isCritical, float bonusDamage);
+    int CalculateLifeLineAdditionalHealth(int baseHealing) const;
+    void DoBuffAbility();
+    void BuffEntity(const std::vector<BuffDebuffInfo>& appliedBuff, float buffBonus);
+    void DoDebuffAbility();
+    /// 1 when handled (applied or evaded), -1 when reflected back to the caster.
+    int DebuffEntity(const std::vector<BuffDebuffInfo>& appliedDebuff, bool didPierce, bool canReflect, float alterEffectiveness);
+    void ReflectedDebuff(const std::vector<BuffDebuffInfo>& appliedDebuff);
+    void ApplyDebuff(const std::vector<BuffDebuffInfo>& appliedDebuff, bool didReflect, float alterEffectiveness);
+    void RemoveDebuffs();
+
+    // Ailments and count-down (EntityAilments.cpp).
+    void UpdateBuffDebuffTurnCounters(bool isAttacking);
+    void ApplyAilment(AilmentTypes ailment, int damage, int turns, const std::string& ailmentName, const std::vector<int>& bonusAbilityCallbacks);
+    void UpdateAilmentCounters();
+    void ApplyOutsideAilment(const std::vector<AilmentData>& data);
+    void ApplyOutsideAilmentDataWithoutAltering(const std::vector<AilmentData>& data);
+    void AddAilments(const std::vector<AilmentData>& data, float alterEffectiveness);
+
+protected:
+    /// The kind's base stats from its asset at `currentLevel`.
+    virtual Stats InitialStats(const EntityObject& obj, int currentLevel) const { return obj.EntityStats; }
+    /// What the kind does once an ability has played out: pay, count down, end the move.
+    virtual void FinishAbility(bool countDown, bool isDoubleAttack);
+    /// The kind's reaction to its own death (the battle hears of it).
+    virtual void OnDied() {}
+    float Roll(float min, float max);
+    bool RollChance(float chance);
+    bool HealthAtOrBelow(float share) const;
+    void Log(const std::string& line) const;
+    void EndTurn();
+    /// The attack motion, then the strike, then the kind's follow-up.
+    engine::Routine AttackMotion(bool isDoubleAttack);
+    engine::Routine OrbEffect(bool isDebuff, bool isDoubleAttack);
+    static float BattleWait(float seconds);
+
+private:
+    const EntityObject* object_ = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+// The designer asset of a battle entity: its name ("Player" marks the player), base stats,
+// cross-stat share and hidden-stat set. Shared by reference for the life of the process.
+#include <string>
+
+#include "game/battle/EntityHiddenStats.h"
+#include "game/battle/Stats.h"
+
+namespace game {
+
+enum class GrabStatType : int { ALL = 0, JUST_MANA = 1, ALL_BUT_MANA = 2 };
+
+class EntityObject {
+public:
+    static constexpr float DEFAULT_SHADOW_SIZE = 0.1f;
+    virtual ~EntityObject() = default;
+
+    std::string EntityName;
+    Stats EntityStats;
+    float crossStatEffectiveness = 0.0f;
+    game::EntityHiddenStats EntityHiddenStats;
+    float ShadowSize = DEFAULT_SHADOW_SIZE;
+
+    Stats GetStats(GrabStatType type) const {
+        switch (type) {
+            case GrabStatType::ALL: return EntityStats;
+            case GrabStatType::JUST_MANA: return {0, 0, 0, EntityStats.mRegenMana};
+            case GrabStatType::ALL_BUT_MANA: return {EntityStats.mMaxHealth, EntityStats.mDamage, EntityStats.mMaxMana, 0};
+        }
+        return {};
+    }
+    float GetCrossStatAmount() const { return crossStatEffectiveness; }
+};
+
+}  // namespace game
