@@ -175,8 +175,11 @@ BaseObstacleScript* WindVentObstacle::Build(engine::GameObject* obj, const nlohm
     // The vent stands at one side of the lane and blows across it.
     engine::GameObject* vent = MakeObstacleNode("Wind Vent", obj, {-side, 0.0f, 0.0f});
     vent->transform()->SetLocalRotation(engine::Quaternion::Euler(0.0f, 90.0f, 0.0f));
-    MakeObstaclePart("Vent Housing", PrimitiveType::Cube, engine::Color(0.55f, 0.58f, 0.62f, 1), vent, {0.0f, 0.45f, 0.0f}, {1.4f, 0.9f, 0.35f});
-    MakeObstaclePart("Vent Grille", PrimitiveType::Cube, ObstacleCourseColor(context.courseNumber), vent, {0.0f, 0.45f, 0.19f}, {1.1f, 0.6f, 0.02f});
+    const engine::Color metal(0.55f, 0.58f, 0.62f, 1), dark(0.15f, 0.15f, 0.18f, 1);
+    MakeObstaclePart("Vent Housing", PrimitiveType::Cube, metal, vent, {0.0f, 0.7f, -0.1f}, {1.6f, 1.4f, 0.45f});
+    MakeObstaclePart("Vent Mouth", PrimitiveType::Cube, dark, vent, {0.0f, 0.6f, 0.13f}, {1.3f, 0.9f, 0.02f});
+    for (float y : {0.35f, 0.6f, 0.85f})
+        MakeObstaclePart("Vent Slat", PrimitiveType::Cube, ObstacleCourseColor(context.courseNumber), vent, {0.0f, y, 0.15f}, {1.3f, 0.06f, 0.04f});
 
     // The volume's pivot is at its near face, so scaling its z grows it toward the far end.
     engine::GameObject* volume = MakeObstacleNode("Wind Volume", vent, {0.0f, height * 0.5f, 0.2f});
@@ -191,8 +194,8 @@ BaseObstacleScript* WindVentObstacle::Build(engine::GameObject* obj, const nlohm
     auto* parentPs = gust->AddComponent<engine::ParticleSystem>();
     parentPs->shape = engine::ParticleShape::Box;
     parentPs->shapeBoxSize = {1.1f, 0.5f, 0.05f};
-    parentPs->startSize = 0.08f;
-    parentPs->rateOverTime = 30.0f;
+    parentPs->startSize = 0.12f;
+    parentPs->rateOverTime = 60.0f;
     parentPs->startColor = engine::Color(0.9f, 0.95f, 1.0f, 0.8f);
     engine::GameObject* streaks = MakeObstacleNode("Gust Streaks", gust);
     auto* childPs = streaks->AddComponent<engine::ParticleSystem>();
