@@ -306,7 +306,13 @@ void TimeManager::LoadTimeManagerData(const TimeSensitiveSaveData& data) {
 }
 
 TimeSensitiveSaveData TimeManager::SaveTimeManagerData() const {
-    if (!timeHeldSinceLoad_) return loadedTimeData;
+    if (!timeHeldSinceLoad_) {
+        // Never brought up to date with server time: stored as loaded, but for energy paid or
+        // added meanwhile (a run played offline still pays; nothing was recharged to count twice).
+        TimeSensitiveSaveData d = loadedTimeData;
+        if (EnergyManager::HasInstance()) d.energyData = EnergyManager::Instance()->SaveEnergyData();
+        return d;
+    }
     try {
         TimeSensitiveSaveData d = loadedTimeData;
         d.energyData = EnergyManager::Instance()->SaveEnergyData();
@@ -346,13 +352,20 @@ void TimeManager::DebugAdd1Minute() {
 
 // --- the save component ------------------------------------------------------------------------
 
+namespace {
+TimeManager* ManagerOf(const engine::Component& row) {
+    if (auto* here = row.GetComponent<TimeManager>()) return here;
+    return TimeManager::Instance();
+}
+}  // namespace
+
 void TimeManagerSaveLoad::Load(SaveLoadFolderNames folder, SaveLoadFileNames file) {
     std::optional<TimeSensitiveSaveData> data = SaveLoad<TimeSensitiveSaveData>::Load(folder, file);
-    TimeManager::Instance()->LoadTimeManagerData(data ? *data : TimeSensitiveSaveData{});
+    ManagerOf(*this)->LoadTimeManagerData(data ? *data : TimeSensitiveSaveData{});
 }
 
 void TimeManagerSaveLoad::Save(SaveLoadFolderNames folder, SaveLoadFileNames file, bool isCloudSave) {
-    const TimeSensitiveSaveData d = TimeManager::Instance()->SaveTimeManagerData();
+    const TimeSensitiveSaveData d = ManagerOf(*this)->SaveTimeManagerData();
     if (isCloudSave) {
         if (CloudSaveStore* cloud = CloudSaveStore::Installed())
             cloud->SetString(SaveFileTable::CloudKey(file), SaveLoad<TimeSensitiveSaveData>::SaveToCloud(d));
@@ -362,7 +375,7 @@ void TimeManagerSaveLoad::Save(SaveLoadFolderNames folder, SaveLoadFileNames fil
 }
 
 std::optional<ByteBuffer> TimeManagerSaveLoad::GrabCorruptedSaveData(SaveLoadFolderNames, SaveLoadFileNames) {
-    return SaveLoad<TimeSensitiveSaveData>::ConfigureBugReportData(TimeManager::Instance()->SaveTimeManagerData());
+    return SaveLoad<TimeSensitiveSaveData>::ConfigureBugReportData(ManagerOf(*this)->SaveTimeManagerData());
 }
 
 void TimeManagerSaveLoad::LoadInTutorialData(SaveLoadFileNames, const std::string&) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Core.h"
 #include "game/scenes/GolfScene.h"
+#include "game/scenes/HomeTownScene.h"
 #include "game/scenes/StartupScenes.h"
 #include "game/scenes/TestPuttingScene.h"
 
@@ -22,6 +23,8 @@ void RegisterScenes(engine::SceneManager& scenes) {
     }
     scenes.Register(SPLASH_SCENE, BuildSplashScreen);
     scenes.Register(TITLE_SCENE, BuildTitleScene);
+    scenes.Register(HOME_TOWN_SCENE, BuildHomeTownScene);
+    scenes.Register(HOME_TOWN_TUTORIAL_SCENE, BuildHomeTownTutorialScene);
     scenes.Register(GOLF_SCENE, BuildGolfPrototypeScene);
     scenes.Register(GOLF_TUTORIAL_SCENE, BuildGolfTutorialScene);
     scenes.Register(TEST_PUTTING_SCENE, BuildTestPuttingScene);

@@ -57,14 +57,7 @@ std::vector<TownUpgradeData*> LoadTownUpgrades() {
     }
     std::vector<TownUpgradeData*> out;
     for (const auto& entry : store.Get<TownUpgradeData>()->entries()) {
-        TownUpgradeData* d = entry.record.get();
-        if (!d->UpgradeReferenceArt) {
-            auto art = std::make_shared<engine::Sprite>();
-            art->id = "town_upgrade_" + d->id;
-            art->width = art->height = 128;
-            d->UpgradeReferenceArt = art;
-        }
-        out.push_back(d);
+        out.push_back(entry.record.get());
     }
     return out;
 }

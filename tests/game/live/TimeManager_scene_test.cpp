@@ -212,10 +212,13 @@ TEST_F(TimeService, BeforeAnyFetchTheLoadedRecordIsSavedBackUnchanged) {
     record.energyData = {42, 1000};
     record.dailyData = {{"streak", 5}};
     Build(&record);
-    energy->AddEnergy(10);
     const TimeSensitiveSaveData saved = time->SaveTimeManagerData();
     EXPECT_EQ(saved.energyData.energy, 42);
+    EXPECT_EQ(saved.energyData.timeRemaining, 1000);
     EXPECT_EQ(saved.dailyData, record.dailyData);
+    // Energy paid or added offline is kept; it cannot have recharged, so nothing counts twice.
+    energy->AddEnergy(10);
+    EXPECT_EQ(time->SaveTimeManagerData().energyData.energy, 52);
 }
 
 }  // namespace

@@ -1,0 +1,510 @@
+#include "game/scenes/HomeTownScene.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "game/audio/SoundManager.h"
+#include "game/core/AllGameEvents.h"
+#include "game/core/EventManager.h"
+#include "game/core/GameColors.h"
+#include "game/live/BonusTypeDataPopUp.h"
+#include "game/live/EnergyManager.h"
+#include "game/live/PotionBonusManager.h"
+#include "game/live/TimeManager.h"
+#include "game/live/TownOverlayManager.h"
+#include "game/live/TownOverlayUI.h"
+#include "game/live/WeeklyEventScheduleUI.h"
+#include "game/persistence/SaveLoadManager.h"
+#include "game/scenes/SceneWidgets.h"
+#include "game/settings/IsTutorial.h"
+#include "game/settings/SettingsManager.h"
+#include "game/settings/SettingsManagerSaveLoad.h"
+#include "game/settings/SettingsPanelBuilder.h"
+#include "game/town/TownCourseEntrance.h"
+#include "game/town/TownManagerScript.h"
+#include "game/town/TownUpgradeManager.h"
+#include "game/town/TownUpgradeSaveLoad.h"
+#include "game/ui/FlavorStartScript.h"
+#include "game/ui/LoadingScreenBuilder.h"
+#include "game/ui/PostProcess.h"
+#include "game/ui/ScrollSnap.h"
+
+namespace game {
+
+namespace {
+
+using namespace scene_widgets;
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+using Folder = SaveLoadFolderNames;
+using File = SaveLoadFileNames;
+
+constexpr float TOWN_WIDTH = 3600.0f;
+constexpr float BUILDING_W = 420.0f;
+constexpr float BUILDING_H = 520.0f;
+constexpr float ICON = 96.0f;
+constexpr float TITLE_INTRO_SECONDS = 0.5f;
+constexpr Color SKY{0.55f, 0.78f, 0.98f, 1.0f};
+constexpr Color GRASS{0.36f, 0.66f, 0.32f, 1.0f};
+constexpr Color PANEL_BACK{0.05f, 0.07f, 0.12f, 0.92f};
+constexpr Color SHADE{0.0f, 0.0f, 0.0f, 0.55f};
+constexpr Color CLEAR{0, 0, 0, 0};
+constexpr Color FILL_BAR{0.53f, 1.0f, 0.0f, 1.0f};
+
+// Placeholder colours of the event kinds, in kind order.
+constexpr Color kEventColors[] = {
+    {0.35f, 0.55f, 1.0f, 1}, {1.0f, 0.82f, 0.2f, 1}, {0.75f, 0.45f, 1.0f, 1}, {0.3f, 0.9f, 0.6f, 1},
+    {1.0f, 0.45f, 0.75f, 1}, {0.55f, 1.0f, 0.2f, 1}, {1.0f, 0.55f, 0.2f, 1},  {0.2f, 0.85f, 0.95f, 1},
+};
+
+// The town's buildings, left to right: name, x of the centre, colour.
+struct Building {
+    const char* name;
+    float x;
+    Color color;
+};
+constexpr Building kBuildings[] = {
+    {"Golf Cart", 300.0f, {0.85f, 0.85f, 0.9f, 1}},        {"Clubhouse", 900.0f, {0.72f, 0.45f, 0.3f, 1}},
+    {"Changing Room", 1500.0f, {0.5f, 0.6f, 0.85f, 1}},    {"Pro Shop", 2100.0f, {0.9f, 0.6f, 0.3f, 1}},
+    {"Master Shop", 2700.0f, {0.8f, 0.4f, 0.7f, 1}},       {"Ball Ability Booth", 3300.0f, {0.4f, 0.8f, 0.7f, 1}},
+};
+
+/// The title overlay's tap: the town pans home, and after a short intro the town is usable.
+class TownTitleTap : public engine::Component {
+public:
+    engine::Ref<FlavorStartScript> pan;
+    void Tap() {
+        if (tapped_) return;
+        tapped_ = true;
+        if (pan) pan->StartGameScroll();
+        EventManager::TriggerEvent(AllGameEvents::TITLE_START_ANIM);
+        StartCoroutine(EndIntro());
+    }
+
+private:
+    engine::Routine EndIntro() {
+        co_await engine::WaitForSeconds{TITLE_INTRO_SECONDS};
+        EventManager::TriggerEvent(AllGameEvents::TITLE_END_ANIM);
+    }
+    bool tapped_ = false;
+};
+
+/// The town board's loading blocker: shown with the reason while the town has no server time.
+class TownBoardBlocker : public engine::Component, public TownLoadingBlocker {
+public:
+    engine::Ref<engine::GameObject> blocker;
+    engine::Ref<engine::Text> message;
+    void SetLoading(bool loading, const std::string& text) override {
+        if (blocker) blocker->SetActive(loading);
+        if (message) message->SetText(text);
+    }
+};
+
+engine::Image* Fill(GameObject* go, Color c, bool blocks = true) {
+    auto* image = go->AddComponent<engine::Image>();
+    image->SetColor(c);
+    image->raycastTarget = blocks;
+    return image;
+}
+
+engine::Text* TextAt(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 at, Vector2 size,
+                     const std::string& text = "", float fontSize = FONT) {
+    return Label(Panel(name, parent, anchor, at, size), text, fontSize);
+}
+
+/// A building screen: a shaded backdrop, a panel with its title and a close button.
+GameObject* Screen(const std::string& name, GameObject* canvas, std::function<void()> close, Vector2 size = {900, 1100}) {
+    GameObject* screen = FullPanel(name, canvas);
+    Fill(screen, SHADE);
+    GameObject* panel = Panel("Panel", screen, {0.5f, 0.5f}, {0, 0}, size);
+    Fill(panel, PANEL_BACK);
+    TextAt("Title", panel, {0.5f, 1.0f}, {0, -GAP}, {size.x - 2 * GAP, BUTTON_H}, name, FONT * 1.3f);
+    ButtonAt("Close", panel, {0.5f, 0.0f}, {0, GAP}, std::move(close));
+    screen->SetActive(false);
+    return screen;
+}
+
+struct TownView {
+    GameObject* view = nullptr;
+    GameObject* content = nullptr;
+    std::vector<GameObject*> buildings;
+};
+
+TownView BuildTownView(GameObject* canvas, TownManagerScript* hub) {
+    TownView t;
+    t.view = FullPanel("Town View", canvas);
+    Fill(t.view, SKY);
+    t.view->AddComponent<engine::RectMask2D>();
+    auto* scroll = t.view->AddComponent<engine::ScrollRect>();
+    scroll->vertical = false;
+    scroll->movementType = engine::ScrollRect::MovementType::Clamped;
+    t.content = Panel("Town Content", t.view, {0.0f, 0.0f}, {0, 0}, {TOWN_WIDTH, 0});
+    RectOf(t.content)->SetAnchors({0, 0}, {0, 1});
+    RectOf(t.content)->SetPivot({0, 0.5f});
+    RectOf(t.content)->SetSizeDelta({TOWN_WIDTH, 0});
+    scroll->content = RectOf(t.content);
+    scroll->viewport = RectOf(t.view);
+    GameObject* ground = Panel("Ground", t.content, {0.0f, 0.0f}, {0, 0}, {TOWN_WIDTH, 700});
+    Fill(ground, GRASS, false);
+    const std::function<void()> glides[] = {
+        [hub] { hub->ScrollToGolfCart(); },     [hub] { hub->ScrollToClubHouse(); },  [hub] { hub->ScrollToChangingRoom(); },
+        [hub] { hub->ScrollToProShop(); },      [hub] { hub->ScrollToMasterShop(); }, [hub] { hub->ScrollToBallBooth(); },
+    };
+    for (size_t i = 0; i < std::size(kBuildings); ++i) {
+        const Building& b = kBuildings[i];
+        GameObject* go = Panel(b.name, t.content, {0.0f, 0.0f}, {b.x - BUILDING_W / 2, 520}, {BUILDING_W, BUILDING_H});
+        RectOf(go)->SetPivot({0, 0});
+        Fill(go, b.color);
+        go->AddComponent<engine::Button>()->onClick.AddPersistent(glides[i]);
+        TextAt("Sign", go, {0.5f, 1.0f}, {0, -GAP}, {BUILDING_W, BUTTON_H}, b.name, FONT * 1.1f);
+        t.buildings.push_back(go);
+    }
+    return t;
+}
+
+/// The energy widget: the energy label, the recharge bar and the countdown.
+void BuildEnergyWidget(GameObject* canvas, EnergyManager* energy) {
+    GameObject* widget = Panel("Energy", canvas, {0.0f, 1.0f}, {GAP, -GAP}, {420, 150});
+    Fill(widget, PANEL_BACK);
+    energy->CurrentEnergy = TextAt("Energy Label", widget, {0.0f, 1.0f}, {GAP, -GAP}, {396, 60}, "", FONT * 1.2f);
+    GameObject* bar = Panel("Recharge", widget, {0.0f, 0.0f}, {GAP, 44}, {396, 26});
+    Fill(bar, GameColors::UNSELECTED_TAB_GRAY, false);
+    GameObject* fillObj = FullPanel("Fill", bar);
+    engine::Image* fill = Fill(fillObj, FILL_BAR, false);
+    fill->type = engine::ImageType::Filled;
+    fill->fillMethod = engine::FillMethod::Horizontal;
+    energy->EnergyFillImage = fill;
+    energy->EnergyTimer = TextAt("Countdown", widget, {0.0f, 0.0f}, {GAP, 4}, {396, 40}, "", FONT * 0.9f);
+}
+
+/// The strip of bonus icons and the bonus pop-up.
+TownOverlayUI* BuildEventOverlay(GameObject* canvas, TownOverlayManager* manager) {
+    GameObject* strip = Panel("Event Icons", canvas, {1.0f, 1.0f}, {-GAP, -GAP}, {8 * (ICON + GAP), ICON});
+    auto* ui = strip->AddComponent<TownOverlayUI>();
+    for (int i = 0; i < 8; ++i) {
+        GameObject* iconObj = Panel("Icon " + std::to_string(i), strip, {1.0f, 0.5f}, {-(ICON + GAP) * static_cast<float>(i), 0}, {ICON, ICON});
+        auto* icon = iconObj->AddComponent<TownOverlayIndividualBonusUI>();
+        icon->bonusBackground = Fill(iconObj, GameColors::UNSELECTED_OVERLAY_BONUS);
+        icon->bonusIcon = Fill(Panel("Picture", iconObj, {0.5f, 0.5f}, {0, 0}, {ICON * 0.7f, ICON * 0.7f}), kEventColors[i], false);
+        iconObj->SetActive(false);
+        ui->BonusUI.emplace_back(icon);
+    }
+    GameObject* exit = FullPanel("Close Bonus", canvas);
+    Fill(exit, CLEAR);
+    exit->AddComponent<engine::Button>()->onClick.AddPersistent([ui] { ui->DisableBonusUI(); });
+    exit->SetActive(false);
+    ui->ExitBonusDescriptionObj = exit;
+
+    GameObject* popObj = Panel("Bonus Pop-up", canvas, {1.0f, 1.0f}, {-GAP, -2 * GAP - ICON}, {640, 420});
+    Fill(popObj, PANEL_BACK);
+    auto* popup = popObj->AddComponent<BonusTypeDataPopUp>();
+    popup->BonusName = TextAt("Name", popObj, {0.5f, 1.0f}, {0, -GAP}, {600, 60}, "", FONT * 1.1f);
+    for (int i = 0; i < 2; ++i) {
+        GameObject* rowObj = Panel("Row " + std::to_string(i), popObj, {0.5f, 1.0f}, {0, -90.0f - 90.0f * static_cast<float>(i)}, {600, 80});
+        auto* row = rowObj->AddComponent<IndividualPotionInfoExpanded>();
+        row->BonusSprite = Fill(Panel("Icon", rowObj, {0.0f, 0.5f}, {0, 0}, {70, 70}), Color::white(), false);
+        row->BonusAmount = TextAt("Amount", rowObj, {0.0f, 0.5f}, {90, 0}, {200, 70});
+        row->TimeRemaining = TextAt("Time", rowObj, {1.0f, 0.5f}, {0, 0}, {250, 70});
+        popup->BonusDataUIHolders.emplace_back(row);
+    }
+    popup->BonusTotal = TextAt("Total", popObj, {0.5f, 0.0f}, {0, 110}, {600, 60});
+    ButtonAt("End potion", popObj, {0.5f, 0.0f}, {0, GAP}, [popup] { popup->RemovePotion(); });
+    GameObject* prompt = Panel("End Potion Prompt", popObj, {0.5f, 0.5f}, {0, 0}, {600, 260});
+    Fill(prompt, PANEL_BACK);
+    TextAt("Question", prompt, {0.5f, 1.0f}, {0, -GAP}, {580, 80}, "End this potion now?");
+    ButtonAt("Yes", prompt, {0.0f, 0.0f}, {GAP, GAP}, [popup] { popup->PotionRemovalResponse(true); });
+    ButtonAt("No", prompt, {1.0f, 0.0f}, {-GAP, GAP}, [popup] { popup->PotionRemovalResponse(false); });
+    prompt->SetActive(false);
+    popup->RemovePotionPrompt = prompt;
+    popObj->SetActive(false);
+    ui->bonusUI = popup;
+    strip->SetActive(false);
+    manager->townOverlayUI = ui;
+    return ui;
+}
+
+WeeklyEventScheduleUI* BuildWeekSchedule(GameObject* canvas, GameObject* board) {
+    GameObject* screen = Screen("Weekly Events", canvas, [] {}, {1000, 1200});
+    GameObject* panel = screen->transform()->Find("Panel")->gameObject();
+    screen->SetActive(false);
+    auto* schedule = screen->AddComponent<WeeklyEventScheduleUI>();
+    panel->transform()->Find("Close")->gameObject()->GetComponent<engine::Button>()->onClick.AddPersistent(
+        [screen] { screen->SetActive(false); });
+    for (int k = 0; k < 7; ++k) {
+        GameObject* dayObj = Panel("Day " + std::to_string(k), panel, {0.0f, 1.0f}, {GAP + 138.0f * static_cast<float>(k), -120}, {130, 330});
+        auto* day = dayObj->AddComponent<DailyEventScheduleUI>();
+        day->DayBackground = Fill(dayObj, GameColors::UNSELECTED_TAB_GRAY);
+        day->panelOnclickButton = dayObj->AddComponent<engine::Button>();
+        day->DayName = TextAt("Name", dayObj, {0.5f, 1.0f}, {0, -4}, {126, 50});
+        day->DayState = TextAt("State", dayObj, {0.5f, 0.0f}, {0, 4}, {126, 44}, "", FONT * 0.7f);
+        for (int i = 0; i < 3; ++i)
+            day->EventPreviewImages.emplace_back(Fill(Panel("Event " + std::to_string(i), dayObj, {0.5f, 1.0f}, {0, -60.0f - 72.0f * static_cast<float>(i)}, {64, 64}), Color::white(), false));
+        schedule->DailyEventUI.emplace_back(day);
+    }
+    schedule->LookedAtDay = TextAt("Looked At", panel, {0.5f, 1.0f}, {0, -470}, {900, 60}, "", FONT * 1.1f);
+    for (int b = 0; b < 4; ++b) {
+        GameObject* rowObj = Panel("Description " + std::to_string(b), panel, {0.5f, 1.0f}, {0, -550.0f - 100.0f * static_cast<float>(b)}, {940, 90});
+        auto* row = rowObj->AddComponent<WeeklyEventInspectDayUI>();
+        row->bonusImage = Fill(Panel("Icon", rowObj, {0.0f, 0.5f}, {0, 0}, {70, 70}), Color::white(), false);
+        row->bonusDescription = TextAt("Text", rowObj, {1.0f, 0.5f}, {0, 0}, {850, 90}, "", FONT * 0.75f);
+        rowObj->SetActive(false);
+        schedule->InspectDailyEventBonuses.emplace_back(row);
+    }
+    schedule->TimeRemaining = TextAt("Reset", panel, {0.5f, 0.0f}, {0, 120}, {900, 60});
+    ButtonAt("Weekly events", board->transform()->Find("Panel")->gameObject(), {0.5f, 0.5f}, {0, 200},
+             [screen] { screen->SetActive(true); }, {2 * BUTTON_W, BUTTON_H});
+    return schedule;
+}
+
+/// The clubhouse's town upgrade carousel.
+TownUpgradeManager* BuildUpgradeScreen(GameObject* clubhouse, size_t carouselCount) {
+    GameObject* panel = clubhouse->transform()->Find("Panel")->gameObject();
+    GameObject* root = Panel("Town Upgrades", panel, {0.5f, 0.5f}, {0, 40}, {860, 860});
+    root->SetActive(false);
+    auto* tum = root->AddComponent<TownUpgradeManager>();
+    GameObject* view = Panel("Carousel", root, {0.5f, 1.0f}, {0, -GAP}, {840, 300});
+    view->AddComponent<engine::RectMask2D>();
+    auto* scroll = view->AddComponent<engine::ScrollRect>();
+    scroll->vertical = false;
+    scroll->movementType = engine::ScrollRect::MovementType::Unrestricted;
+    GameObject* content = Panel("Pictures", view, {0.5f, 0.5f}, {0, 0}, {0, 300});
+    scroll->content = RectOf(content);
+    GameObject* centre = Panel("Centre", view, {0.5f, 0.5f}, {0, 0}, {10, 10});
+    auto* snap = root->AddComponent<ScrollSnap>();
+    snap->scrollPnl = RectOf(content);
+    snap->centerPivot = RectOf(centre);
+    snap->centerOnImage = true;
+    snap->hasNoPadding = true;
+    for (size_t p = 0; p < carouselCount; ++p) {
+        GameObject* slot = Panel("Upgrade " + std::to_string(p), content, {0.5f, 0.5f}, {280.0f * static_cast<float>(p), 0}, {260, 260});
+        tum->UpgradeOutlines.emplace_back(Fill(slot, Color::white(), false));
+        tum->UpgradeBackgrounds.emplace_back(Fill(Panel("Back", slot, {0.5f, 0.5f}, {0, 0}, {244, 244}), Color::white(), false));
+        tum->UpgradeReferenceImage.emplace_back(Fill(Panel("Picture", slot, {0.5f, 0.5f}, {0, 0}, {180, 180}), Color::white(), false));
+    }
+    tum->sp = snap;
+    tum->CurrentUpgradeName = TextAt("Name", root, {0.5f, 1.0f}, {0, -330}, {840, 60}, "", FONT * 1.2f);
+    tum->CurrentUpgradeLevel = TextAt("Level", root, {0.5f, 1.0f}, {0, -390}, {840, 50});
+    tum->CurrentUpgradeDescription = TextAt("Description", root, {0.5f, 1.0f}, {0, -450}, {840, 110}, "", FONT * 0.8f);
+    GameObject* priceObj = Panel("Price", root, {0.5f, 0.0f}, {0, 200}, {400, 70});
+    auto* price = priceObj->AddComponent<DynamicCurrencyText>();
+    price->costText = Label(priceObj, "");
+    price->rect = RectOf(priceObj);
+    tum->upgradePriceUI = price;
+    tum->PlayerMoney = TextAt("Gold", root, {0.0f, 0.0f}, {GAP, 120}, {400, 60});
+    tum->PlayerGems = TextAt("Gems", root, {1.0f, 0.0f}, {-GAP, 120}, {400, 60});
+    engine::Button* buy = ButtonAt("Upgrade", root, {0.5f, 0.0f}, {0, GAP}, [tum] { tum->BuyUpgrade(); });
+    tum->PurchaseUpgrade = buy;
+    tum->UpgradeButtonText = buy->gameObject()->transform()->Find("Label")->gameObject()->GetComponent<engine::Text>();
+    auto step = [tum](int by) {
+        const int count = static_cast<int>(tum->correctedUpgradeList.size());
+        if (count == 0) return;
+        const int next = std::clamp(tum->currentUpgradeIndex + by, 0, count - 1);
+        if (tum->sp) tum->sp->MoveToSpecificIndex(next);
+        tum->currentUpgradeIndex = next;
+        tum->UpdateUpgradeUI();
+    };
+    ButtonAt("<", root, {0.0f, 1.0f}, {GAP, -120}, [step] { step(-1); }, {80, 80});
+    ButtonAt(">", root, {1.0f, 1.0f}, {-GAP, -120}, [step] { step(1); }, {80, 80});
+    GameObject* confirm = Panel("Confirm Upgrade", root, {0.5f, 0.5f}, {0, 0}, {600, 260});
+    Fill(confirm, PANEL_BACK);
+    TextAt("Question", confirm, {0.5f, 1.0f}, {0, -GAP}, {580, 80}, "Buy this upgrade?");
+    ButtonAt("Yes", confirm, {0.0f, 0.0f}, {GAP, GAP}, [tum] { tum->ConfirmUpgrade(true); });
+    ButtonAt("No", confirm, {1.0f, 0.0f}, {-GAP, GAP}, [tum] { tum->ConfirmUpgrade(false); });
+    confirm->SetActive(false);
+    tum->ConfirmPopupUI = confirm;
+    ButtonAt("Town upgrades", panel, {0.5f, 0.0f}, {0, GAP + BUTTON_H + GAP}, [root] { root->SetActive(!root->activeSelf()); },
+             {2 * BUTTON_W, BUTTON_H});
+    return tum;
+}
+
+void BuildNoConnectionPanel(GameObject* canvas, TownManagerScript* hub) {
+    GameObject* layer = FullPanel("Error Canvas", canvas);
+    Fill(layer, SHADE);
+    GameObject* panel = Panel("No Internet", layer, {0.5f, 0.5f}, {0, 0}, {820, 420});
+    Fill(panel, PANEL_BACK);
+    TextAt("Message", panel, {0.5f, 1.0f}, {0, -GAP}, {780, 200}, "No connection to the server.\nPlay without it, or wait?");
+    ButtonAt("Play anyway", panel, {0.0f, 0.0f}, {GAP, GAP}, [hub] { hub->NoInternetConnectionResponse(false); }, {360, BUTTON_H});
+    ButtonAt("Wait", panel, {1.0f, 0.0f}, {-GAP, GAP}, [hub] { hub->NoInternetConnectionResponse(true); }, {360, BUTTON_H});
+    GameObject* reconnecting = Panel("Reconnecting", layer, {0.5f, 0.5f}, {0, -320}, {820, 200});
+    Fill(reconnecting, PANEL_BACK);
+    TextAt("Message", reconnecting, {0.5f, 1.0f}, {0, -GAP}, {780, 80}, "Reconnecting...");
+    ButtonAt("Cancel", reconnecting, {0.5f, 0.0f}, {0, GAP}, [hub] { hub->CancelReconnect(); });
+    reconnecting->SetActive(false);
+    layer->SetActive(false);
+    hub->ErrorCanvas = layer;
+    hub->NoInternetError = panel;
+    hub->ReconnectingUI = reconnecting;
+}
+
+SaveData Row(RequiresSaveLoad* owner, Folder folder, File file, bool save, bool load, bool cloud) {
+    SaveData d;
+    d.ScriptToSaveLoadTo = owner;
+    d.FolderName = folder;
+    d.FileName = file;
+    d.shouldSaveData = save;
+    d.shouldLoadData = load;
+    d.shouldSaveToCloud = cloud;
+    return d;
+}
+
+void BuildTown(bool tutorial) {
+    GameObject::Create("EventManager")->AddComponent<EventManager>();
+    if (tutorial) GameObject::Create("Tutorial")->AddComponent<IsTutorial>();
+    GameObject* settingsObj = GameObject::Create("Settings");
+    auto* settings = settingsObj->AddComponent<SettingsManager>();
+    auto* settingsRow = settingsObj->AddComponent<SettingsManagerSaveLoad>();
+    GameObject::Create("Sound")->AddComponent<SoundManager>();
+
+    GameObject* camObj = GameObject::Create("Main Camera");
+    camObj->SetTag("MainCamera");
+    auto* camera = camObj->AddComponent<engine::Camera>();
+    camera->clearFlags = engine::CameraClearFlags::SolidColor;
+    camera->backgroundColor = SKY;
+    auto* pass = camObj->AddComponent<PostProcess>();
+    pass->mainCamera = true;
+    pass->pixelDensity = PostProcess::FULL_PICTURE_DENSITY;
+    settings->mainCam = camera;
+
+    // The town's managers.
+    GameObject* managers = GameObject::Create("Town Managers");
+    auto* energy = managers->AddComponent<EnergyManager>();
+    managers->AddComponent<PotionBonusManager>();
+    auto* overlayManager = managers->AddComponent<TownOverlayManager>();
+    auto* bonuses = managers->AddComponent<TownUpgradeBonusManager>();
+    GameObject* timeObj = GameObject::Create("Time Manager");
+    auto* time = timeObj->AddComponent<TimeManager>();
+    auto* timeRow = timeObj->AddComponent<TimeManagerSaveLoad>();
+
+    GameObject* canvas = OverlayCanvas("Town Canvas");
+    GameObject* hubObj = GameObject::Create("Town Manager");
+    hubObj->SetActive(false);
+    auto* hub = hubObj->AddComponent<TownManagerScript>();
+
+    TownView town = BuildTownView(canvas, hub);
+    hub->TownScrollObject = town.view->GetComponent<engine::ScrollRect>();
+    hub->TownScrollContent = RectOf(town.content);
+    hub->maskTransform = RectOf(town.view);
+    hub->mScrollTransform = RectOf(town.view);
+    hub->GolfCartRect = RectOf(town.buildings[0]);
+    hub->ClubHouseRect = RectOf(town.buildings[1]);
+    hub->ChangingRoomRect = RectOf(town.buildings[2]);
+    hub->ProShopRect = RectOf(town.buildings[3]);
+    hub->MasterShopRect = RectOf(town.buildings[4]);
+    hub->BallAbilityBoothRect = RectOf(town.buildings[5]);
+
+    BuildEnergyWidget(canvas, energy);
+    BuildEventOverlay(canvas, overlayManager);
+
+    GameObject* shortcuts = Panel("Quick Scroll", canvas, {0.5f, 0.0f}, {0, GAP}, {6 * (170 + GAP), BUTTON_H});
+    const std::pair<const char*, std::function<void()>> quick[] = {
+        {"Golf Cart", [hub] { hub->ScrollToGolfCart(); }},       {"Clubhouse", [hub] { hub->ScrollToClubHouse(); }},
+        {"Changing", [hub] { hub->ScrollToChangingRoom(); }}, {"Pro Shop", [hub] { hub->ScrollToProShop(); }},
+        {"Master", [hub] { hub->ScrollToMasterShop(); }},   {"Board", [hub] { hub->ToggleTownBoardUI(true); }},
+    };
+    for (size_t i = 0; i < std::size(quick); ++i)
+        ButtonAt(quick[i].first, shortcuts, {0.0f, 0.5f}, {(170 + GAP) * static_cast<float>(i), 0}, quick[i].second, {170, BUTTON_H});
+    shortcuts->SetActive(false);
+    hub->QuickScrollPanel = shortcuts;
+
+    // The building screens.
+    GameObject* courses = Screen("Course Selection", canvas, [hub] { hub->ToggleCourseSelectionUI(false); });
+    GameObject* coursePanel = courses->transform()->Find("Panel")->gameObject();
+    GameObject* entranceObj = GameObject::Create("Course Entrance", coursePanel);
+    auto* entrance = entranceObj->AddComponent<TownCourseEntrance>();
+    entrance->hub = hub;
+    TextAt("Course", coursePanel, {0.5f, 1.0f}, {0, -140}, {840, 70}, "Rolling Greens", FONT * 1.2f);
+    TextAt("Choice", coursePanel, {0.5f, 1.0f}, {0, -220}, {840, 60}, "Normal - 18 holes - Golf and battle");
+    entrance->PriceText = TextAt("Price", coursePanel, {0.5f, 1.0f}, {0, -300}, {840, 60});
+    entrance->PlayButton = ButtonAt("Play", coursePanel, {0.5f, 0.5f}, {0, -100}, [entrance] { entrance->Play(); }, {2 * BUTTON_W, BUTTON_H});
+    energy->csc = entrance;
+    hub->CourseSelectionUI = courses;
+
+    GameObject* clubhouse = Screen("Clubhouse", canvas, [hub] { hub->ToggleClubHouse(false); }, {900, 1200});
+    hub->CaddieShackUI = clubhouse;
+    hub->ChangingRoomUI = Screen("Changing Room", canvas, [hub] { hub->ToggleChangingRoomUI(false); });
+    hub->ProShopUI = Screen("Pro Shop", canvas, [hub] { hub->ToggleProShopUI(false); });
+    hub->MasterShopUI = Screen("Master Shop", canvas, [hub] { hub->ToggleMasterShopUI(false); });
+    hub->BallAbilityBoothUI = Screen("Ball Ability Booth", canvas, [hub] { hub->ToggleBallBoothUI(false); });
+    hub->LeaderboardAchievementUI = Screen("Leaderboards", canvas, [hub] { hub->ToggleLeaderboardAchievementUI(false); });
+    GameObject* board = Screen("Town Board", canvas, [hub] { hub->ToggleTownBoardUI(false); });
+    hub->TownBoardUI = board;
+    GameObject* boardPanel = board->transform()->Find("Panel")->gameObject();
+    auto* blocker = board->AddComponent<TownBoardBlocker>();
+    GameObject* blockerObj = Panel("Loading", boardPanel, {0.5f, 0.5f}, {0, -150}, {840, 200});
+    Fill(blockerObj, SHADE);
+    blocker->blocker = blockerObj;
+    blocker->message = Label(blockerObj, "Connecting...");
+    BuildWeekSchedule(canvas, board);
+    if (engine::Application::isDeveloperMode())
+        ButtonAt("Reset player data", boardPanel, {0.5f, 0.0f}, {0, GAP + BUTTON_H + GAP}, [hub] { hub->ResetAllPlayerData(); },
+                 {2 * BUTTON_W, BUTTON_H});
+
+    const std::vector<TownUpgradeData*> upgrades = LoadTownUpgrades();
+    size_t carousel = 0;
+    for (const TownUpgradeData* u : upgrades) carousel += u->isDuffyUpgrade ? 1 : 0;
+    TownUpgradeManager* tum = BuildUpgradeScreen(clubhouse, carousel);
+    bonuses->tum = tum;
+    auto* upgradeRow = clubhouse->AddComponent<TownUpgradeSaveLoad>();
+    upgradeRow->AllTownUpgrades = upgrades;
+    upgradeRow->tumUI = tum;
+
+    GameObject* title = FullPanel("Title Screen", canvas);
+    Fill(title, {0.1f, 0.15f, 0.3f, 0.75f});
+    TextAt("Game Title", title, {0.5f, 0.6f}, {0, 0}, {900, 200}, "FAIRLUNE", FONT * 3.0f);
+    hub->tapAnywhereText = TextAt("Tap Anywhere", title, {0.5f, 0.3f}, {0, 0}, {900, 100}, "Tap anywhere to start");
+    auto* tap = title->AddComponent<TownTitleTap>();
+    auto* titleButton = title->AddComponent<engine::Button>();
+    titleButton->onClick.AddPersistent([tap] { tap->Tap(); });
+    hub->titleScreenPanel = title;
+    hub->titleScreenButton = titleButton;
+    GameObject* blockAll = FullPanel("Block All Input", canvas);
+    Fill(blockAll, CLEAR);
+    blockAll->SetActive(false);
+    hub->BlockAllIncomingInput = blockAll;
+    // Above the title and every screen.
+    BuildNoConnectionPanel(canvas, hub);
+
+    auto* pan = town.view->AddComponent<FlavorStartScript>();
+    pan->mScrollTransform = RectOf(town.view);
+    pan->TownScrollObject = hub->TownScrollObject;
+    pan->TownScrollContent = RectOf(town.content);
+    pan->maskTransform = RectOf(town.view);
+    pan->ClubHouseRect = hub->ClubHouseRect;
+    pan->GolfCartRect = hub->GolfCartRect;
+    tap->pan = pan;
+
+    time->boardManager = blocker;
+
+    GameObject* overlay = OverlayCanvas("Overlay Canvas", nullptr, 100);
+    SettingsPanelBuilder::Build(overlay, *settings);
+    LoadingScreenBuilder::Build(overlay);
+
+    // Save rows in load order: the in-session record first; the upgrade levels before anything
+    // priced by them; the time record last, since it pushes into the managers loaded before it.
+    GameObject* saves = GameObject::Create("Save Manager");
+    saves->SetActive(false);
+    auto* manager = saves->AddComponent<SaveLoadManager>();
+    manager->AllSceneSaveLoadData = {
+        Row(settingsRow, Folder::PERSISTENT_DATA_FOLDER, File::SETTINGS_SAVE_DATA, true, true, false),
+        Row(hub, Folder::PERSISTENT_DATA_FOLDER, File::IN_SESSIONS_DATA, true, true, false),
+        Row(upgradeRow, Folder::PERSISTENT_DATA_FOLDER, File::TOWN_UPGRADE_SAVE_DATA, true, true, true),
+        Row(timeRow, Folder::PERSISTENT_DATA_FOLDER, File::TIME_SAVE_DATA, true, true, true),
+        Row(entrance, Folder::TEMP_DATA_FOLDER, File::COURSE_SAVE_TEMP, true, false, false),
+    };
+    saves->SetActive(true);
+    hubObj->SetActive(true);
+}
+
+}  // namespace
+
+void BuildHomeTownScene(engine::Scene&) { BuildTown(false); }
+void BuildHomeTownTutorialScene(engine::Scene&) { BuildTown(true); }
+
+}  // namespace game

@@ -1,0 +1,142 @@
+// The town as a player meets it: the title, the Play entrance paying energy and leaving for a
+// course run, and Home bringing the player back to the town.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/DataStore.h"
+#include "engine/core/Application.h"
+#include "engine/core/Time.h"
+#include "game/courses/CourseRunRecords.h"
+#include "game/live/EnergyManager.h"
+#include "game/live/TimeManager.h"
+#include "game/live/TownOverlayManager.h"
+#include "game/persistence/AESEncryption.h"
+#include "game/persistence/GameManagerSaveLoad.h"
+#include "game/persistence/SaveLoad.h"
+#include "game/scenes/GameManager.h"
+#include "game/scenes/GolfScene.h"
+#include "game/scenes/HomeTownScene.h"
+#include "game/town/TownManagerScript.h"
+#include "tests/game/town/TownContent.h"
+#include "tests/support/LocalServicesScope.h"
+#include "tests/support/UiDriver.h"
+
+namespace {
+
+using game::SaveLoad;
+using testing_support::UiDriver;
+using Folder = game::SaveLoadFolderNames;
+using File = game::SaveLoadFileNames;
+
+class HomeTownFlow : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        setenv("FAIRLUNE_SAVE_KEY", "0123456789abcdef", 1);
+        oldContent_ = engine::Application::contentPath();
+        engine::Application::SetContentPath(town_test::ContentDir().string());
+        engine::Application::SetScreen(1080, 1920, 60);
+        engine::DataStore::Shared().Clear();
+        services_ = std::make_unique<testing_support::LocalServicesScope>(engine::Application::persistentDataPath());
+        game::WeeklyEvents week;
+        for (auto& d : week.EventLists) d.Events = {{game::DailyEventTypes::ENERGY_COST_EVENT, 0.5f}};
+        services_->standIns().config->SetValues(std::map<std::string, std::string>{
+            {"VersionNumber", "1.030r"},
+            {"WeeklyEventsDataEncrypted", game::AESEncryption::EncryptDataString(nlohmann::ordered_json(week).dump())}});
+        world().AddScene(game::HOME_TOWN_SCENE, game::BuildHomeTownScene);
+        world().AddScene(game::GOLF_SCENE, game::BuildGolfPrototypeScene);
+    }
+    void TearDown() override {
+        engine::Time::SetTimeScale(1.0f);
+        EngineTest::TearDown();
+        services_.reset();
+        engine::DataStore::Shared().Clear();
+        engine::Application::SetContentPath(oldContent_);
+        unsetenv("FAIRLUNE_SAVE_KEY");
+    }
+    template <class F> bool RunUntil(F done, double realSeconds = 10.0) {
+        return testing_support::StepUntil(world(), done, realSeconds);
+    }
+    void OpenTown() {
+        engine().scenes().LoadSceneNow(game::HOME_TOWN_SCENE);
+        Step();
+        ASSERT_NE(engine::Object::FindObjectOfType<game::TownManagerScript>(), nullptr);
+    }
+    bool InScene(const char* name) { return engine().scenes().activeSceneName() == name; }
+
+    std::unique_ptr<testing_support::LocalServicesScope> services_;
+    std::string oldContent_;
+};
+
+TEST_F(HomeTownFlow, PlayPaysEnergyStartsACourseRunAndHomeReturnsToTown) {
+    OpenTown();
+    auto* time = game::TimeManager::Instance();
+    ASSERT_TRUE(RunUntil([&] { return time->hasPulledTime && time->cloudDataPulled; }));
+    ASSERT_TRUE(RunUntil([&] { return game::TownOverlayManager::Instance()->bonusesLoaded; }));
+    UiDriver ui(world());
+    ASSERT_TRUE(ui.FindByText("Tap anywhere to start"));
+    ASSERT_TRUE(ui.Click(ui.FindButtonWithText("Tap anywhere to start")));
+    auto* hub = engine::Object::FindObjectOfType<game::TownManagerScript>();
+    ASSERT_TRUE(RunUntil([&] { return hub->QuickScrollPanel->activeSelf() && !hub->BlockAllIncomingInput->activeSelf(); }));
+
+    ASSERT_TRUE(ui.Click(hub->QuickScrollPanel->transform()->Find("Golf Cart")->gameObject()));
+    ASSERT_TRUE(RunUntil([&] { return ui.FindByText("Rolling Greens") != nullptr; }));
+    Step();
+    EXPECT_TRUE(ui.FindByText("Energy: 5")) << "the day's cost event halves the price";
+    ASSERT_TRUE(ui.Click(ui.FindButtonWithText("Play")));
+    Step();
+
+    auto session = SaveLoad<game::GameManagerSaveLoad>::Load(Folder::PERSISTENT_DATA_FOLDER, File::IN_SESSIONS_DATA);
+    ASSERT_TRUE(session);
+    EXPECT_TRUE(session->hasActiveSession);
+    EXPECT_EQ(session->applicationVersionNumber, "1.030r");
+    auto timeRecord = SaveLoad<game::TimeSensitiveSaveData>::Load(Folder::PERSISTENT_DATA_FOLDER, File::TIME_SAVE_DATA);
+    ASSERT_TRUE(timeRecord);
+    EXPECT_EQ(timeRecord->energyData.energy, 95);
+    auto run = SaveLoad<game::CourseTEMPData>::Load(Folder::TEMP_DATA_FOLDER, File::COURSE_SAVE_TEMP);
+    ASSERT_TRUE(run);
+    EXPECT_EQ(run->activeCourse, 0);
+    ASSERT_EQ(run->DailyBonuses.Events.size(), 1u) << "the run takes the day's events";
+
+    ASSERT_TRUE(RunUntil([&] { return InScene(game::GOLF_SCENE) && engine::Object::FindObjectOfType<game::GameManager>(); }, 20.0));
+    UiDriver golf(world());
+    if (engine::GameObject* yes = golf.FindButtonWithText("Yes"); yes && golf.FindByText("Are you 18 years of age or older?")) {
+        ASSERT_TRUE(golf.Click(yes));
+        Step();
+    }
+    ASSERT_TRUE(RunUntil([&] { return golf.FindButtonWithText("Home") != nullptr; }));
+    ASSERT_TRUE(golf.Click(golf.FindButtonWithText("Home")));
+    ASSERT_TRUE(golf.Click(golf.FindButtonWithText("Yes")));
+    ASSERT_TRUE(RunUntil([&] { return InScene(game::HOME_TOWN_SCENE) && engine::Object::FindObjectOfType<game::TownManagerScript>(); }, 20.0));
+    Step();
+    EXPECT_EQ(game::EnergyManager::Instance()->currentEstimatedEnergy, 95) << "the paid energy came back with the town";
+    session = SaveLoad<game::GameManagerSaveLoad>::Load(Folder::PERSISTENT_DATA_FOLDER, File::IN_SESSIONS_DATA);
+    EXPECT_FALSE(session->hasActiveSession);
+}
+
+TEST_F(HomeTownFlow, OfflinePlayAnywayStillPaysEnergy) {
+    services_->standIns().timeServer->Stop();
+    OpenTown();
+    ASSERT_TRUE(RunUntil([&] { return log().Contains("Network error!"); }));
+    auto* hub = engine::Object::FindObjectOfType<game::TownManagerScript>();
+    hub->GoToGolf();
+    UiDriver ui(world());
+    ASSERT_TRUE(ui.FindByText("Play anyway"));
+    hub->NoInternetConnectionResponse(true);
+    hub->NoInternetConnectionResponse(true);
+    EXPECT_TRUE(hub->reconnectingToInternetUI.running());
+    hub->CancelReconnect();
+    EXPECT_FALSE(hub->ErrorCanvas->activeSelf());
+    hub->GoToGolf();
+    ASSERT_TRUE(ui.Click(ui.FindButtonWithText("Play anyway")));
+    Step();
+    auto timeRecord = SaveLoad<game::TimeSensitiveSaveData>::Load(Folder::PERSISTENT_DATA_FOLDER, File::TIME_SAVE_DATA);
+    ASSERT_TRUE(timeRecord);
+    EXPECT_EQ(timeRecord->energyData.energy, 90) << "the run was paid for, and the payment is kept";
+    EXPECT_EQ(timeRecord->lastLoggedTime.value, 0) << "the rest stays as loaded";
+}
+
+}  // namespace
