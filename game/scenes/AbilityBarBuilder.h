@@ -46,8 +46,8 @@ AbilityBarParts BuildAbilityBar(engine::GameObject* canvas, User* user, const st
         GameObject* lamp = Panel("Lamp " + std::to_string(i), barObj, {0.5f, 0.0f}, {x, BUTTON_H + GAP}, {BUTTON_H / 3, BUTTON_H / 3});
         bar->BallAbilityStates.emplace_back(lamp->AddComponent<engine::Image>());
     }
-    bar->BallAbilityName = Label(Panel("Name", barObj, {0.0f, 1.0f}, {0, BUTTON_H}, {BUTTON_W * 1.5f, BUTTON_H / 2}), "");
-    bar->BallAbilityShotCount = Label(Panel("Count", barObj, {1.0f, 1.0f}, {0, BUTTON_H}, {BUTTON_W * 1.5f, BUTTON_H / 2}), "");
+    bar->BallAbilityName = Readable(Label(Panel("Name", barObj, {0.0f, 1.0f}, {0, BUTTON_H}, {BUTTON_W * 1.5f, BUTTON_H / 2}), ""));
+    bar->BallAbilityShotCount = Readable(Label(Panel("Count", barObj, {1.0f, 1.0f}, {0, BUTTON_H}, {BUTTON_W * 1.5f, BUTTON_H / 2}), ""));
     bar->LookedAtBallAbility = RectOf(Panel("Looked At", barObj, {0.5f, 0.0f}, {0, BUTTON_H + GAP}, {BUTTON_H / 2, 6}));
     barObj->SetActive(false);
 

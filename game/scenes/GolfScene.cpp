@@ -78,6 +78,11 @@ constexpr float TEXT_H = 80.0f;
 constexpr float CELL_W = 104.0f;
 constexpr float CELL_H = 56.0f;
 constexpr Color PANEL_BACK{0.05f, 0.07f, 0.12f, 0.85f};
+constexpr Color SCORECARD_BACK{0.05f, 0.07f, 0.12f, 1.0f};
+constexpr Color HOLE_NUMBER_COLOR{0.75f, 0.8f, 0.9f, 1.0f};
+constexpr float SCORECARD_COLUMNS = 10.0f;
+constexpr float HOLE_ROW_H = 44.0f;
+constexpr float CELL_FONT_MIN = 14.0f;
 constexpr Color CLEAR{0, 0, 0, 0};
 constexpr Color BATTLE_BACKDROP{0.12f, 0.10f, 0.16f, 1.0f};
 constexpr Color SKY_TINT{0.55f, 0.78f, 0.98f, 1.0f};
@@ -222,26 +227,52 @@ std::shared_ptr<engine::Material> BuildAim(BallScript* ball) {
     return aimMat;
 }
 
+/// One cell of the scorecard: column `col` of ten, `top` down from the card's top edge. Cells
+/// take a tenth of the card's width each, so the card fits any window's width; texts shrink to fit.
+engine::Text* Cell(const std::string& name, GameObject* card, int col, float top, float height, const std::string& text = "") {
+    GameObject* go = GameObject::CreateWith<engine::RectTransform>(name, card);
+    engine::RectTransform* rt = RectOf(go);
+    rt->SetAnchors({static_cast<float>(col) / SCORECARD_COLUMNS, 1.0f}, {static_cast<float>(col + 1) / SCORECARD_COLUMNS, 1.0f});
+    rt->SetPivot({0.5f, 1.0f});
+    rt->SetOffsetMin({0.0f, -top - height});
+    rt->SetOffsetMax({0.0f, -top});
+    engine::Text* t = Label(go, text);
+    t->SetAutoSizing(true, CELL_FONT_MIN, FONT);
+    return t;
+}
+
 ScorecardUIScript* BuildScorecard(GameObject* parent) {
-    GameObject* card = Panel("Scorecard", parent, {0.5f, 0.5f}, {0, 120}, {10 * CELL_W + 2 * GAP, 6 * CELL_H + 2 * GAP});
-    card->AddComponent<engine::Image>()->SetColor(PANEL_BACK);
+    // Per nine: the hole numbers, the pars and the scores; then the totals, each with its label.
+    constexpr float NINE_H = HOLE_ROW_H + 2 * CELL_H;
+    constexpr float CARD_H = 2 * GAP + 2 * NINE_H + GAP + CELL_H;
+    GameObject* card = Panel("Scorecard", parent, {0.5f, 0.5f}, {0, 120}, {10 * CELL_W + 2 * GAP, CARD_H});
+    // Across the screen less a margin, so every window's width holds all ten columns.
+    RectOf(card)->SetAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
+    RectOf(card)->SetPivot({0.5f, 0.5f});
+    RectOf(card)->SetOffsetMin({GAP, 120 - CARD_H / 2});
+    RectOf(card)->SetOffsetMax({-GAP, 120 + CARD_H / 2});
+    // Opaque: the flag and the ball must not show through the figures.
+    card->AddComponent<engine::Image>()->SetColor(SCORECARD_BACK);
     auto* script = card->AddComponent<ScorecardUIScript>();
+    GameObject* cells = FullPanel("Cells", card);
+    RectOf(cells)->SetOffsetMin({GAP, GAP});
+    RectOf(cells)->SetOffsetMax({-GAP, -GAP});
     for (int nine = 0; nine < 2; ++nine) {
-        const float top = -GAP - static_cast<float>(nine) * 3.0f * CELL_H;
-        TextAt("Par Title", card, {0, 1}, {GAP, top}, {CELL_W, CELL_H}, "Par");
-        TextAt("Score Title", card, {0, 1}, {GAP, top - CELL_H}, {CELL_W, CELL_H}, "Score");
+        const float top = static_cast<float>(nine) * NINE_H;
+        Cell("Par Title", cells, 0, top + HOLE_ROW_H, CELL_H, "Par");
+        Cell("Score Title", cells, 0, top + HOLE_ROW_H + CELL_H, CELL_H, "Score");
         for (int i = 0; i < 9; ++i) {
             const int hole = nine * 9 + i;
-            const float x = GAP + static_cast<float>(i + 1) * CELL_W;
-            TextAt("Hole " + std::to_string(hole + 1), card, {0, 1}, {x, top + CELL_H * 0.6f}, {CELL_W, CELL_H * 0.6f},
-                   std::to_string(hole + 1), FONT * 0.6f);
-            script->HoleParsText.emplace_back(TextAt("Par " + std::to_string(hole + 1), card, {0, 1}, {x, top}, {CELL_W, CELL_H}));
-            script->HoleScoreText.emplace_back(
-                TextAt("Score " + std::to_string(hole + 1), card, {0, 1}, {x, top - CELL_H}, {CELL_W, CELL_H}));
+            Cell("Hole " + std::to_string(hole + 1), cells, i + 1, top, HOLE_ROW_H, std::to_string(hole + 1))->SetColor(HOLE_NUMBER_COLOR);
+            script->HoleParsText.emplace_back(Cell("Par " + std::to_string(hole + 1), cells, i + 1, top + HOLE_ROW_H, CELL_H));
+            script->HoleScoreText.emplace_back(Cell("Score " + std::to_string(hole + 1), cells, i + 1, top + HOLE_ROW_H + CELL_H, CELL_H));
         }
     }
-    script->TotalParScore = TextAt("Total Par", card, {1, 0}, {-GAP, GAP}, {3 * CELL_W, CELL_H});
-    script->TotalPlayerScore = TextAt("Total Score", card, {0, 0}, {GAP, GAP}, {3 * CELL_W, CELL_H});
+    const float totals = 2 * NINE_H + GAP;
+    Cell("Total Score Title", cells, 0, totals, CELL_H, "Score");
+    script->TotalPlayerScore = Cell("Total Score", cells, 1, totals, CELL_H);
+    Cell("Total Par Title", cells, 7, totals, CELL_H, "Par");
+    script->TotalParScore = Cell("Total Par", cells, 8, totals, CELL_H);
     card->SetActive(false);
     return script;
 }
@@ -296,8 +327,8 @@ void BuildGolfInterface(GameObject* canvas, GolfHalf& h, PuttingAbilities* abili
     putt->bam = bar.bar;
     putt->BallAbilityUI = bar.barObject;
 
-    cs->holeUI = TextAt("Hole Text", golfUi, {0.5f, 1.0f}, {0, -GAP}, {3 * BUTTON_W, TEXT_H}, "", FONT * 1.4f);
-    cs->parUI = TextAt("Par Text", golfUi, {0.5f, 1.0f}, {0, -GAP - TEXT_H}, {3 * BUTTON_W, TEXT_H}, "", FONT * 1.2f);
+    cs->holeUI = Readable(TextAt("Hole Text", golfUi, {0.5f, 1.0f}, {0, -GAP}, {3 * BUTTON_W, TEXT_H}, "", FONT * 1.4f));
+    cs->parUI = Readable(TextAt("Par Text", golfUi, {0.5f, 1.0f}, {0, -GAP - TEXT_H}, {3 * BUTTON_W, TEXT_H}, "", FONT * 1.2f));
 
     GameObject* lookAtHole = ButtonAt("Look at hole", golfUi, {1.0f, 0.0f}, {-GAP, 400}, [cs] { cs->LookAtHole(); })->gameObject();
     lookAtHole->SetActive(false);
@@ -329,12 +360,12 @@ void BuildGolfInterface(GameObject* canvas, GolfHalf& h, PuttingAbilities* abili
     winner->SetActive(false);
     cs->winnerPanel = winner;
 
-    GameObject* warning = TextAt("Final Shot Warning", golfUi, {0.5f, 0.5f}, {0, 300}, {4 * BUTTON_W, TEXT_H},
-                                 "<color=red>Last shot before the stroke limit!</color>")->gameObject();
+    GameObject* warning = Readable(TextAt("Final Shot Warning", golfUi, {0.5f, 0.5f}, {0, 300}, {4 * BUTTON_W, TEXT_H},
+                                          "<color=red>Last shot before the stroke limit!</color>"))->gameObject();
     warning->SetActive(false);
     cs->finalShotWarningText = warning;
-    GameObject* confirmation = TextAt("Final Shot Confirmation", golfUi, {0.5f, 0.5f}, {0, 300}, {4 * BUTTON_W, TEXT_H},
-                                      "Stroke limit reached: the ball is placed in the cup")->gameObject();
+    GameObject* confirmation = Readable(TextAt("Final Shot Confirmation", golfUi, {0.5f, 0.5f}, {0, 300}, {4 * BUTTON_W, TEXT_H},
+                                               "Stroke limit reached: the ball is placed in the cup"))->gameObject();
     confirmation->SetActive(false);
     cs->finalShotConfirmationText = confirmation;
 

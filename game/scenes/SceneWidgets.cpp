@@ -1,5 +1,7 @@
 #include "game/scenes/SceneWidgets.h"
 
+#include <memory>
+
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
@@ -36,6 +38,24 @@ engine::Text* Label(GameObject* parent, const std::string& text, float fontSize)
     t->SetAlignment(engine::TextAlignment::Center);
     t->raycastTarget = false;
     return t;
+}
+
+engine::Text* Readable(engine::Text* text) {
+    // In the font effects' units: a tenth of a point each.
+    constexpr float OUTLINE = 0.6f;
+    constexpr float SHADOW_OFFSET = 0.8f;
+    constexpr float SHADOW_DILATE = 0.4f;
+    auto mat = text->material ? text->material->Copy() : std::make_shared<engine::UIMaterial>();
+    mat->SetVector("_OutlineColor", {0.0f, 0.0f, 0.0f, 1.0f});
+    mat->SetFloat("_OutlineWidth", OUTLINE);
+    mat->SetVector("_UnderlayColor", {0.0f, 0.0f, 0.0f, 0.6f});
+    mat->SetFloat("_UnderlayOffsetX", SHADOW_OFFSET);
+    mat->SetFloat("_UnderlayOffsetY", -SHADOW_OFFSET);
+    mat->SetFloat("_UnderlayDilate", SHADOW_DILATE);
+    mat->EnableKeyword("UNDERLAY_ON");
+    text->material = mat;
+    text->ForceMeshUpdate();
+    return text;
 }
 
 GameObject* ModalCover(const std::string& name, GameObject* parent) {

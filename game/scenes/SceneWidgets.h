@@ -27,6 +27,9 @@ engine::GameObject* FullPanel(const std::string& name, engine::GameObject* paren
 engine::GameObject* ModalCover(const std::string& name, engine::GameObject* parent);
 /// A centred label filling its parent; it lets touches through.
 engine::Text* Label(engine::GameObject* parent, const std::string& text, float fontSize = FONT);
+/// Gives a text drawn over the 3D view a dark outline and shadow, so it reads on sky, walls and
+/// track alike. Returns the text.
+engine::Text* Readable(engine::Text* text);
 engine::Button* ButtonAt(const std::string& text, engine::GameObject* parent, engine::Vector2 anchor, engine::Vector2 at,
                          std::function<void()> action, engine::Vector2 size = {BUTTON_W, BUTTON_H});
 /// An overlay canvas with its scaler and raycaster.

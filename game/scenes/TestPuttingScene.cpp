@@ -211,7 +211,7 @@ void BuildBenchControls(GameObject* canvas, TestPutting* putt, TestPuttingHoles*
     ButtonAt("Course >", canvas, {1.0f, 1.0f}, {-GAP, -GAP}, [holes] { holes->Step(1, 0); });
     ButtonAt("Hole <", canvas, {1.0f, 1.0f}, {-(BUTTON_W + 2 * GAP), -(BUTTON_H + 2 * GAP)}, [holes] { holes->Step(0, -1); });
     ButtonAt("Hole >", canvas, {1.0f, 1.0f}, {-GAP, -(BUTTON_H + 2 * GAP)}, [holes] { holes->Step(0, 1); });
-    holes->label = Label(Panel("Where", canvas, {1.0f, 1.0f}, {-GAP, -(2 * BUTTON_H + 3 * GAP)}, {2 * BUTTON_W + GAP, BUTTON_H}), "");
+    holes->label = Readable(Label(Panel("Where", canvas, {1.0f, 1.0f}, {-GAP, -(2 * BUTTON_H + 3 * GAP)}, {2 * BUTTON_W + GAP, BUTTON_H}), ""));
 
     GameObject* floatPanel = Panel("Enhanced Float", canvas, {0.5f, 1.0f}, {0, -GAP}, {BUTTON_W * 2, BUTTON_H});
     Label(floatPanel, "Enhanced float");
@@ -262,8 +262,8 @@ void BuildSaveTest(GameObject* canvas) {
     GameObject* panel = Panel("Save Test", canvas, {1.0f, 0.5f}, {-GAP, 0}, {2 * BUTTON_W + GAP, 6 * ROW_H});
     panel->SetActive(false);
     auto* object = panel->AddComponent<TestObject1Script>();
-    object->CountUI = Label(Panel("Count", panel, {0.0f, 1.0f}, {0, 0}, {BUTTON_W, ROW_H}), "");
-    object->strUI = Label(Panel("Text", panel, {1.0f, 1.0f}, {0, 0}, {BUTTON_W, ROW_H}), "");
+    object->CountUI = Readable(Label(Panel("Count", panel, {0.0f, 1.0f}, {0, 0}, {BUTTON_W, ROW_H}), ""));
+    object->strUI = Readable(Label(Panel("Text", panel, {1.0f, 1.0f}, {0, 0}, {BUTTON_W, ROW_H}), ""));
     GameObject* rows = Panel("Rows", panel, {0.5f, 1.0f}, {0, -ROW_H}, {2 * BUTTON_W, 4 * ROW_H});
     auto* layout = rows->AddComponent<engine::VerticalLayoutGroup>();
     layout->childControlHeight = false;

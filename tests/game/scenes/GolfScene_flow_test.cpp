@@ -9,7 +9,9 @@
 #include "engine/assets/DataStore.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "game/battle/BattleManager.h"
 #include "game/core/AllGameEvents.h"
 #include "game/scenes/GameManager.h"
@@ -276,3 +278,48 @@ TEST_F(GolfSceneFlow, ReturningHomeStoresTheRunAsOverAndLoadsTheTown) {
 }
 
 }  // namespace
+
+TEST_F(GolfSceneFlow, TheScorecardFitsItsPanelAtEveryWindowShape) {
+    struct Shape {
+        int w, h;
+    };
+    // Portrait as on a phone, a landscape desktop window, and a tall narrow one.
+    for (Shape s : {Shape{1080, 1920}, Shape{1200, 800}, Shape{400, 1200}, Shape{800, 600}}) {
+        SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+        engine::Application::SetScreen(s.w, s.h, 60);
+        StartRun(TypeOfPlay::JUST_GOLF);
+        // The widest figures a run can show.
+        for (auto& t : cs->scoreCardUI->HoleParsText) t->SetText("5");
+        for (auto& t : cs->scoreCardUI->HoleScoreText) t->SetText("<color=red>12</color>");
+        cs->scoreCardUI->TotalParScore->SetText("108");
+        cs->scoreCardUI->TotalPlayerScore->SetText("<color=red>216</color>");
+        cs->scoreCardUI->gameObject()->SetActive(true);
+        Step();
+        auto* card = dynamic_cast<engine::RectTransform*>(cs->scoreCardUI->transform());
+        engine::Vector3 corners[4];
+        card->GetWorldCorners(corners);
+        EXPECT_GE(corners[0].x, 0.0f);
+        EXPECT_LE(corners[2].x, static_cast<float>(s.w));
+        EXPECT_GE(corners[0].y, 0.0f);
+        EXPECT_LE(corners[2].y, static_cast<float>(s.h));
+        int texts = 0;
+        for (auto* t : card->gameObject()->GetComponentsInChildren<engine::Text>()) {
+            ++texts;
+            auto* rt = dynamic_cast<engine::RectTransform*>(t->transform());
+            engine::Rect r = rt->rect();
+            engine::Rect b = t->textBounds();
+            if (t->GetParsedText().empty()) continue;
+            EXPECT_GE(b.x, r.x - 0.5f) << t->gameObject()->name();
+            EXPECT_LE(b.x + b.width, r.x + r.width + 0.5f) << t->gameObject()->name();
+            EXPECT_GE(b.y, r.y - 0.5f) << t->gameObject()->name();
+            EXPECT_LE(b.y + b.height, r.y + r.height + 0.5f) << t->gameObject()->name();
+            engine::Vector3 tc[4];
+            rt->GetWorldCorners(tc);
+            EXPECT_GE(tc[0].x, corners[0].x - 0.5f) << t->gameObject()->name();
+            EXPECT_LE(tc[2].x, corners[2].x + 0.5f) << t->gameObject()->name();
+            EXPECT_GE(tc[0].y, corners[0].y - 0.5f) << t->gameObject()->name();
+            EXPECT_LE(tc[2].y, corners[2].y + 0.5f) << t->gameObject()->name();
+        }
+        EXPECT_GT(texts, 18 * 3);
+    }
+}
