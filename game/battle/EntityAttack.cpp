@@ -8,7 +8,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameColors.h"
 #include "game/core/HelperFunctions.h"
-#include "game/golf/PlayerProgressData.h"
+#include "game/progression/PlayerProgressData.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "game/core/Shown.h"
 #include "game/courses/CourseScript.h"
 #include "game/golf/BallScript.h"
-#include "game/golf/PlayerProgressData.h"
+#include "game/progression/PlayerProgressData.h"
 #include "game/golf/ScorecardUIScript.h"
 #include "game/settings/IsTutorial.h"
 #include "game/settings/SettingsManager.h"

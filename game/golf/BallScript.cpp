@@ -11,7 +11,7 @@
 #include "game/courses/CourseLayers.h"
 #include "game/courses/HoleScript.h"
 #include "game/golf/GolfCourseView.h"
-#include "game/golf/PlayerProgressData.h"
+#include "game/progression/PlayerProgressData.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include "game/courses/HoleScript.h"
 #include "game/golf/BallScript.h"
 #include "game/golf/GolfCourseView.h"
-#include "game/golf/PlayerProgressData.h"
+#include "game/progression/PlayerProgressData.h"
 #include "game/settings/IsTutorial.h"
 
 namespace game {

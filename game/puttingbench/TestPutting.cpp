@@ -15,7 +15,7 @@
 #include "game/golf/AimArrow.h"
 #include "game/golf/CameraJoystickScript.h"
 #include "game/golf/GolfShotEvent.h"
-#include "game/golf/PlayerProgressData.h"
+#include "game/progression/PlayerProgressData.h"
 #include "game/golf/PuttingScript.h"
 #include "game/golf/SeeThroughFade.h"
 #include "game/golf/abilities/BallAbilityManager.h"

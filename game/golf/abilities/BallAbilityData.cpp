@@ -38,3 +38,11 @@ void from_json(const nlohmann::json& j, BallAbilityData& d) {
 }
 
 }  // namespace game
+
+namespace game {
+
+// Records written in field order hold loadouts too (the player record).
+void to_json(nlohmann::ordered_json& j, const BallAbilityData& d) { j = nlohmann::ordered_json::parse(nlohmann::json(d).dump()); }
+void from_json(const nlohmann::ordered_json& j, BallAbilityData& d) { from_json(nlohmann::json::parse(j.dump()), d); }
+
+}  // namespace game

@@ -47,5 +47,7 @@ void to_json(nlohmann::json& j, const BallAbilityAlterationSlots& s);
 void from_json(const nlohmann::json& j, BallAbilityAlterationSlots& s);
 void to_json(nlohmann::json& j, const BallAbilityData& d);
 void from_json(const nlohmann::json& j, BallAbilityData& d);
+void to_json(nlohmann::ordered_json& j, const BallAbilityData& d);
+void from_json(const nlohmann::ordered_json& j, BallAbilityData& d);
 
 }  // namespace game

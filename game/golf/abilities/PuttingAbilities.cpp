@@ -12,7 +12,7 @@
 #include "game/courses/obstacles/ObstacleTriggerCallback.h"
 #include "game/golf/BallScript.h"
 #include "game/golf/GolfCourseView.h"
-#include "game/golf/PlayerProgressData.h"
+#include "game/progression/PlayerProgressData.h"
 #include "game/golf/PuttingScript.h"
 #include "game/golf/abilities/BallAbilityCourseView.h"
 #include "game/golf/abilities/BallAbilityManager.h"

@@ -3,7 +3,7 @@
 #include "game/audio/SoundLibrary.h"
 #include "game/audio/SoundManager.h"
 #include "game/core/AllGameEvents.h"
-#include "game/golf/PlayerProgressData.h"
+#include "game/progression/PlayerProgressData.h"
 #include "game/settings/IsTutorial.h"
 #include "game/ui/AsyncLoadingScript.h"
 #include "tests/game/courses/CourseRunFixture.h"
@@ -15,7 +15,7 @@ using game::PlayerProgressDataTypes;
 namespace {
 
 int Progress(PlayerProgressDataTypes kind) {
-    return static_cast<int>(game::PlayerProgressData::Instance()->GetValue(kind));
+    return static_cast<int>(game::PlayerProgressData::Instance()->GetIndividualProgrssData(kind));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <cmath>
 #include "tests/game/golf/GolfHoleFixture.h"
 #include "engine/physics/Physics.h"
-#include "game/golf/PlayerProgressData.h"
+#include "game/progression/PlayerProgressData.h"
 
 using namespace golf_test;
 using game::AllGameEvents::GOLF_BALL_RESET_TO_START;
@@ -49,7 +49,7 @@ TEST_F(BallPutt, StraightPuttStopsAtTheReferencePointAndIsJudgedOnlyAfterArming)
     EXPECT_FALSE(ball->tryToStop);
     EXPECT_FALSE(ball->ballTrail->activeSelf());
     EXPECT_EQ(ball->previousPosition, r.rest);
-    EXPECT_EQ(game::PlayerProgressData::Instance()->GetValue(game::PlayerProgressDataTypes::GOLFING_DISTANCE),
+    EXPECT_EQ(game::PlayerProgressData::Instance()->GetIndividualProgrssData(game::PlayerProgressDataTypes::GOLFING_DISTANCE),
               static_cast<int64_t>(Vector3::Distance({0, 0.17f, TEE_Z}, r.rest)));
 }
 

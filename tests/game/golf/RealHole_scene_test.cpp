@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include "game/golf/PlayerProgressData.h"
+#include "game/progression/PlayerProgressData.h"
 #include "tests/game/golf/RealHoleFixture.h"
 
 using namespace golf_test;
@@ -78,7 +78,7 @@ TEST_F(RealHolePutt, StraightPuttStopsWhereTheReferenceRunStopsInEveryFreshWorld
     for (size_t i = 0; i < kGoldenSamples.size(); ++i) EXPECT_LT(Vector3::Distance(first.samples[i], kGoldenSamples[i]), 1e-3f) << i;
     EXPECT_EQ(ball->shotCount, 1);
     EXPECT_NEAR(first.rest.y, FloorUnder(first.rest) + game::BallScript::BALL_RADIUS, 0.01f) << "at rest on the merged floor";
-    EXPECT_EQ(game::PlayerProgressData::Instance()->GetValue(game::PlayerProgressDataTypes::GOLFING_DISTANCE),
+    EXPECT_EQ(game::PlayerProgressData::Instance()->GetIndividualProgrssData(game::PlayerProgressDataTypes::GOLFING_DISTANCE),
               static_cast<int64_t>(Vector3::Distance(tee, first.rest)));
 
     // A second world from scratch gives the same roll to the bit.

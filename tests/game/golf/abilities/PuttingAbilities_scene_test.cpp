@@ -4,7 +4,7 @@
 
 #include "game/battle/EnhancedBattleAbilityEvent.h"
 #include "game/core/GameColors.h"
-#include "game/golf/PlayerProgressData.h"
+#include "game/progression/PlayerProgressData.h"
 #include "tests/game/golf/abilities/AbilityHoleFixture.h"
 
 using namespace ability_test;
@@ -189,7 +189,7 @@ TEST_F(AbilityHole, HoleCountedCooldownAndOneAbilityPerHole) {
     for (auto& e : bar->BallAbilityUI) EXPECT_FALSE(e->canUseAbility) << "the other ready ability waits for the next hole";
     Use(1);
     EXPECT_TRUE(assets[1]->ready) << "a second use on the hole is refused";
-    EXPECT_EQ(game::PlayerProgressData::Instance()->GetValue(game::PlayerProgressDataTypes::CADDIE_ABILITIES_USED), 1)
+    EXPECT_EQ(game::PlayerProgressData::Instance()->GetIndividualProgrssData(game::PlayerProgressDataTypes::CADDIE_ABILITIES_USED), 1)
         << "and not counted";
     EXPECT_FALSE(assets[1]->abilityActive);
     EXPECT_EQ(bar->BallAbilityStates[1]->color(), game::GameColors::GAIN_CURRENCY) << "lamps follow the ready flags";

@@ -1,0 +1,23 @@
+#pragma once
+// The player's potions at rest: (index in the consumable list, count) rows of POTIONS_SAVE_DATA.
+#include <cstdint>
+#include <vector>
+
+#include "game/persistence/JsonRecord.h"
+
+namespace game {
+
+struct PotionData {
+    PotionData() = default;
+    PotionData(int index, int64_t count) : potionHiddenIndex(index), numberOfPotion(count) {}
+    int potionHiddenIndex = 0;
+    int64_t numberOfPotion = 0;
+};
+SAVE_RECORD_JSON(PotionData, potionHiddenIndex, numberOfPotion)
+
+struct PotionSaveData {
+    std::vector<PotionData> Potions;
+};
+SAVE_RECORD_JSON(PotionSaveData, Potions)
+
+}  // namespace game
