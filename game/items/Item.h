@@ -48,10 +48,6 @@ public:
     void SetIndex(int index) { hiddenIndex = index; }
 };
 
-struct IndividualHiddenStat {
-    std::vector<HiddenStatData> HiddenStats;
-};
-
 struct ItemSpecialStatsData {
     IndividualHiddenStat stats;
     Passives* Passive = nullptr;
