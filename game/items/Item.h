@@ -8,6 +8,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
+#include "game/battle/BattleWeapon.h"
 #include "game/battle/HiddenStat.h"
 #include "game/battle/HiddenStatData.h"
 #include "game/battle/Stats.h"
@@ -80,30 +81,19 @@ public:
     const EquippableItemTemplate* GetLevelTemplate() const { return LevelStatTemplate; }
 };
 
-struct WeaponNormalAbilitiesAndWeights {
-    NormalAbility* Ability = nullptr;
-    /// The ability's content id.
-    std::string abilityId;
-    AdditiveWeights additiveWeight = AdditiveWeights::NONE;
-};
-
-class Weapons : public EquippableItems {
+/// A weapon item; what a fight reads of it (abilities, element) is its BattleWeapon side.
+class Weapons : public EquippableItems, public BattleWeapon {
 public:
     ElementalTypes WeaponElementalType = ElementalTypes::PHYSICAL;
     float zRotation = 0.0f;
     engine::Vector2 LeftHandOffset;
     engine::Vector2 RightHandOffset;
-    std::vector<WeaponNormalAbilitiesAndWeights> Abilities;
     engine::Vector2 ProjectileOffsetSpawnPoint;
     std::string ProjectileSprite;
     engine::Color ProjectileTint = engine::Color::white();
     std::string ProjectileAnimationGraph = "OutCubic";
     ProjectileElementalAnimationOffset projectileAnimOffset = ProjectileElementalAnimationOffset::BOTTOM_MIDDLE;
-    HiddenStat LeadingElement = HiddenStat::PHYSICAL_RESISTANCE;
 
-    /// The six element weights (physical, fire, electric, water, earth, wind) for an attack, and the
-    /// hidden stat of its element.
-    std::array<float, 6> GetElementalBonusArray(HiddenStat& elementalStat, bool isElemental) const;
     /// The element's name as rich text.
     std::string GetLeadingElementType() const;
     /// The hidden stat that belongs to `WeaponElementalType`.

@@ -20,10 +20,6 @@ inline constexpr int ITEM_BUILD_PATH_COUNT = 5;
 
 enum class StatType : int { HEALTH = 0, DAMAGE = 1, MANA = 2 };
 
-enum class AdditiveWeights : int {
-    NONE = 0, DECREASE_A_LOT = -100, DECREASE = -50, INCREASE = 50, INCREASE_A_LOT = 100, NEVER_USE = -10000,
-};
-
 enum class ProjectileElementalAnimationOffset : int {
     MIDDLE_MIDDLE = 0, TOP_MIDDLE = 1, BOTTOM_MIDDLE = 2, LEFT_MIDDLE = 3, RIGHT_MIDDLE = 4,
 };
