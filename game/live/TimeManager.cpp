@@ -100,7 +100,9 @@ void TimeManager::OnDisable() { EventManager::Listen(false, this, {{AllGameEvent
 void TimeManager::OnReopened(const EventPayload& p) { ReopenedApp(p.value_or("")); }
 
 void TimeManager::OnDestroy() {
-    if (configSubscription_ >= 0) Config().fetchCompleted.RemoveListener(configSubscription_);
+    // The installed services may already be gone at shutdown; then there is nothing to leave.
+    if (configSubscription_ >= 0 && (config || services::Services::Local()))
+        Config().fetchCompleted.RemoveListener(configSubscription_);
     configSubscription_ = -1;
 }
 

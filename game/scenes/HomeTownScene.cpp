@@ -26,6 +26,7 @@
 #include "game/settings/SettingsManager.h"
 #include "game/settings/SettingsManagerSaveLoad.h"
 #include "game/settings/SettingsPanelBuilder.h"
+#include "game/startup/TitleStartedSave.h"
 #include "game/town/TownCourseEntrance.h"
 #include "game/town/TownManagerScript.h"
 #include "game/town/TownUpgradeManager.h"
@@ -50,7 +51,6 @@ constexpr float TOWN_WIDTH = 3600.0f;
 constexpr float BUILDING_W = 420.0f;
 constexpr float BUILDING_H = 520.0f;
 constexpr float ICON = 96.0f;
-constexpr float TITLE_INTRO_SECONDS = 0.5f;
 constexpr Color SKY{0.55f, 0.78f, 0.98f, 1.0f};
 constexpr Color GRASS{0.36f, 0.66f, 0.32f, 1.0f};
 constexpr Color PANEL_BACK{0.05f, 0.07f, 0.12f, 0.92f};
@@ -74,26 +74,6 @@ constexpr Building kBuildings[] = {
     {"Golf Cart", 300.0f, {0.85f, 0.85f, 0.9f, 1}},        {"Clubhouse", 900.0f, {0.72f, 0.45f, 0.3f, 1}},
     {"Changing Room", 1500.0f, {0.5f, 0.6f, 0.85f, 1}},    {"Pro Shop", 2100.0f, {0.9f, 0.6f, 0.3f, 1}},
     {"Master Shop", 2700.0f, {0.8f, 0.4f, 0.7f, 1}},       {"Ball Ability Booth", 3300.0f, {0.4f, 0.8f, 0.7f, 1}},
-};
-
-/// The title overlay's tap: the town pans home, and after a short intro the town is usable.
-class TownTitleTap : public engine::Component {
-public:
-    engine::Ref<FlavorStartScript> pan;
-    void Tap() {
-        if (tapped_) return;
-        tapped_ = true;
-        if (pan) pan->StartGameScroll();
-        EventManager::TriggerEvent(AllGameEvents::TITLE_START_ANIM);
-        StartCoroutine(EndIntro());
-    }
-
-private:
-    engine::Routine EndIntro() {
-        co_await engine::WaitForSeconds{TITLE_INTRO_SECONDS};
-        EventManager::TriggerEvent(AllGameEvents::TITLE_END_ANIM);
-    }
-    bool tapped_ = false;
 };
 
 /// The town board's loading blocker: shown with the reason while the town has no server time.
@@ -459,9 +439,10 @@ void BuildTown(bool tutorial) {
     Fill(title, {0.1f, 0.15f, 0.3f, 0.75f});
     TextAt("Game Title", title, {0.5f, 0.6f}, {0, 0}, {900, 200}, "FAIRLUNE", FONT * 3.0f);
     hub->tapAnywhereText = TextAt("Tap Anywhere", title, {0.5f, 0.3f}, {0, 0}, {900, 100}, "Tap anywhere to start");
-    auto* tap = title->AddComponent<TownTitleTap>();
+    auto* tap = title->AddComponent<TitleStartedSave>();
+    tap->ClickToContinuePanel = hub->tapAnywhereText->gameObject()->parent();
     auto* titleButton = title->AddComponent<engine::Button>();
-    titleButton->onClick.AddPersistent([tap] { tap->Tap(); });
+    titleButton->onClick.AddPersistent([tap] { tap->StartGame(); });
     hub->titleScreenPanel = title;
     hub->titleScreenButton = titleButton;
     GameObject* blockAll = FullPanel("Block All Input", canvas);
@@ -478,7 +459,7 @@ void BuildTown(bool tutorial) {
     pan->maskTransform = RectOf(town.view);
     pan->ClubHouseRect = hub->ClubHouseRect;
     pan->GolfCartRect = hub->GolfCartRect;
-    tap->pan = pan;
+    tap->fss = pan;
 
     time->boardManager = blocker;
 

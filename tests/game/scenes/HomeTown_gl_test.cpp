@@ -38,11 +38,11 @@ protected:
         Step();
     }
     void TearDown() override {
+        GlTest::TearDown();
         services_.reset();
         engine::DataStore::Shared().Clear();
         engine::Application::SetContentPath(oldContent_);
         unsetenv("FAIRLUNE_SAVE_KEY");
-        GlTest::TearDown();
     }
     std::unique_ptr<testing_support::LocalServicesScope> services_;
     std::string oldContent_;
