@@ -48,9 +48,20 @@ engine::GameObject* BuildHole(const HoleLayout& layout, engine::GameObject* nine
     engine::GameObject* oob = engine::GameObject::Create("Out Of Bounds", container);
     engine::GameObject* trackSet = engine::GameObject::Create("Track Set", container);
 
+    // A wall piece laid over a floor piece of the same square: the floor stops at its walls.
+    const auto wallsOn = [&layout](const TrackPieceData& floor) {
+        std::string sides;
+        if (floor.kind != "floor") return sides;
+        for (const auto& g : layout.groups)
+            for (const TrackPieceData& p : g.pieces)
+                if (p.kind == "wall" && p.size == floor.size && p.rotationY == floor.rotationY &&
+                    engine::Vector3::Distance(p.position, floor.position) < 1e-3f)
+                    sides += p.walls;
+        return sides;
+    };
     for (size_t g = 0; g < layout.groups.size(); ++g) {
         engine::GameObject* group = engine::GameObject::Create("Group " + std::to_string(g), trackSet);
-        for (const TrackPieceData& piece : layout.groups[g].pieces) TrackPieceBuilder::Build(piece, group, mats);
+        for (const TrackPieceData& piece : layout.groups[g].pieces) TrackPieceBuilder::Build(piece, group, mats, wallsOn(piece));
     }
     engine::GameObject* cup = engine::GameObject::Create("Cup", trackSet);
     cup->SetTag(CourseTags::HOLE);

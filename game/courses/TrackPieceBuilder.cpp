@@ -87,7 +87,8 @@ float TrackPieceBuilder::FloorHeight(const TrackPieceData& piece, float z) {
     return piece.rise * (z + piece.size * 0.5f) / piece.size;
 }
 
-engine::GameObject* TrackPieceBuilder::Build(const TrackPieceData& piece, engine::GameObject* group, const TrackPieceMaterials& materials) {
+engine::GameObject* TrackPieceBuilder::Build(const TrackPieceData& piece, engine::GameObject* group, const TrackPieceMaterials& materials,
+                                             const std::string& wallsOnFloor) {
     engine::GameObject* root = engine::GameObject::Create("Piece " + piece.kind, group);
     root->transform()->SetPosition(piece.position);
     root->transform()->SetRotation(engine::Quaternion::Euler(0.0f, piece.rotationY, 0.0f));
@@ -98,8 +99,12 @@ engine::GameObject* TrackPieceBuilder::Build(const TrackPieceData& piece, engine
         MakeMeshObject("Wall", root, wall, materials.wall)->SetTag(CourseTags::BARRIER);
         return root;
     }
+    // The floor stops at the walls' inner faces: under a wall its sides would lie in the wall's
+    // outer faces and the two would flicker through each other.
+    const std::string walled = (piece.kind == "floor" ? std::string() : piece.walls) + wallsOnFloor;
+    const auto inset = [&](char side) { return walled.find(side) != std::string::npos ? WALL_THICKNESS : 0.0f; };
     MeshBuffers floor;
-    AddFootprintBox(floor, piece, -h, h, -h, h, -FLOOR_THICKNESS, 0.0f);
+    AddFootprintBox(floor, piece, -h + inset('W'), h - inset('E'), -h + inset('S'), h - inset('N'), -FLOOR_THICKNESS, 0.0f);
     MakeMeshObject("Floor", root, floor, materials.floor);
     if (piece.kind == "floor") return root;
     MeshBuffers wall, tops;

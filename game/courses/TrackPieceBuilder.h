@@ -25,7 +25,9 @@ public:
     static constexpr float WALL_TOP_HEIGHT = 0.08f;
     static constexpr float DECORATION_SIZE = 0.3f;
 
-    static engine::GameObject* Build(const TrackPieceData& piece, engine::GameObject* group, const TrackPieceMaterials& materials);
+    /// `wallsOnFloor`: sides (in the piece's own frame) where a wall piece stands on this one's floor.
+    static engine::GameObject* Build(const TrackPieceData& piece, engine::GameObject* group, const TrackPieceMaterials& materials,
+                                     const std::string& wallsOnFloor = "");
     /// Floor height of a piece at local depth z (ramps rise along their forward).
     static float FloorHeight(const TrackPieceData& piece, float z);
 };

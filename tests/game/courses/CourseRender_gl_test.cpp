@@ -79,3 +79,54 @@ TEST_F(CourseRenderGl, FirstHoleOfEachCourseIsDrawn) {
         Object::DestroyImmediate(model);
     }
 }
+
+TEST_F(CourseRenderGl, NoTwoSurfacesFightForDepthOnAnyHole) {
+    // Seen as the player sees it, from behind and above the tee toward the cup, each hole is drawn
+    // twice with the camera moved a ten-thousandth of a unit: edges barely move, but two faces at
+    // one depth swap which one wins over whole stripes.
+    ASSERT_TRUE(game::CourseModelBuilder::LoadCourseContent());
+    GameObject* sun = GameObject::Create("Sun");
+    sun->SetTag("Sun");
+    sun->transform()->SetRotation(Quaternion::Euler(50, 30, 0));
+    sun->AddComponent<Light>();
+    GameObject* camObj = GameObject::Create("Main Camera");
+    camObj->SetTag("MainCamera");
+    auto* cam = camObj->AddComponent<Camera>();
+    cam->clearFlags = CameraClearFlags::SolidColor;
+    cam->backgroundColor = kSky;
+    Step();
+
+    auto grab = [&](Vector3 at, Vector3 target, std::vector<Color>& out) {
+        camObj->transform()->SetPosition(at);
+        camObj->transform()->LookAt(target);
+        Renderer::Instance().Render();
+        Texture2D px(1, 1);
+        ASSERT_TRUE(Renderer::Instance().ReadScreen(px));
+        out = px.GetPixels();
+    };
+    constexpr float kNudge = 1e-4f;
+    constexpr float kMostChanged = 0.002f;  // of the pixels
+    for (int location = 4; location <= 6; ++location) {
+        GameObject* model = game::CourseModelBuilder::Build(*game::CourseModelBuilder::FindModel(location));
+        auto& holes = model->GetComponent<game::HoleReferenceHolderScript>()->holes;
+        ASSERT_EQ(holes.size(), 18u);
+        for (size_t h = 0; h < holes.size(); ++h) {
+            SCOPED_TRACE("course " + std::to_string(location) + " hole " + std::to_string(h + 1));
+            const Vector3 tee = holes[h]->ballSpawn->position();
+            Vector3 toCup = holes[h]->GetHolePosition() - tee;
+            toCup.y = 0;
+            toCup = toCup.sqrMagnitude() > 1e-6f ? toCup.normalized() : Vector3{0, 0, 1};
+            const Vector3 eye = tee - toCup * 4.0f + Vector3{0, 3.0f, 0};
+            const Vector3 target = tee + toCup * 3.0f;
+            std::vector<Color> a, b;
+            grab(eye, target, a);
+            grab(eye + Vector3{kNudge, kNudge, kNudge}, target, b);
+            ASSERT_EQ(a.size(), b.size());
+            size_t changed = 0;
+            for (size_t i = 0; i < a.size(); ++i)
+                changed += std::fabs(a[i].r - b[i].r) + std::fabs(a[i].g - b[i].g) + std::fabs(a[i].b - b[i].b) > 0.1f;
+            EXPECT_LE(static_cast<float>(changed), kMostChanged * static_cast<float>(a.size())) << changed << " pixels changed";
+        }
+        Object::DestroyImmediate(model);
+    }
+}
