@@ -54,7 +54,10 @@ void PlayerDataSaveLoad::Save(SaveLoadFolderNames folder, SaveLoadFileNames file
         case File::PLAYER_SAVE_DATA: {
             PlayerInventoryManager* inventory = Inventory();
             services::GameService& account = services::Services::Game();
-            if (account.IsSignedIn() && account.IsLocalUserAuthenticated()) inventory->SetUserID(account.PlayerDisplayName());
+            if (account.IsSignedIn() && account.IsLocalUserAuthenticated()) {
+                inventory->SetUserID(account.PlayerDisplayName());
+                inventory->SetUserAccountID(account.PlayerId());
+            }
             if (CloudSaveStore* cloud = CloudSaveStore::Installed()) cloud->SetString(DATA_GUID_KEY, inventory->GetDataGUID());
             SaveRecordRow(inventory->SavePlayerData(), folder, file, isCloudSave);
             break;

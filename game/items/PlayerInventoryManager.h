@@ -46,6 +46,8 @@ public:
     /// Items were added or removed since an inventory screen last asked to re-sort.
     bool addItemOutsideOfMainUI = false;
     std::string userID;
+    /// The account identifier that goes with `userID`.
+    std::string userAccountID;
     std::string dataGUID;
     std::vector<ItemDataHolder> PlayerEquipment = std::vector<ItemDataHolder>(AllGameConstants::NUMBER_OF_EQUIP_SLOTS);
     std::vector<ItemDataHolder> PlayerInventory;
@@ -81,6 +83,8 @@ public:
     void ToggleShowCosmetics() { showCosmetics = !showCosmetics; }
     const std::string& GetUserID() const { return userID; }
     void SetUserID(std::string id) { userID = std::move(id); }
+    const std::string& GetUserAccountID() const { return userAccountID; }
+    void SetUserAccountID(std::string id) { userAccountID = std::move(id); }
     const std::string& GetDataGUID() const { return dataGUID; }
     void UpdateGoldUI();
     void UpdateGemsUI();

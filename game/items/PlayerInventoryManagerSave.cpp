@@ -50,6 +50,7 @@ void PlayerInventoryManager::LoadInPlayerData(const PlayerSaveLoad& record) {
     PlayerHardCurrency = record.playerHardCurrency;
     PlayerBallAbilityTokens = record.playerBallAbilityTokens;
     userID = record.playerUserID;
+    userAccountID = record.playerAccountID;
     dataGUID = record.saveGUID.empty() ? NewGuidText() : record.saveGUID;
     ballAbilityData = record.ballAbilityData;
     ballAbilityData.resize(BALL_ABILITY_LOADOUTS);
@@ -118,6 +119,7 @@ PlayerSaveLoad PlayerInventoryManager::SavePlayerData() const {
     record.isChangingRoomSort = isChangingRoomSort;
     record.playerHardCurrency = GetPlayerHardCurrency();
     record.playerUserID = userID;
+    record.playerAccountID = userAccountID;
     record.saveGUID = dataGUID;
     record.UsedRewardCodes = usedRewardCodes;
     record.currentAppVersion = AllGameConstants::VERSION_NUMBER;
@@ -156,6 +158,7 @@ PlayerSaveLoad PlayerInventoryManager::ResetPlayerDataForSoftReset() const {
     PlayerSaveLoad record = NewPlayerRecord();
     record.playerGold = AllGameConstants::STARTING_GOLD;
     record.playerUserID = userID;
+    record.playerAccountID = userAccountID;
     record.saveGUID = dataGUID;
     record.currentAppVersion = AllGameConstants::VERSION_NUMBER;
     return record;

@@ -59,10 +59,13 @@ struct PlayerSaveLoad {
         std::vector<std::optional<ItemSaveData>>(AllGameConstants::NUMBER_OF_EQUIP_SLOTS);
     CosmeticCreatorSaveLoad PlayerBodyCosmetics;
     ActivatedRewards UsedRewardCodes;
+    /// The game-service account identifier at the last signed-in save; display names are not
+    /// unique, so the account check compares this when it is present. Older records lack it.
+    std::string playerAccountID;
 };
 SAVE_RECORD_JSON(PlayerSaveLoad, playerLevel, playerXP, playerGold, playerHardCurrency, playerBallAbilityTokens,
                  ballAbilityData, playerUserID, saveGUID, showCosmetics, isChangingRoomSort, currentAppVersion,
-                 PlayerEquips, PlayerCosmetics, PlayerBodyCosmetics, UsedRewardCodes)
+                 PlayerEquips, PlayerCosmetics, PlayerBodyCosmetics, UsedRewardCodes, playerAccountID)
 
 struct PlayerInventoySaveLoad {
     std::vector<ItemSaveData> PlayerInventory;

@@ -48,9 +48,10 @@ protected:
     }
     services::LocalServices& stand() { return scope_->standIns(); }
 
-    void SavePlayer(const std::string& user, const std::string& version = "1.030r") {
+    void SavePlayer(const std::string& user, const std::string& version = "1.030r", const std::string& accountId = "") {
         SavedPlayerIdentity p;
         p.playerUserID = user;
+        p.playerAccountID = accountId;
         p.currentAppVersion = version;
         SaveLoad<SavedPlayerIdentity>::Save(p, P, F::PLAYER_SAVE_DATA);
     }
@@ -171,6 +172,14 @@ TEST_F(StartupTest, AnotherAccountsSaveWarnsAndKeepingTheNewAccountRestoresItsCl
     EXPECT_TRUE(Exists(P, F::SETTINGS_SAVE_DATA));
     // The kept tutorial record is replaced by the cloud copy's: none there, so a finished tutorial.
     EXPECT_TRUE(SaveLoad<TutorialSaveData>::Load(P, F::TUTORIAL_PROGRESS_DATA)->tutorialIsCompleted);
+}
+
+TEST_F(StartupTest, TheAccountCheckComparesTheStoredIdentifierNotTheDisplayName) {
+    // Same display name, another account: display names are not unique.
+    SavePlayer("player", "1.030r", "someone-else");
+    EnterSplash();
+    StepFrames(5);
+    EXPECT_TRUE(Splash()->SignInWarningMessage->activeSelf());
 }
 
 TEST_F(StartupTest, ACloudCopyWithoutTutorialRecordRestoresAFinishedTutorialAndTheTitleGoesToTown) {
