@@ -16,6 +16,17 @@ void IndividualLollipop::SetRandomColor(engine::Color color, bool isHardcore) {
     mr->SetSharedMaterial(std::move(copy));
 }
 
+void IndividualLollipop::SetHardcoreShift(bool isHardcore) {
+    if (mr && mr->sharedMaterial()) mr->sharedMaterial()->SetFloat("_HsvShift", isHardcore ? HARDCORE_HSV_SHIFT : 0.0f);
+}
+
+void LollipopObstacle::Start() {
+    BaseObstacleScript::Start();
+    // The run's difficulty may be read after the course was made; the colours stay, the shift follows it.
+    for (auto& lollipop : LollipopObjects)
+        if (lollipop) lollipop->SetHardcoreShift(IsHardcoreRun());
+}
+
 void LollipopObstacle::Awake() {
     rotationPerSecond = 360.0f / (TimeToFullyRotate * STEPS_PER_SECOND);
     if (playerDetector) playerDetector->SetCallback([this](bool detected) { PlayerDetectedCallback(detected); });

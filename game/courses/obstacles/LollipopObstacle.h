@@ -19,6 +19,7 @@ public:
     /// Hue shift of a lollipop in hardcore play (degrees).
     static constexpr float HARDCORE_HSV_SHIFT = 90.0f;
     void SetRandomColor(engine::Color color, bool isHardcore);
+    void SetHardcoreShift(bool isHardcore);
     engine::Ref<engine::MeshRenderer> mr;
 };
 
@@ -30,6 +31,7 @@ public:
     static constexpr float STEPS_PER_SECOND = 60.0f;
     enum State : int { WAITING = 0, TURNING = 1 };
 
+    void Start() override;
     void FixedUpdate() override;
     void MovePieces() override;
     void LoadObstacleData(const ObstacleAndChildrenSaveLoad* obstacleData) override;

@@ -100,8 +100,12 @@ TEST_F(Lollipop, EachLollipopWearsItsOwnCourseColourShiftedInHardcore) {
         EXPECT_EQ(mat->GetFloat("_HsvShift"), 0.0f);
     }
     EXPECT_NE(lollipop->LollipopObjects[0]->mr->sharedMaterial(), lollipop->LollipopObjects[1]->mr->sharedMaterial());
-    lollipop->LollipopObjects[0]->SetRandomColor(colours[0], true);
-    EXPECT_EQ(lollipop->LollipopObjects[0]->mr->sharedMaterial()->GetFloat("_HsvShift"), 90.0f);
+}
+
+TEST_F(Lollipop, InAHardcoreRunTheLollipopsAreHueShifted) {
+    lollipop = ObstacleOn<LollipopObstacle>(kLollipopHole);
+    PlayOn(kLollipopHole, Status::PRE_SHOT, true);
+    for (const auto& one : lollipop->LollipopObjects) EXPECT_EQ(one->mr->sharedMaterial()->GetFloat("_HsvShift"), 90.0f);
 }
 
 namespace {

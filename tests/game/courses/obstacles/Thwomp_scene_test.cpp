@@ -82,3 +82,23 @@ TEST_F(Thwomp, CyclesStopsInMidAirForATimeCrunchAndResumesFromASave) {
     EXPECT_EQ(again->currentStage, ThwompObstacle::RISING);
     ASSERT_TRUE(RunUntil([&] { return again->currentStage == ThwompObstacle::AT_TOP; }, 1.2f));
 }
+
+TEST_F(Thwomp, ARecordSavedDuringASquishSquishesTheBallAgainOnceBound) {
+    SetUpOn(Status::MID_SHOT);
+    BallUnderTheBlock();
+    ASSERT_TRUE(RunUntil([&] { return block->IsSquishing(); }, 2.0f));
+    const game::HoleObstacleSaveLoad saved = SaveHole(kThwompHole);
+    EXPECT_EQ(saved.HoleObstacleData.at(0).ObstacleData.at(0).xPos, 1.0f);
+    block->SquishingBall.Stop();
+    ball->RemoveBallStopPrevention(block->gameObject());
+    ball->transform()->SetLocalScale({1, 1, 1});
+
+    game::HoleObstacleManager* fresh = FreshHole(kThwompHole);
+    fresh->LoadObstacleSaveData(saved);
+    auto* again = static_cast<ThwompObstacle*>(fresh->NormalObstacles.at(0).get());
+    EXPECT_FALSE(again->IsSquishing());  // not before its hole is known
+    Step();
+    EXPECT_TRUE(again->IsSquishing());
+    EXPECT_FLOAT_EQ(ball->transform()->localScale().y, again->ballYScaleSquished);
+    EXPECT_TRUE(HeldBy(again->gameObject()));
+}
