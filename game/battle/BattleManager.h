@@ -190,6 +190,9 @@ private:
     engine::Routine AutoContinue();
     engine::CoroutineHandle resolveRoutine_;
     engine::CoroutineHandle autoClickContinueButton;
+    engine::CoroutineHandle processingToggleAuto;
+    engine::Routine DeferredToggleAutoMode();
+    void SwitchAutoMode();
     bool listening_ = false;
 };
 

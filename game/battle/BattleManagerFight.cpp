@@ -291,6 +291,21 @@ void BattleManager::EntityDoubleAttack(const EventPayload&) {
 }
 
 void BattleManager::ToggleAutoMode() {
+    if (!processingToggleAuto.running() && isFriendlyTurn && !gameOver && activeEntity && activeEntity->GetIsAttacking()) {
+        // A member mid-attack finishes its move first.
+        processingToggleAuto = StartCoroutine(DeferredToggleAutoMode());
+        return;
+    }
+    SwitchAutoMode();
+}
+
+engine::Routine BattleManager::DeferredToggleAutoMode() {
+    co_await engine::WaitUntil{[this] { return !activeEntity || !activeEntity->GetIsAttacking(); }};
+    processingToggleAuto = {};
+    SwitchAutoMode();
+}
+
+void BattleManager::SwitchAutoMode() {
     isUsingAutoMode = !isUsingAutoMode;
     if (!isFriendlyTurn || gameOver) return;
     Raise(AllGameEvents::UNBLUR_BACKGROUND);

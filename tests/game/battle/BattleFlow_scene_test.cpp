@@ -301,4 +301,54 @@ TEST_F(BattleFlow, ACleanseStripsThePartyAndGrantsItsUpgrades) {
     EXPECT_EQ(bm->cleanseData, "");
 }
 
+TEST_F(BattleFlow, ADoubleAttackStrikesAgainForOneMoveAndOnePayment) {
+    auto* strike = Keep(Strike("Swing", 1.0f, 4));
+    Party({{"Hero", {1000, 10, 100, 0}}}, strike);
+    Enemies({{"Slime", {1000, 1, 0, 0}}}, strike);
+    party[0]->AddToStat(HiddenStat::DOUBLE_ATTACK, 5.0f);
+    party[0]->mCurrentMana = 10;
+    Begin();
+    ASSERT_TRUE(bm->PerformAbility(party[0], 0, enemies[0]));
+    world().StepSeconds(Entity::ATTACK_MOTION_SECONDS + 0.05f);
+    EXPECT_TRUE(bm->isDoubleAttack);  // recorded between the strikes
+    EXPECT_EQ(bm->doubleAttackEntityList, std::vector<int>{0});
+    world().StepSeconds(Entity::ATTACK_MOTION_SECONDS);
+    EXPECT_EQ(enemies[0]->GetCurrentHealth(), 980);  // two strikes, never a third
+    EXPECT_EQ(party[0]->GetCurrentMana(), 6);
+    EXPECT_FALSE(bm->isDoubleAttack);
+    EXPECT_EQ(ai->turnsPlayed, 1);
+}
+
+TEST_F(BattleFlow, AMemberKilledByAnAilmentAtItsTurnStartGivesUpItsMove) {
+    auto* strike = Keep(Strike("Swing"));
+    Party({{"Hero", {1000, 1, 0, 0}}, {"Mate", {10, 1, 0, 0}}}, strike);
+    Enemies({{"Slime", {1000, 1, 0, 0}}}, strike);
+    Begin();
+    party[1]->ApplyAilment(AilmentTypes::POISON, 50, 2, "Poison", {});
+    PartyMove(0);
+    PartyMove(1);
+    world().StepSeconds(2.0f);  // the enemies' turn, then the party's: the poison kills the mate
+    EXPECT_TRUE(party[1]->IsDead());
+    EXPECT_TRUE(bm->isFriendlyTurn);
+    EXPECT_EQ(bm->movesLeftInTurn, 1);
+    const int enemyTurns = ai->turnsPlayed;
+    PartyMove(0);
+    EXPECT_EQ(ai->turnsPlayed, enemyTurns + 1);  // the hero's move was the last one owed
+}
+
+TEST_F(BattleFlow, AutomaticModeSwitchedMidAttackWaitsForTheMoveToEnd) {
+    auto* strike = Keep(Strike("Swing"));
+    Party({{"Hero", {1000, 1, 0, 0}}, {"Mate", {1000, 1, 0, 0}}}, strike);
+    Enemies({{"Slime", {1000, 1, 0, 0}}}, strike);
+    Begin();
+    ASSERT_TRUE(bm->PerformAbility(party[0], 0, enemies[0]));
+    bm->ToggleAutoMode();
+    EXPECT_FALSE(bm->GetIsAutoMode());
+    bm->ToggleAutoMode();  // a second press while one waits switches at once
+    EXPECT_TRUE(bm->GetIsAutoMode());
+    EXPECT_EQ(ai->turnsPlayed, 1);  // switched on, the AI took the party's turn
+    world().StepSeconds(Entity::ATTACK_MOTION_SECONDS + 0.05f);
+    EXPECT_FALSE(bm->GetIsAutoMode());  // and the waiting one switches back when the attack ends
+}
+
 }  // namespace

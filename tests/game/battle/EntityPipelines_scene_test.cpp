@@ -249,6 +249,16 @@ TEST_F(EntityPipelines, ASecondStrikeOnADeadTargetLandsNothing) {
     EXPECT_EQ(std::count_if(battleLog.lines.begin(), battleLog.lines.end(), [](const std::string& l) { return l.rfind("hit ", 0) == 0; }), 1);
 }
 
+TEST_F(EntityPipelines, BonusFractionsOfOneOrMoreAddAsTheyStand) {
+    auto* target = Make<Enemy>("Slime", {1000, 1, 0, 0});
+    Ailment burn;
+    burn.AilmentType = AilmentTypes::BURN;
+    burn.TurnDuration = 2;
+    EXPECT_EQ(target->DamageEntity(100, false, nullptr, 100, false, false, true, &burn, {}, 30, HiddenStat::PHYSICAL_RESISTANCE, false, 1.5f), 250);
+    EXPECT_EQ(target->CurrentEntityAilments[AilmentTypes::BURN].ailmentDamage, 30);
+    EXPECT_TRUE(texts.Has(CombatTextTypes::DAMAGE_BONUS, "150%"));
+}
+
 TEST(Abilities, InitDerivesTheTargetPattern) {
     struct Case { EffectType who; BasicEffectType basic; int start; int range; int direction; };
     const Case cases[] = {
