@@ -101,6 +101,51 @@ TEST_F(EntityPipelines, LifeStealOfBothKindsHalvesTheAmountFirst) {
     EXPECT_EQ(mate->GetCurrentHealth(), 550);
 }
 
+TEST_F(EntityPipelines, TeamLifeStealSharesAmongTheLivingTeammates) {
+    auto* attacker = Make<Player>("Hero", {1000, 1, 0, 0}, {{H::TEAM_LIFE_STEAL, 0.5f}});
+    std::vector<Entity*> mates;
+    for (const char* name : {"A", "B", "C", "D"}) {
+        auto* m = Make<Caddie>(name, {1000, 1, 0, 0});
+        m->mCurrentHealth = 100;
+        mates.push_back(m);
+    }
+    mates[3]->KillOfEnemyDiscretly();
+    attacker->FriendlyEntities = mates;
+    attacker->HandleLifeSteal(10);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(mates[static_cast<size_t>(i)]->GetCurrentHealth(), 101);  // 0.5 x (10 / 3)
+}
+
+TEST_F(EntityPipelines, ATeammateMayRedirectAHitAimedAtAnother) {
+    auto* attacker = Make<Player>("Hero", {100, 40, 0, 0});
+    auto* aimed = Make<Enemy>("Imp", {100, 1, 0, 0});
+    auto* guard = Make<Enemy>("Guard", {100, 1, 0, 0}, {{H::REDIRECT, 1.0f}});
+    aimed->FriendlyEntities = {guard};
+    auto strike = Strike("Jab");
+    StrikeOnce(attacker, aimed, strike.get());
+    EXPECT_EQ(aimed->GetCurrentHealth(), 100);
+    EXPECT_EQ(guard->GetCurrentHealth(), 60);
+    EXPECT_EQ(texts.Count(T::REDIRECT), 1);
+}
+
+TEST_F(EntityPipelines, ASavedEntityComesBackWithItsChangesAppliedAgain) {
+    auto* e = Make<Caddie>("Mate", {100, 10, 50, 5});
+    e->BuffEntity({BuffDebuffInfo(3, HiddenStatData(H::AEGIS, 0.2f))}, 0.0f);
+    e->ApplyDebuff({BuffDebuffInfo(2, HiddenStatData(H::ACCURACY, 0.1f))}, false, -1.0f);
+    e->ApplyAilment(AilmentTypes::SHOCK, 7, 2, "Shock", {});
+    e->mCurrentHealth = 42;
+    e->mCurrentShield = 3;
+    const std::string text = nlohmann::ordered_json(e->SaveEntityData()).dump();
+    EXPECT_EQ(text.substr(0, 95), "{\"currentHP\":42,\"currentMP\":0,\"currentStats\":{\"mMaxHealth\":100.0,\"mDamage\":10.0,\"mMaxMana\":50.0");
+
+    auto* back = Make<Caddie>("Mate", {100, 10, 50, 5});
+    back->LoadEntityData(nlohmann::ordered_json::parse(text).get<EntitySaveLoad>());
+    EXPECT_EQ(back->GetCurrentHealth(), 42);
+    EXPECT_EQ(back->GetCurrentShield(), 3);
+    EXPECT_FLOAT_EQ(back->Stat(H::AEGIS), 0.2f);
+    EXPECT_FLOAT_EQ(back->Stat(H::ACCURACY), 0.85f);  // the base 0.95 less the 0.1 debuff
+    EXPECT_EQ(back->CurrentEntityAilments[AilmentTypes::SHOCK].ailmentDamage, 7);
+}
+
 TEST_F(EntityPipelines, AilmentsKeepTheStrongerTotalAndTickAtTheBearersTurns) {
     auto* e = Make<Enemy>("Slime", {1000, 1, 0, 0});
     e->ApplyAilment(AilmentTypes::BURN, 30, 3, "Burn", {});
