@@ -22,6 +22,7 @@
 #include "game/live/WeeklyEventScheduleUI.h"
 #include "game/persistence/SaveLoadManager.h"
 #include "game/scenes/SceneWidgets.h"
+#include "game/scenes/TownPlayerData.h"
 #include "game/settings/IsTutorial.h"
 #include "game/settings/SettingsManager.h"
 #include "game/settings/SettingsManagerSaveLoad.h"
@@ -352,6 +353,8 @@ void BuildTown(bool tutorial) {
     pass->pixelDensity = PostProcess::FULL_PICTURE_DENSITY;
     settings->mainCam = camera;
 
+    const TownPlayerData player = BuildTownPlayerData();
+
     // The town's managers.
     GameObject* managers = GameObject::Create("Town Managers");
     auto* energy = managers->AddComponent<EnergyManager>();
@@ -430,8 +433,10 @@ void BuildTown(bool tutorial) {
     size_t carousel = 0;
     for (const TownUpgradeData* u : upgrades) carousel += u->isDuffyUpgrade ? 1 : 0;
     TownUpgradeManager* tum = BuildUpgradeScreen(clubhouse, carousel);
+    tum->wallet = player.wallet;
     bonuses->tum = tum;
     auto* upgradeRow = clubhouse->AddComponent<TownUpgradeSaveLoad>();
+    upgradeRow->wallet = player.wallet;
     upgradeRow->AllTownUpgrades = upgrades;
     upgradeRow->tumUI = tum;
 
@@ -467,14 +472,22 @@ void BuildTown(bool tutorial) {
     SettingsPanelBuilder::Build(overlay, *settings);
     LoadingScreenBuilder::Build(overlay);
 
-    // Save rows in load order: the in-session record first; the upgrade levels before anything
-    // priced by them; the time record last, since it pushes into the managers loaded before it.
+    hub->rewriteRecordsOnReset = player.rewriteOnReset;
+
+    // Save rows in load order: the in-session record first; the player record and inventory before
+    // the potions; the upgrade levels before anything priced by them; the time record last, since
+    // it pushes into the managers loaded before it.
     GameObject* saves = GameObject::Create("Save Manager");
     saves->SetActive(false);
     auto* manager = saves->AddComponent<SaveLoadManager>();
     manager->AllSceneSaveLoadData = {
         Row(settingsRow, Folder::PERSISTENT_DATA_FOLDER, File::SETTINGS_SAVE_DATA, true, true, false),
         Row(hub, Folder::PERSISTENT_DATA_FOLDER, File::IN_SESSIONS_DATA, true, true, false),
+        Row(player.progressRow, Folder::PERSISTENT_DATA_FOLDER, File::PLAYER_PROGRESS_DATA, true, true, true),
+        Row(player.playerRows, Folder::PERSISTENT_DATA_FOLDER, File::PLAYER_SAVE_DATA, true, true, true),
+        Row(player.playerRows, Folder::PERSISTENT_DATA_FOLDER, File::INVENTORY_SAVE_DATA, true, true, true),
+        Row(player.playerRows, Folder::PERSISTENT_DATA_FOLDER, File::COSMETIC_UNLOCK_DATA, true, true, true),
+        Row(player.playerRows, Folder::PERSISTENT_DATA_FOLDER, File::POTIONS_SAVE_DATA, true, true, true),
         Row(upgradeRow, Folder::PERSISTENT_DATA_FOLDER, File::TOWN_UPGRADE_SAVE_DATA, true, true, true),
         Row(timeRow, Folder::PERSISTENT_DATA_FOLDER, File::TIME_SAVE_DATA, true, true, true),
         Row(entrance, Folder::TEMP_DATA_FOLDER, File::COURSE_SAVE_TEMP, true, false, false),

@@ -2,6 +2,7 @@
 // course run, and Home bringing the player back to the town.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <nlohmann/json.hpp>
@@ -16,6 +17,7 @@
 #include "game/persistence/AESEncryption.h"
 #include "game/persistence/GameManagerSaveLoad.h"
 #include "game/persistence/SaveLoad.h"
+#include "game/persistence/SaveLoadManager.h"
 #include "game/scenes/GameManager.h"
 #include "game/scenes/GolfScene.h"
 #include "game/scenes/HomeTownScene.h"
@@ -115,6 +117,19 @@ TEST_F(HomeTownFlow, PlayPaysEnergyStartsACourseRunAndHomeReturnsToTown) {
     EXPECT_EQ(game::EnergyManager::Instance()->currentEstimatedEnergy, 95) << "the paid energy came back with the town";
     session = SaveLoad<game::GameManagerSaveLoad>::Load(Folder::PERSISTENT_DATA_FOLDER, File::IN_SESSIONS_DATA);
     EXPECT_FALSE(session->hasActiveSession);
+}
+
+TEST_F(HomeTownFlow, ThePlayerFilesLoadBeforeThePotionsAndTheTimeRecordLast) {
+    OpenTown();
+    auto* saves = engine::Object::FindObjectOfType<game::SaveLoadManager>();
+    ASSERT_NE(saves, nullptr);
+    std::vector<File> order;
+    for (const auto& row : saves->AllSceneSaveLoadData) order.push_back(row.FileName);
+    auto at = [&](File f) { return std::find(order.begin(), order.end(), f) - order.begin(); };
+    EXPECT_LT(at(File::PLAYER_SAVE_DATA), at(File::POTIONS_SAVE_DATA));
+    EXPECT_LT(at(File::INVENTORY_SAVE_DATA), at(File::POTIONS_SAVE_DATA));
+    EXPECT_LT(at(File::IN_SESSIONS_DATA), at(File::TOWN_UPGRADE_SAVE_DATA));
+    EXPECT_EQ(at(File::TIME_SAVE_DATA), static_cast<long>(order.size()) - 2) << "then only the run record, written on leaving";
 }
 
 TEST_F(HomeTownFlow, OfflinePlayAnywayStillPaysEnergy) {
