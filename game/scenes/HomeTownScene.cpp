@@ -263,11 +263,14 @@ TownUpgradeManager* BuildUpgradeScreen(GameObject* clubhouse, size_t carouselCou
     snap->centerPivot = RectOf(centre);
     snap->centerOnImage = true;
     snap->hasNoPadding = true;
+    // A carousel without padding gets its items once it is set up.
+    snap->Init();
     for (size_t p = 0; p < carouselCount; ++p) {
         GameObject* slot = Panel("Upgrade " + std::to_string(p), content, {0.5f, 0.5f}, {280.0f * static_cast<float>(p), 0}, {260, 260});
         tum->UpgradeOutlines.emplace_back(Fill(slot, Color::white(), false));
         tum->UpgradeBackgrounds.emplace_back(Fill(Panel("Back", slot, {0.5f, 0.5f}, {0, 0}, {244, 244}), Color::white(), false));
         tum->UpgradeReferenceImage.emplace_back(Fill(Panel("Picture", slot, {0.5f, 0.5f}, {0, 0}, {180, 180}), Color::white(), false));
+        snap->AddNewButton(slot);
     }
     tum->sp = snap;
     tum->CurrentUpgradeName = TextAt("Name", root, {0.5f, 1.0f}, {0, -330}, {840, 60}, "", FONT * 1.2f);

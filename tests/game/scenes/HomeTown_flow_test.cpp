@@ -10,6 +10,8 @@
 #include "engine/assets/DataStore.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
+#include "game/core/AllGameEvents.h"
+#include "game/core/EventManager.h"
 #include "game/courses/CourseRunRecords.h"
 #include "game/live/EnergyManager.h"
 #include "game/live/TimeManager.h"
@@ -130,6 +132,22 @@ TEST_F(HomeTownFlow, ThePlayerFilesLoadBeforeThePotionsAndTheTimeRecordLast) {
     EXPECT_LT(at(File::INVENTORY_SAVE_DATA), at(File::POTIONS_SAVE_DATA));
     EXPECT_LT(at(File::IN_SESSIONS_DATA), at(File::TOWN_UPGRADE_SAVE_DATA));
     EXPECT_EQ(at(File::TIME_SAVE_DATA), static_cast<long>(order.size()) - 2) << "then only the run record, written on leaving";
+}
+
+TEST_F(HomeTownFlow, TheClubhouseCarouselStepsThroughTheUpgrades) {
+    OpenTown();
+    auto* hub = engine::Object::FindObjectOfType<game::TownManagerScript>();
+    game::EventManager::TriggerEvent(game::AllGameEvents::TITLE_END_ANIM);
+    hub->ToggleClubHouse(true);
+    UiDriver ui(world());
+    ASSERT_TRUE(ui.Click(ui.FindButtonWithText("Town upgrades")));
+    Step();
+    EXPECT_TRUE(ui.FindByText("More Seats"));
+    EXPECT_TRUE(ui.FindByText("Lv. 0/5"));
+    ASSERT_TRUE(ui.Click(ui.FindButtonWithText(">")));
+    StepFrames(40);
+    EXPECT_TRUE(ui.FindByText("More Tables"));
+    EXPECT_FALSE(log().Contains("ScrollSnap: no item"));
 }
 
 TEST_F(HomeTownFlow, OfflinePlayAnywayStillPaysEnergy) {
