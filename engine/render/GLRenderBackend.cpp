@@ -4,6 +4,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <initializer_list>
 #include <vector>
@@ -20,7 +21,6 @@ constexpr const char* kFontRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSan
 constexpr const char* kFontBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 // Text is rasterised at this size and scaled; big enough that large labels stay crisp.
 constexpr float kFontBakeSize = 32.0f;
-constexpr float kOpaqueCutoff = 0.0f;
 constexpr float kAlphaTestCutoff = 0.5f;
 
 // A shader from one or more texts, in order (shared functions go between a head and a body).
@@ -164,7 +164,7 @@ struct GpuTexture {
 }  // namespace
 
 struct GLRenderBackend::Impl {
-    GLuint meshProgram = 0, skyProgram = 0, pixelProgram = 0, uiProgram = 0, uiDepthProgram = 0;
+    GLuint meshProgram = 0, cutoutProgram = 0, skyProgram = 0, pixelProgram = 0, uiProgram = 0, uiDepthProgram = 0;
     GLuint emptyVao = 0, uiVao = 0, uiVbo = 0, uiEbo = 0, whiteTex = 0, fontTex = 0;
     GLuint uiDepthVao = 0, uiDepthVbo = 0;
     Target frame, post;
@@ -262,22 +262,28 @@ struct GLRenderBackend::Impl {
     }
 
     void DrawItems(const std::vector<DrawItem>& items, const CameraPass& pass, bool transparent) {
-        GLuint p = meshProgram;
-        glUseProgram(p);
         Matrix4x4 vp = pass.view.projection * pass.view.view;
-        glUniformMatrix4fv(U(p, "uViewProj"), 1, GL_FALSE, vp.m);
-        glUniform3f(U(p, "uSunDir"), pass.sunDirection.x, pass.sunDirection.y, pass.sunDirection.z);
-        glUniform3f(U(p, "uSunColor"), pass.sunColor.r, pass.sunColor.g, pass.sunColor.b);
-        glUniform3f(U(p, "uAmbient"), pass.ambient.r, pass.ambient.g, pass.ambient.b);
-        glUniform3f(U(p, "uCamPos"), pass.view.position.x, pass.view.position.y, pass.view.position.z);
-        glUniform1i(U(p, "uFog"), pass.fog ? 1 : 0);
-        glUniform3f(U(p, "uFogColor"), pass.fogColor.r, pass.fogColor.g, pass.fogColor.b);
-        glUniform2f(U(p, "uFogRange"), pass.fogStart, pass.fogEnd);
-        glUniform1i(U(p, "uTex"), 0);
+        for (GLuint p : {meshProgram, cutoutProgram}) {
+            glUseProgram(p);
+            glUniformMatrix4fv(U(p, "uViewProj"), 1, GL_FALSE, vp.m);
+            glUniform3f(U(p, "uSunDir"), pass.sunDirection.x, pass.sunDirection.y, pass.sunDirection.z);
+            glUniform3f(U(p, "uSunColor"), pass.sunColor.r, pass.sunColor.g, pass.sunColor.b);
+            glUniform3f(U(p, "uAmbient"), pass.ambient.r, pass.ambient.g, pass.ambient.b);
+            glUniform3f(U(p, "uCamPos"), pass.view.position.x, pass.view.position.y, pass.view.position.z);
+            glUniform1i(U(p, "uFog"), pass.fog ? 1 : 0);
+            glUniform3f(U(p, "uFogColor"), pass.fogColor.r, pass.fogColor.g, pass.fogColor.b);
+            glUniform2f(U(p, "uFogRange"), pass.fogStart, pass.fogEnd);
+            glUniform1i(U(p, "uTex"), 0);
+        }
         glActiveTexture(GL_TEXTURE0);
+        GLuint current = cutoutProgram;
         for (const DrawItem& it : items) {
             const Material& m = *it.material;
             if (!m.shader() || !it.mesh || it.mesh->vertexCount() == 0) continue;
+            // Only alpha-tested materials can discard; the others keep the early depth test.
+            const bool cutout = m.IsKeywordEnabled("_ALPHATEST_ON");
+            const GLuint p = cutout ? cutoutProgram : meshProgram;
+            if (p != current) glUseProgram(current = p);
             ShaderProgram prog = m.shader()->program;
             int mode = prog == ShaderProgram::Lit ? 0 : prog == ShaderProgram::Particles ? 2 : prog == ShaderProgram::Sprite ? 3 : 1;
             glUniform1i(U(p, "uMode"), mode);
@@ -296,7 +302,7 @@ struct GLRenderBackend::Impl {
             auto tex = m.mainTexture();
             glUniform1i(U(p, "uHasTex"), tex ? 1 : 0);
             glBindTexture(GL_TEXTURE_2D, TextureOf(tex.get()));
-            glUniform1f(U(p, "uAlphaCutoff"), m.IsKeywordEnabled("_ALPHATEST_ON") ? kAlphaTestCutoff : kOpaqueCutoff);
+            if (cutout) glUniform1f(U(p, "uAlphaCutoff"), kAlphaTestCutoff);
             if (transparent) {
                 glEnable(GL_BLEND);
                 glBlendFunc(BlendOf(m.GetFloat("_SrcBlend")), BlendOf(m.GetFloat("_DstBlend")));
@@ -377,7 +383,10 @@ GLRenderBackend::GLRenderBackend() : impl_(std::make_unique<Impl>()) {
     Impl& d = *impl_;
     std::string err;
     d.meshProgram = Link(glsl::kMeshVertex, {glsl::kMeshFragmentHead, glsl::kHsvFunctions, glsl::kMeshFragmentBody}, err);
-    if (d.meshProgram) d.skyProgram = Link(glsl::kFullscreenVertex, {glsl::kSkyFragment}, err);
+    if (d.meshProgram)
+        d.cutoutProgram = Link(glsl::kMeshVertex, {glsl::kMeshFragmentHead, "#define ALPHA_CUTOFF\n", glsl::kHsvFunctions,
+                                                   glsl::kMeshFragmentBody}, err);
+    if (d.cutoutProgram) d.skyProgram = Link(glsl::kFullscreenVertex, {glsl::kSkyFragment}, err);
     if (d.skyProgram) d.pixelProgram = Link(glsl::kFullscreenVertex, {glsl::kPixelateFragment}, err);
     if (d.pixelProgram) d.uiProgram = Link(glsl::kUiVertex, {glsl::kUiFragmentHead, glsl::kHsvFunctions, glsl::kUiFragmentBody}, err);
     if (d.uiProgram) d.uiDepthProgram = Link(glsl::kUiDepthVertex, {glsl::kUiFragmentHead, glsl::kHsvFunctions, glsl::kUiFragmentBody}, err);
@@ -436,7 +445,7 @@ GLRenderBackend::~GLRenderBackend() {
         glDeleteBuffers(1, &m.ebo);
     }
     for (auto& [k, t] : d.textures) glDeleteTextures(1, &t.id);
-    GLuint progs[] = {d.meshProgram, d.skyProgram, d.pixelProgram, d.uiProgram, d.uiDepthProgram};
+    GLuint progs[] = {d.meshProgram, d.cutoutProgram, d.skyProgram, d.pixelProgram, d.uiProgram, d.uiDepthProgram};
     for (GLuint p : progs) glDeleteProgram(p);
     glDeleteVertexArrays(1, &d.uiDepthVao);
     glDeleteBuffers(1, &d.uiDepthVbo);
@@ -457,6 +466,36 @@ void GLRenderBackend::BeginFrame(int width, int height) {
     for (auto& [k, t] : d.textures) t.used = false;
 }
 
+namespace {
+
+// The pixelation's cells are no larger than the picture's pixels: each pixel samples itself.
+bool PixelationIsIdentity(const CameraPass& pass) {
+    const Material* m = pass.postProcess;
+    if (!m || !m->shader() || m->shader()->program != ShaderProgram::Pixelate) return true;
+    const float density = m->GetFloat("_PixelDensity");
+    if (density <= 0.0f) return true;
+    const Vector4 a = m->GetVector("_AspectRatioMultiplier");
+    const float cx = std::max(1.0f, std::floor(density * a.x)), cy = std::max(1.0f, std::floor(density * a.y));
+    return cx >= static_cast<float>(pass.width) && cy >= static_cast<float>(pass.height);
+}
+
+// Drawing in place gives what the copy would: the whole rectangle is cleared first (the copy
+// writes all of it) and nothing blends with the destination's alpha (the copy's is one).
+bool CopyIsIdentity(const CameraPass& pass) {
+    if (pass.clearFlags != CameraClearFlags::SolidColor && pass.clearFlags != CameraClearFlags::Skybox) return false;
+    for (const DrawItem& it : pass.transparent) {
+        const Material& m = *it.material;
+        if (!m.HasProperty("_SrcBlend")) continue;
+        for (const char* f : {"_SrcBlend", "_DstBlend"}) {
+            const auto b = static_cast<BlendFactor>(static_cast<int>(m.GetFloat(f)));
+            if (b == BlendFactor::DstAlpha || b == BlendFactor::OneMinusDstAlpha) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 void GLRenderBackend::DrawCamera(const CameraPass& pass) {
     if (!ok_) return;
     Impl& d = *impl_;
@@ -468,6 +507,10 @@ void GLRenderBackend::DrawCamera(const CameraPass& pass) {
     // With a post pass the picture is drawn on its own, then copied through the material.
     bool pixelate = pass.postProcess && pass.postProcess->shader() && pass.postProcess->shader()->program == ShaderProgram::Pixelate;
     bool post = pixelate || pass.gradeWeight > 0;
+    // A copy that changes nothing is skipped (it is a full-screen pass, dear without a GPU): the
+    // picture is drawn in place with its alpha kept at one, as the copy would leave it.
+    const bool inPlace = post && pass.gradeWeight <= 0 && PixelationIsIdentity(pass) && CopyIsIdentity(pass);
+    if (inPlace) post = false;
     if (post) {
         d.post.Ensure(pass.width, pass.height);
         glBindFramebuffer(GL_FRAMEBUFFER, d.post.fbo);
@@ -482,7 +525,7 @@ void GLRenderBackend::DrawCamera(const CameraPass& pass) {
     switch (pass.clearFlags) {
         case CameraClearFlags::Skybox:
         case CameraClearFlags::SolidColor:
-            glClearColor(pass.backgroundColor.r, pass.backgroundColor.g, pass.backgroundColor.b, pass.backgroundColor.a);
+            glClearColor(pass.backgroundColor.r, pass.backgroundColor.g, pass.backgroundColor.b, inPlace ? 1.0f : pass.backgroundColor.a);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
         case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
@@ -491,9 +534,15 @@ void GLRenderBackend::DrawCamera(const CameraPass& pass) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
+    if (inPlace) glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
     if (pass.clearFlags == CameraClearFlags::Skybox && pass.sky) d.DrawSky(pass);
     d.DrawItems(pass.opaque, pass, false);
     d.DrawItems(pass.transparent, pass, true);
+    if (inPlace) {
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        // As after the copy: camera canvases draw on top of the picture, not against its depth.
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
     if (post) {
         glBindFramebuffer(GL_FRAMEBUFFER, final->fbo);
         glViewport(pass.x, pass.y, pass.width, pass.height);

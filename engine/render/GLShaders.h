@@ -69,7 +69,9 @@ uniform float uAlphaCutoff;
 )";
 inline constexpr const char* kMeshFragmentBody = R"(
 void main() {
-    vec4 tex = uHasTex != 0 ? texture(uTex, vUV) : vec4(1.0);
+    // Sampled only when there is a texture: a software rasteriser pays for every sample.
+    vec4 tex = vec4(1.0);
+    if (uHasTex != 0) tex = texture(uTex, vUV);
     vec4 c;
     if (uMode == 2) {
         c = vColor * tex * (2.0 * uTintColor);
@@ -91,7 +93,9 @@ void main() {
         }
         c.rgb += uEmissionColor.rgb + c.rgb * uEmission;
     }
+#ifdef ALPHA_CUTOFF
     if (c.a < uAlphaCutoff) discard;
+#endif
     if (uFog != 0) {
         float d = distance(vWorld, uCamPos);
         float f = clamp((d - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-5), 0.0, 1.0);
