@@ -116,15 +116,17 @@ void Renderer::Render() {
     lastDrawCount_ = 0;
     auto cams = cameras();
     lastCameraCount_ = static_cast<int>(cams.size());
+    // Without pixels, collecting and sorting draw items would only be thrown away.
+    const bool draws = backend_->drawsPixels();
     for (Camera* cam : cams) {
         Engine::Current().SafeCall("OnPreRender", cam, [&] { cam->onPreRender.Invoke(cam); });
-        if (!cam->isActiveAndEnabled()) continue;
+        if (!cam->isActiveAndEnabled() || !draws) continue;
         CameraPass pass = BuildPass(*cam);
         lastDrawCount_ += static_cast<int>(pass.opaque.size() + pass.transparent.size());
         backend_->DrawCamera(pass);
         // Its canvases go into its texture now, so whatever shows the texture this frame (a
         // later camera, a raw image) shows them too.
-        if (cam->targetTexture && backend_->drawsPixels()) {
+        if (cam->targetTexture) {
             Canvas2D flat;
             Engine::Current().SafeCall("UI pass", cam, [&] { DrawUiLayersOf(*cam, flat); });
             backend_->DrawCanvasInto(flat, *cam->targetTexture);

@@ -4,8 +4,8 @@
 // the same texture), then the UI pass on top, through the current backend.
 //
 // The backend is the null one until a host sets another (the window host sets the OpenGL one).
-// With the null backend everything but the pixels still happens: hooks run, draw lists are
-// collected and counted, particle and trail simulations advance.
+// With the null backend a frame does no drawing work: cameras' pre-render hooks and the added UI
+// passes still run, particle and trail simulations advance, but no draw list is collected.
 #include <functional>
 #include <memory>
 #include <string>
@@ -63,13 +63,15 @@ public:
     bool ReadScreen(Texture2D& out) { return backend_->ReadScreen(out); }
     bool ReadRenderTexture(const RenderTexture& rt, Texture2D& out) { return backend_->ReadRenderTexture(rt, out); }
 
-    /// Items drawn in the last frame, all cameras together (the null backend counts too).
+    /// Items drawn in the last frame, all cameras together (none with the null backend).
     int lastFrameDrawCount() const { return lastDrawCount_; }
     int lastFrameCameraCount() const { return lastCameraCount_; }
     const Canvas2D& lastCanvas() const { return canvas_; }
 
-private:
+    /// What `cam` would draw now: its view and its sorted draw items.
     CameraPass BuildPass(Camera& cam);
+
+private:
     std::unique_ptr<RenderBackend> backend_;
     std::vector<Ref<Camera>> cameras_;
     std::vector<Ref<Light>> lights_;

@@ -1,5 +1,5 @@
 // Camera conversions, the main-camera lookup, shared versus per-renderer materials and particle
-// counts over time, on the null backend.
+// counts over time, on the null backend (which collects no draw items in its frames).
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -214,20 +214,26 @@ TEST_F(RenderUnit, EachSubMeshDrawsWithItsMaterialSlot) {
         std::vector<std::shared_ptr<Material>> slots;
         int drawn;
     } cases[] = {{{lit, lit}, 2}, {{lit}, 2}, {{nullptr, lit}, 1}, {{}, 0}};
+    auto drawn = [] {
+        CameraPass pass = Renderer::Instance().BuildPass(*Camera::main());
+        return static_cast<int>(pass.opaque.size() + pass.transparent.size());
+    };
     for (auto& c : cases) {
         r->SetSharedMaterials(c.slots);
         Step();
-        EXPECT_EQ(Renderer::Instance().lastFrameDrawCount(), c.drawn) << c.slots.size();
+        EXPECT_EQ(drawn(), c.drawn) << c.slots.size();
     }
     r->SetSharedMaterials({lit, lit});
+    Step();
+    EXPECT_EQ(Renderer::Instance().lastFrameDrawCount(), 0) << "a frame without pixels collects nothing";
     r->SetEnabled(false);
     Step();
-    EXPECT_EQ(Renderer::Instance().lastFrameDrawCount(), 0);
+    EXPECT_EQ(drawn(), 0);
     r->SetEnabled(true);
     ball->SetLayer(8);
     Camera::main()->cullingMask = ~(1u << 8);
     Step();
-    EXPECT_EQ(Renderer::Instance().lastFrameDrawCount(), 0);
+    EXPECT_EQ(drawn(), 0);
     // World bounds follow the object.
     ball->transform()->SetPosition({5, 0, 0});
     EXPECT_NEAR(r->bounds().center.x, 5.5f, 1e-4f);
