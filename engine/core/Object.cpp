@@ -72,6 +72,7 @@ void Component::StopAllCoroutines() { Engine::Current().StopCoroutinesOf(this); 
 void Transform::OnTransformChanged() {}
 
 void Transform::MarkChanged() {
+    stale_ = kAllStale;
     hasChanged = true;
     ++changeCount_;
     OnTransformChanged();
@@ -126,13 +127,21 @@ Vector3 Transform::InverseTransformVector(Vector3 v) const {
 }
 
 Vector3 Transform::position() const {
-    Transform* par = parent();
-    return par ? par->TransformPoint(localPosition_) : localPosition_;
+    if (stale_ & kStalePosition) {
+        Transform* par = parent();
+        worldPosition_ = par ? par->TransformPoint(localPosition_) : localPosition_;
+        stale_ &= static_cast<uint8_t>(~kStalePosition);
+    }
+    return worldPosition_;
 }
 
 Quaternion Transform::rotation() const {
-    Transform* par = parent();
-    return par ? par->rotation() * localRotation_ : localRotation_;
+    if (stale_ & kStaleRotation) {
+        Transform* par = parent();
+        worldRotation_ = par ? par->rotation() * localRotation_ : localRotation_;
+        stale_ &= static_cast<uint8_t>(~kStaleRotation);
+    }
+    return worldRotation_;
 }
 
 void Transform::SetPosition(Vector3 p) {
@@ -151,8 +160,12 @@ void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
 }
 
 Vector3 Transform::lossyScale() const {
-    Transform* par = parent();
-    return par ? Vector3::Scale(par->lossyScale(), localScale_) : localScale_;
+    if (stale_ & kStaleScale) {
+        Transform* par = parent();
+        worldScale_ = par ? Vector3::Scale(par->lossyScale(), localScale_) : localScale_;
+        stale_ &= static_cast<uint8_t>(~kStaleScale);
+    }
+    return worldScale_;
 }
 
 void Transform::LookAt(Vector3 worldPoint, Vector3 worldUp) {

@@ -254,6 +254,13 @@ private:
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
+    // The world pose, read far more often than it changes: each part is worked out again on the
+    // first read after this transform or one above it changed (MarkChanged reaches them all).
+    enum : uint8_t { kStalePosition = 1, kStaleRotation = 2, kStaleScale = 4, kAllStale = 7 };
+    mutable uint8_t stale_ = kAllStale;
+    mutable Vector3 worldPosition_;
+    mutable Quaternion worldRotation_;
+    mutable Vector3 worldScale_ = Vector3::one();
 };
 
 // ---------------------------------------------------------------------------------------------
