@@ -1,10 +1,8 @@
 #include "engine/host/HeadlessHost.h"
 
-#include <chrono>
-#include <thread>
-
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/host/FramePacer.h"
 
 namespace engine {
 
@@ -18,18 +16,11 @@ float FrameSeconds() {
 }  // namespace
 
 int HeadlessHost::Run(Engine& engine, const HostOptions& options) {
-    using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
+    FramePacer pacer;
     for (int64_t frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
         if (engine.quitRequested()) break;
         float dt = FrameSeconds();
-        if (options.realtime) {
-            auto target = last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(dt));
-            std::this_thread::sleep_until(target);
-            auto now = Clock::now();
-            dt = std::chrono::duration<float>(now - last).count();
-            last = now;
-        }
+        if (options.realtime) dt = pacer.Wait(FramePacer::PeriodOf(dt));
         engine.Tick(dt);
     }
     engine.SendApplicationQuit();

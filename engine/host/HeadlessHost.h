@@ -1,5 +1,6 @@
 #pragma once
-// Runs the frame loop without a window: the real clock paces frames at the target frame rate.
+// Runs the frame loop without a window: the real clock paces frames at the target frame rate, on
+// a fixed schedule.
 #include <cstdint>
 
 namespace engine {

@@ -2,15 +2,14 @@
 
 #include <SDL.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <iostream>
-#include <thread>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/host/FramePacer.h"
 #include "engine/input/Input.h"
 #include "engine/render/GLRenderBackend.h"
 #include "engine/render/GlSurface.h"
@@ -152,6 +151,48 @@ float FrameSeconds(const Window& w) {
     return 1.0f / static_cast<float>(fps);
 }
 
+/// Lets the display pace frames where it can: vsync (no tearing) when the target frame rate is
+/// the refresh rate or divides it (every second refresh for 30 on 60 Hz), else frames sleep to
+/// the schedule. A driver that accepts vsync but does not wait for the refresh (a virtual
+/// display, a hidden window) is caught by its too-short frames and paced by sleeping instead.
+class DisplayPacing {
+public:
+    /// Whether the swap waits for the display this frame; re-chosen when the target changes.
+    bool Update(const Window& w) {
+        const int target = Application::targetFrameRate();
+        if (target != target_ || !chosen_) {
+            chosen_ = true;
+            target_ = target;
+            const int rate = w.refreshRate > 0 ? w.refreshRate : kFallbackRefreshRate;
+            int interval = 0;
+            if (target <= 0 || target == rate) interval = 1;
+            else if (target < rate && rate % target == 0) interval = rate / target;
+            if (broken_) interval = 0;
+            interval_ = (interval > 0 && SDL_GL_SetSwapInterval(interval) == 0) ? interval : 0;
+            if (interval_ == 0) SDL_GL_SetSwapInterval(0);
+            fastFrames_ = 0;
+        }
+        return interval_ > 0;
+    }
+    /// Called with each display-paced frame's length against the frame time expected.
+    void Check(float dt, float expected) {
+        if (interval_ == 0) return;
+        fastFrames_ = dt < expected * kTooFast ? fastFrames_ + 1 : 0;
+        if (fastFrames_ < kFastFramesToGiveUp) return;
+        broken_ = true;
+        chosen_ = false;
+    }
+
+private:
+    static constexpr float kTooFast = 0.6f;
+    static constexpr int kFastFramesToGiveUp = 30;
+    int target_ = 0;
+    int interval_ = 0;
+    int fastFrames_ = 0;
+    bool chosen_ = false;
+    bool broken_ = false;
+};
+
 }  // namespace
 
 bool WindowHost::CanOpenWindow(std::string& why) {
@@ -218,19 +259,23 @@ int WindowHost::Run(Engine& engine, const HostOptions& options) {
         });
     w.UpdateScreen();
 
-    using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
+    FramePacer pacer;
+    DisplayPacing display;
     for (int64_t frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) HandleEvent(e, w, engine);
         if (engine.quitRequested()) break;
         ApplySleepTimeout(w);
-        float dt = FrameSeconds(w);
+        const float frameTime = FrameSeconds(w);
+        float dt = frameTime;
         if (options.realtime) {
-            std::this_thread::sleep_until(last + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(dt)));
-            auto now = Clock::now();
-            dt = std::chrono::duration<float>(now - last).count();
-            last = now;
+            // With vsync the previous swap already waited for the display.
+            if (display.Update(w)) {
+                dt = pacer.Begin(FramePacer::Clock::now());
+                if (frame > 0) display.Check(dt, frameTime);
+            } else {
+                dt = pacer.Wait(FramePacer::PeriodOf(frameTime));
+            }
         }
         engine.Tick(dt);
         surface->Swap();
