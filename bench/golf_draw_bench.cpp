@@ -6,6 +6,8 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include <time.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +25,13 @@ using namespace bench_support;
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
+
+// All threads together: the rasteriser's workers too. Steadier than wall time on a busy machine.
+double ProcessCpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
 
 void BM_GolfDrawBallRolling(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -51,14 +60,18 @@ void BM_GolfDrawBallRolling(benchmark::State& state) {
         return;
     }
     using Clock = std::chrono::steady_clock;
-    std::vector<double> rollingMs;
+    std::vector<double> rollingMs, cpuMs;
     for (auto _ : state) {
         h.KeepRolling();
         const auto start = Clock::now();
+        const double cpuStart = ProcessCpuSeconds();
         h.engine->Tick(kFrame);
         glFinish();
         const double spent = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        if (h.rolling()) rollingMs.push_back(spent);
+        if (h.rolling()) {
+            rollingMs.push_back(spent);
+            cpuMs.push_back((ProcessCpuSeconds() - cpuStart) * 1e3);
+        }
     }
     if (const char* shot = std::getenv("FAIRLUNE_BENCH_SCREENSHOT")) engine::Renderer::Instance().CaptureScreenshot(shot);
     h.engine->Tick(kFrame);
@@ -69,10 +82,12 @@ void BM_GolfDrawBallRolling(benchmark::State& state) {
     state.counters["median_ms"] = median;
     state.counters["p99_ms"] = p99;
     state.counters["frame_ratio"] = median / kFrameBudgetMs;
+    const double cpu = Quantile(cpuMs, 0.5);
+    state.counters["cpu_ms"] = cpu;
     state.counters["rolling_frames"] = static_cast<double>(rollingMs.size());
-    std::printf("golf scene drawn at %dx%d on %s (%s), ball rolling: median %.3f ms, p99 %.3f ms, %.3f of a %.1f ms frame\n",
+    std::printf("golf scene drawn at %dx%d on %s (%s), ball rolling: median %.3f ms, p99 %.3f ms, %.3f of a %.1f ms frame; CPU of all threads %.3f ms\n",
                 kWidth, kHeight, device.c_str(), engine::GlSurface::VideoDriver().c_str(), median, p99, median / kFrameBudgetMs,
-                kFrameBudgetMs);
+                kFrameBudgetMs, cpu);
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 // Saving and loading a town scene's records through SaveLoadManager, against the bare cost of the
-// same work: AES-128-CBC of the same JSON bytes with OpenSSL and an atomic write (or a read and a
-// decryption). Both are timed inside the same iteration, alternating which goes first, and the
-// ratio is reported per run: these machines are too noisy to compare figures across runs.
+// same work done by hand, like for like:
+//  * save: the manager serialises every record, encrypts it and writes it atomically; the raw side
+//    encrypts the same JSON bytes (AES-128-CBC with OpenSSL) and writes them atomically.
+//  * load: the manager builds the town scene, whose rows read, decrypt and parse their files into
+//    records; the raw side reads, decrypts and parses the same files into the same records.
+// Both are timed inside the same iteration, alternating which goes first, and the ratio is
+// reported per run: these machines are too noisy to compare figures across runs.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <openssl/evp.h>
@@ -278,13 +282,14 @@ using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
 
-void Report(benchmark::State& state, const Harness& h, double managerSeconds, double rawSeconds) {
+void Report(benchmark::State& state, const Harness& h, double managerSeconds, double rawSeconds, const char* what) {
     double passes = static_cast<double>(state.iterations());
     state.counters["files"] = static_cast<double>(TownFiles().size());
     state.counters["json_kb"] = static_cast<double>(h.totalBytes()) / 1024.0;
     state.counters["manager_ms"] = managerSeconds * 1e3 / passes;
     state.counters["raw_ms"] = rawSeconds * 1e3 / passes;
     state.counters["ratio"] = rawSeconds > 0 ? managerSeconds / rawSeconds : 0.0;
+    state.SetLabel(what);
 }
 
 // The manager's save on "LoadingGolfScene": every row, serialised, encrypted and written atomically.
@@ -330,11 +335,11 @@ void BM_SaveTownRecords(benchmark::State& state) {
             return;
         }
     }
-    Report(state, h, managerSeconds, rawSeconds);
+    Report(state, h, managerSeconds, rawSeconds, "manager: serialise+encrypt+atomic write; raw: encrypt+atomic write");
 }
 
 // The manager's load at scene creation (scene building included: that is where rows load), against
-// reading and decrypting the same files.
+// reading, decrypting and parsing the same files into the same records.
 void BM_LoadTownRecords(benchmark::State& state) {
     Harness h;
     for (size_t i = 0; i < h.records().size(); ++i) {
@@ -342,7 +347,7 @@ void BM_LoadTownRecords(benchmark::State& state) {
         raw::AtomicWrite(h.RawPath(i), raw::Encrypt(h.texts()[i], h.key()));
     }
     double managerSeconds = 0, rawSeconds = 0;
-    size_t rawChars = 0;
+    size_t rawEntries = 0;
     bool managerFirst = true;
     for (auto _ : state) {
         h.LeaveTown();
@@ -355,8 +360,9 @@ void BM_LoadTownRecords(benchmark::State& state) {
             auto t = Clock::now();
             for (size_t i = 0; i < h.texts().size(); ++i) {
                 std::string text = raw::Decrypt(raw::ReadAll(h.RawPath(i)), h.key());
-                rawChars += text.size();
-                benchmark::DoNotOptimize(text.data());
+                BenchRecord record = nlohmann::json::parse(text).get<BenchRecord>();
+                rawEntries += record.entries.size();
+                benchmark::DoNotOptimize(record.entries.data());
             }
             rawSeconds += Seconds(t);
         };
@@ -369,7 +375,7 @@ void BM_LoadTownRecords(benchmark::State& state) {
         }
         managerFirst = !managerFirst;
     }
-    benchmark::DoNotOptimize(rawChars);
+    benchmark::DoNotOptimize(rawEntries);
     if (!h.manager || h.manager->ErrorThrownDoNotSave) {
         state.SkipWithError("the manager failed to load the town's records");
         return;
@@ -380,7 +386,7 @@ void BM_LoadTownRecords(benchmark::State& state) {
             return;
         }
     }
-    Report(state, h, managerSeconds, rawSeconds);
+    Report(state, h, managerSeconds, rawSeconds, "manager: scene build+read+decrypt+parse; raw: read+decrypt+parse");
 }
 
 }  // namespace
