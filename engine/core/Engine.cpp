@@ -91,6 +91,7 @@ void Engine::LogEscaped(const char* where, const Component* c, std::exception_pt
 // --- lifecycle ---------------------------------------------------------------------------------
 
 void Engine::RegisterComponent(Component* c) {
+    NoteHierarchyChanged();
     c->order_ = nextSeq_++;
     if (dynamic_cast<Transform*>(c)) return;  // transforms take no lifecycle calls
     components_.push_back({Ref<Component>(c), 0, c->order_});
@@ -246,12 +247,14 @@ void Engine::MarkDestroying(GameObject* go) {
 }
 
 void Engine::MarkDead(GameObject* go) {
+    NoteHierarchyChanged();
     for (auto& ch : go->children()) MarkDead(ch.get());
     for (auto& c : go->components()) c->lifeToken()->alive = false;
     go->lifeToken()->alive = false;
 }
 
 void Engine::Bury(Object* obj) {
+    NoteHierarchyChanged();
     // Detach the owning pointer now; memory is freed at the end of the frame so a callback that
     // destroyed its own object can still return safely.
     if (auto* go = dynamic_cast<GameObject*>(obj)) {

@@ -10,7 +10,11 @@ namespace engine {
 
 namespace {
 std::atomic<uint64_t> gNextInstanceId{1};
-}
+std::atomic<uint64_t> gHierarchyRevision{1};
+}  // namespace
+
+uint64_t HierarchyRevision() { return gHierarchyRevision.load(std::memory_order_relaxed); }
+void NoteHierarchyChanged() { gHierarchyRevision.fetch_add(1, std::memory_order_relaxed); }
 
 Object::Object() : instanceId_(gNextInstanceId++), life_(std::make_shared<LifeToken>()) { life_->object = this; }
 
@@ -50,6 +54,7 @@ bool Component::CompareTag(std::string_view t) const { return gameObject_->Compa
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
+    NoteHierarchyChanged();
     if (!alive() || !gameObject_) return;
     if (value)
         Engine::Current().EnableComponent(this);
@@ -257,6 +262,7 @@ void Transform::SetSiblingIndex(int index) {
     list.erase(it);
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, std::move(owned));
+    NoteHierarchyChanged();
     MarkChanged();
 }
 
@@ -276,6 +282,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Quaternion wr = rotation();
     Vector3 ws = lossyScale();
     bool wasActive = go->activeInHierarchy();
+    NoteHierarchyChanged();
 
     Scene* oldRootScene = go->parent() ? nullptr : go->scene_;
     auto& from = SiblingList(go);
@@ -382,6 +389,7 @@ void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
     bool was = activeInHierarchy();
     activeSelf_ = value;
+    NoteHierarchyChanged();
     bool now = activeInHierarchy();
     if (was == now || Engine::Current().building()) return;
     if (now)

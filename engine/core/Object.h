@@ -36,6 +36,12 @@ struct Collision;
 class CoroutineHandle;
 class Routine;
 
+/// Counts changes to the shape of the object tree and what in it is live: objects and components
+/// made or destroyed, reparented, reordered, switched on or off. Lists built by walking the tree
+/// keep the count they were built at and walk again only when it moved.
+uint64_t HierarchyRevision();
+void NoteHierarchyChanged();
+
 /// Shared between an object and every handle to it; outlives the object.
 struct LifeToken {
     Object* object = nullptr;

@@ -134,19 +134,35 @@ void Canvas::OnDisable() {
 }
 
 namespace {
-void CollectGraphics(const GameObject* go, const Canvas* layer, std::vector<Graphic*>& out) {
+template <class Nested>
+void CollectGraphics(const GameObject* go, const Canvas* layer, std::vector<Graphic*>& out, Nested& nested) {
     if (!go->activeInHierarchy()) return;
-    if (auto* c = go->GetComponent<Canvas>(); c && c != layer && c->enabled() && c->isLayer()) return;
+    if (auto* c = go->GetComponent<Canvas>(); c && c != layer && c->enabled()) {
+        nested.push_back({Ref<Canvas>(c), c->overrideSorting});
+        if (c->isLayer()) return;
+    }
     for (auto* g : go->GetComponents<Graphic>())
         if (g->enabled()) out.push_back(g);
-    for (auto& ch : go->children()) CollectGraphics(ch.get(), layer, out);
+    for (auto& ch : go->children()) CollectGraphics(ch.get(), layer, out, nested);
 }
 }  // namespace
 
+bool Canvas::GraphicsCurrent() const {
+    if (graphicsRevision_ != HierarchyRevision() || graphicsActive_ != isActiveAndEnabled()) return false;
+    for (const NestedCanvas& n : nested_)
+        if (!n.canvas || n.canvas->overrideSorting != n.overrideSorting) return false;
+    return true;
+}
+
 std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const {
-    std::vector<Graphic*> out;
-    if (isActiveAndEnabled()) CollectGraphics(gameObject(), this, out);
-    return out;
+    if (!GraphicsCurrent()) {
+        graphics_.clear();
+        nested_.clear();
+        graphicsActive_ = isActiveAndEnabled();
+        if (graphicsActive_) CollectGraphics(gameObject(), this, graphics_, nested_);
+        graphicsRevision_ = HierarchyRevision();
+    }
+    return graphics_;
 }
 
 float CanvasScaler::ScaleFor(Vector2 screen) const {

@@ -78,6 +78,17 @@ private:
     int sortingOrder_ = 0;
     float scaleFactor_ = 1.0f;
     uint64_t enableSeq_ = 0;
+    // The graphics list, walked again only when the tree changed or a nested canvas met on the
+    // walk switched its own sorting (which decides whether its graphics belong here).
+    struct NestedCanvas {
+        Ref<Canvas> canvas;
+        bool overrideSorting;
+    };
+    mutable std::vector<Graphic*> graphics_;
+    mutable std::vector<NestedCanvas> nested_;
+    mutable uint64_t graphicsRevision_ = 0;
+    mutable bool graphicsActive_ = false;
+    bool GraphicsCurrent() const;
 };
 
 enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
