@@ -44,32 +44,32 @@ TEST(FramePacer, ADisplayPacedFrameBecomesTheScheduleReference) {
 
 class HeadlessPacing : public testing_support::EngineTest {};
 
-TEST_F(HeadlessPacing, TheRealClockHostMeetsTheFrameRateOnAverage) {
-    Application::SetTargetFrameRate(200);
+TEST_F(HeadlessPacing, TheRealClockHostKeepsToItsScheduleFromTheStart) {
+    Application::SetTargetFrameRate(100);
     int frames = 0;
-    Clock::time_point first, last;
+    Clock::time_point last;
     struct Stamp final : EngineModule {
         int* frames;
-        Clock::time_point* first;
         Clock::time_point* last;
         void BeginFrame() override {
             *last = Clock::now();
-            if ((*frames)++ == 0) *first = *last;
+            ++*frames;
         }
     };
     auto& stamp = engine().GetOrAddModule<Stamp>();
     stamp.frames = &frames;
-    stamp.first = &first;
     stamp.last = &last;
     HostOptions o;
-    o.frames = 41;
+    o.frames = 30;
+    const Clock::time_point start = Clock::now();
     HeadlessHost().Run(engine(), o);
     Application::SetTargetFrameRate(-1);
-    ASSERT_EQ(frames, 41);
-    const double mean = std::chrono::duration<double, std::milli>(last - first).count() / 40.0;
-    EXPECT_GT(mean, 4.9);
-    // Sleeping a whole frame time from each wake-up would add every oversleep to every frame.
-    EXPECT_LT(mean, 5.25);
+    ASSERT_EQ(frames, 30);
+    // Frame n is due n periods after the start: never sooner, and only the last wake-up's delay
+    // (or a stall on a busy machine) adds to the whole.
+    const double mean = std::chrono::duration<double, std::milli>(last - start).count() / 30.0;
+    EXPECT_GE(mean, 9.99);
+    EXPECT_LT(mean, 10.5);
 }
 
 }  // namespace
