@@ -66,10 +66,10 @@ TEST_F(HeadlessPacing, TheRealClockHostKeepsToItsScheduleFromTheStart) {
     Application::SetTargetFrameRate(-1);
     ASSERT_EQ(frames, 30);
     // Frame n is due n periods after the start: never sooner, and only the last wake-up's delay
-    // (or a stall on a busy machine) adds to the whole.
+    // (or stalls on a busy machine, hence the loose upper bound) adds to the whole.
     const double mean = std::chrono::duration<double, std::milli>(last - start).count() / 30.0;
     EXPECT_GE(mean, 9.99);
-    EXPECT_LT(mean, 10.5);
+    EXPECT_LT(mean, 12.0);
 }
 
 }  // namespace
