@@ -52,6 +52,9 @@ inline json ObstacleParameters(const std::string& kind) {
     if (kind == "JellybeanStackObstacle") return {{"maxHealth", 2}};
     // The block waits at the top at first, so the lane is open when the hole starts.
     if (kind == "ThwompObstacle") return {{"startThwompOnTop", true}};
+    if (kind == "PoisonCloudObstacle")
+        return {{"InitalTimeDelay", 1.0}, {"TimeBetweenPoisons", 1.5}, {"TimeToMoveToNextPoisonSpot", 1.5}, {"TimeBeforeDroppingPoison", 0.5},
+                {"TimeForPoisonToDrop", 0.6}, {"TimeForPoisonToRemain", 3.0}, {"poisonSize", 1.2}};
     if (kind == "PotBoost") return {{"boostType", "HEAL"}, {"minHealingOrMana", 20}, {"maxHealingOrMana", 35}};
     if (kind == "EggManagerObstacle") return {{"eggCount", 3}, {"maxHealth", 1}};
     return json::object();

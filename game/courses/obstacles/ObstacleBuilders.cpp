@@ -15,6 +15,7 @@
 #include "game/courses/obstacles/WindVentObstacle.h"
 #include "game/courses/obstacles/WindmillObstacleScript.h"
 #include "game/courses/obstacles/JellybeanStackObstacle.h"
+#include "game/courses/obstacles/PoisonCloudObstacle.h"
 #include "game/courses/obstacles/PotBoost.h"
 
 namespace game {
@@ -33,6 +34,7 @@ ObstacleBuilder FindObstacleBuilder(const std::string& kind) {
         {"GumdropObstacle", &GumdropObstacle::Build},
         {"PendulumObstacleScript", &PendulumObstacleScript::Build},
         {"JellybeanStackObstacle", &JellybeanStackObstacle::Build},
+        {"PoisonCloudObstacle", &PoisonCloudObstacle::Build},
         {"PotBoost", &PotBoost::Build},
     };
     auto it = builders.find(kind);

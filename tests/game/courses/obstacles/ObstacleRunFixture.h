@@ -27,7 +27,7 @@ protected:
     template <class T> T* Find(int& hole) const {
         for (int i = 0; i < 18; ++i)
             for (T* o : Container(i)->GetComponentsInChildren<T>(true)) {
-                auto* placement = o->gameObject()->template GetComponent<game::ObstaclePlacement>();
+                auto* placement = o->gameObject()->template GetComponentInParent<game::ObstaclePlacement>(true);
                 if (placement && !placement->hardcore) {
                     hole = i;
                     return o;
