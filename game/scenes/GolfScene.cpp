@@ -16,6 +16,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "game/scenes/CannonBarBuilder.h"
 #include "game/scenes/HealthCanvasBuilder.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Slider.h"
@@ -450,6 +451,7 @@ GolfHalf BuildGolfHalf(GameObject* root) {
     GameObject* canvas = OverlayCanvas("Golf Canvas", root);
     // Before the course is built: health obstacles take their bars from it when they wake.
     health_canvas::Build(root);
+    cannon_bar::Build(root);
     BuildGolfInterface(canvas, h, abilities, home);
     return h;
 }

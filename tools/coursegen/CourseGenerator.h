@@ -47,7 +47,10 @@ inline const std::array<CourseInfo, 3>& CourseList() {
 inline const std::vector<std::string>& ObstacleKinds() { return game::KnownObstacleKinds(); }
 
 inline json ObstacleParameters(const std::string& kind) {
-    if (kind == "BossWormObstacle" || kind == "SmallWormObstacle") return {{"circleRadius", 1.5}, {"numberOfNodesPerQuadrant", 4}};
+    if (kind == "BossWormObstacle") return {{"circleRadius", 1.5}, {"numberOfNodesPerQuadrant", 4}};
+    // Out of the ground to about ball-lifting height; the ball is carried about as high.
+    if (kind == "SmallWormObstacle") return {{"isVerticalWorm", true}, {"WormMaxHeight", 0.6}, {"InitialStartDelay", 0.5}};
+    if (kind == "CannonObstacle") return {{"cannonAngle", 45}, {"timeForArrowMovement", 1.0}};
     if (kind == "PressurePlateManagerObstacle") return {{"plateCount", 3}};
     if (kind == "JellybeanStackObstacle") return {{"maxHealth", 2}};
     // The block waits at the top at first, so the lane is open when the hole starts.
@@ -196,6 +199,15 @@ inline json HoleLayout(const CourseInfo& course, int courseIndex, int hole) {
                                         {"hardcore", false}, {"parameters", ObstacleParameters(kind)}},
                                        {{"kind", hardKind}, {"position", Point(wx(hardSpot), hardSpot.height, wz(hardSpot))}, {"rotationY", facing(midIndex)},
                                         {"hardcore", true}, {"parameters", ObstacleParameters(hardKind)}}});
+    // The cannon lands the ball on the last stretch before the cup.
+    for (auto& o : layout["obstacles"])
+        if (o["kind"] == "CannonObstacle") {
+            const Tile& before = tiles[tiles.size() >= 2 ? tiles.size() - 2 : 0];
+            const json& at = o["position"];
+            auto offset = [&](float x, float y, float z) { return Point(x - at[0].get<float>(), y - at[1].get<float>(), z - at[2].get<float>()); };
+            o["parameters"]["landingStart"] = offset(wx(before), before.height, wz(before));
+            o["parameters"]["landingEnd"] = offset(wx(cup), cup.height, wz(cup));
+        }
     return layout;
 }
 

@@ -14,9 +14,11 @@
 #include "game/courses/obstacles/ThwompObstacle.h"
 #include "game/courses/obstacles/WindVentObstacle.h"
 #include "game/courses/obstacles/WindmillObstacleScript.h"
+#include "game/courses/obstacles/CannonObstacle.h"
 #include "game/courses/obstacles/JellybeanStackObstacle.h"
 #include "game/courses/obstacles/PoisonCloudObstacle.h"
 #include "game/courses/obstacles/PotBoost.h"
+#include "game/courses/obstacles/SmallWormObstacle.h"
 
 namespace game {
 
@@ -33,8 +35,10 @@ ObstacleBuilder FindObstacleBuilder(const std::string& kind) {
         {"FireGrateObstacle", &FireGrateObstacle::Build},
         {"GumdropObstacle", &GumdropObstacle::Build},
         {"PendulumObstacleScript", &PendulumObstacleScript::Build},
+        {"CannonObstacle", &CannonObstacle::Build},
         {"JellybeanStackObstacle", &JellybeanStackObstacle::Build},
         {"PoisonCloudObstacle", &PoisonCloudObstacle::Build},
+        {"SmallWormObstacle", &SmallWormObstacle::Build},
         {"PotBoost", &PotBoost::Build},
     };
     auto it = builders.find(kind);

@@ -6,6 +6,7 @@
 
 #include "game/courses/obstacles/HoleObstacleManager.h"
 #include "game/courses/obstacles/ObstaclePlacement.h"
+#include "game/scenes/CannonBarBuilder.h"
 #include "game/scenes/HealthCanvasBuilder.h"
 #include "tests/game/courses/CourseRunFixture.h"
 
@@ -18,7 +19,10 @@ using golf_test::EventLog;
 
 class ObstacleRun : public course_test::CourseRun {
 protected:
-    void BeforeCourse() override { game::health_canvas::Build(nullptr); }
+    void BeforeCourse() override {
+        game::health_canvas::Build(nullptr);
+        game::cannon_bar::Build(nullptr);
+    }
 
     /// The hole container of zero-based hole i.
     GameObject* Container(int i) const { return HoleAt(i)->gameObject()->parent()->parent(); }
