@@ -15,6 +15,7 @@
 #include "game/courses/HoleReferenceHolderScript.h"
 #include "game/courses/HoleScript.h"
 #include "game/courses/obstacles/BaseHealthObstacleScript.h"
+#include "game/courses/obstacles/CannonObstacle.h"
 #include "game/courses/obstacles/ObstaclePlacement.h"
 #include "game/golf/abilities/BallAlterationCatalogue.h"
 #include "tests/support/EngineTest.h"
@@ -77,9 +78,11 @@ void ExpectRollablePath(const HoleLayout& layout) {
             if (s > 0) {
                 const Vector3 d = rolling - previous;
                 engine::RaycastHit blocked;
-                // Obstacles the ball can break open (health obstacles) do not block the way for good.
+                // Obstacles the ball can break open (health obstacles), and the cannon, which fires
+                // it on toward the cup, do not block the way for good.
                 const bool hit = engine::Physics::Raycast(previous, d.normalized(), blocked, d.magnitude(), engine::Physics::DefaultRaycastLayers, kSolid);
-                const bool breakable = hit && blocked.collider->gameObject()->GetComponentInParent<BaseHealthObstacleScript>(true);
+                const engine::GameObject* struck = hit ? blocked.collider->gameObject() : nullptr;
+                const bool breakable = struck && (struck->GetComponentInParent<BaseHealthObstacleScript>(true) || struck->GetComponentInParent<CannonObstacle>(true));
                 EXPECT_FALSE(hit && !breakable)
                     << "a wall blocks the way before piece " << i << ": " << (blocked.collider ? blocked.collider->gameObject()->name() : "");
             }
