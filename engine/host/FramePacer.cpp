@@ -12,7 +12,8 @@ FramePacer::Clock::duration FramePacer::PeriodOf(float seconds) {
 
 FramePacer::Clock::time_point FramePacer::NextDeadline(Clock::duration period, Clock::time_point now) {
     deadline_ += period;
-    if (now - deadline_ > period) deadline_ = now;
+    // A few late frames are caught up; a longer stall (a pause, a load) is not worth a burst.
+    if (now - deadline_ > kCatchUpFrames * period) deadline_ = now;
     return deadline_;
 }
 

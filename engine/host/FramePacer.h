@@ -1,7 +1,8 @@
 #pragma once
 // Paces a frame loop to a fixed schedule: each deadline is the one before plus the frame time, so
-// late wake-ups do not add up and the frame rate is met on average. After a stall of more than a
-// frame the schedule starts again from then, rather than rushing frames out to catch up.
+// late wake-ups and slow frames do not add up and the frame rate is met on average. After a stall
+// of more than a few frames the schedule starts again from then, rather than rushing frames out
+// to catch up.
 #include <chrono>
 
 namespace engine {
@@ -26,6 +27,7 @@ public:
     static Clock::duration PeriodOf(float seconds);
 
 private:
+    static constexpr int kCatchUpFrames = 4;
     float Mark(Clock::time_point now);
     Clock::time_point deadline_;
     Clock::time_point lastBegin_;

@@ -151,46 +151,28 @@ float FrameSeconds(const Window& w) {
     return 1.0f / static_cast<float>(fps);
 }
 
-/// Lets the display pace frames where it can: vsync (no tearing) when the target frame rate is
-/// the refresh rate or divides it (every second refresh for 30 on 60 Hz), else frames sleep to
-/// the schedule. A driver that accepts vsync but does not wait for the refresh (a virtual
-/// display, a hidden window) is caught by its too-short frames and paced by sleeping instead.
-class DisplayPacing {
+/// Turns vsync on (no tearing) when the target frame rate is the refresh rate or divides it
+/// (every second refresh for 30 on 60 Hz), off otherwise; chosen again when the target changes.
+/// Frames still sleep to the schedule: where the swap waits for the display the schedule is met
+/// without sleeping, and where it does not (a virtual display, a hidden window) the schedule
+/// still holds the rate.
+class SwapInterval {
 public:
-    /// Whether the swap waits for the display this frame; re-chosen when the target changes.
-    bool Update(const Window& w) {
+    void Update(const Window& w) {
         const int target = Application::targetFrameRate();
-        if (target != target_ || !chosen_) {
-            chosen_ = true;
-            target_ = target;
-            const int rate = w.refreshRate > 0 ? w.refreshRate : kFallbackRefreshRate;
-            int interval = 0;
-            if (target <= 0 || target == rate) interval = 1;
-            else if (target < rate && rate % target == 0) interval = rate / target;
-            if (broken_) interval = 0;
-            interval_ = (interval > 0 && SDL_GL_SetSwapInterval(interval) == 0) ? interval : 0;
-            if (interval_ == 0) SDL_GL_SetSwapInterval(0);
-            fastFrames_ = 0;
-        }
-        return interval_ > 0;
-    }
-    /// Called with each display-paced frame's length against the frame time expected.
-    void Check(float dt, float expected) {
-        if (interval_ == 0) return;
-        fastFrames_ = dt < expected * kTooFast ? fastFrames_ + 1 : 0;
-        if (fastFrames_ < kFastFramesToGiveUp) return;
-        broken_ = true;
-        chosen_ = false;
+        if (chosen_ && target == target_) return;
+        chosen_ = true;
+        target_ = target;
+        const int rate = w.refreshRate > 0 ? w.refreshRate : kFallbackRefreshRate;
+        int interval = 0;
+        if (target <= 0 || target == rate) interval = 1;
+        else if (target < rate && rate % target == 0) interval = rate / target;
+        if (interval == 0 || SDL_GL_SetSwapInterval(interval) != 0) SDL_GL_SetSwapInterval(0);
     }
 
 private:
-    static constexpr float kTooFast = 0.6f;
-    static constexpr int kFastFramesToGiveUp = 30;
     int target_ = 0;
-    int interval_ = 0;
-    int fastFrames_ = 0;
     bool chosen_ = false;
-    bool broken_ = false;
 };
 
 }  // namespace
@@ -260,22 +242,16 @@ int WindowHost::Run(Engine& engine, const HostOptions& options) {
     w.UpdateScreen();
 
     FramePacer pacer;
-    DisplayPacing display;
+    SwapInterval swap;
     for (int64_t frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) HandleEvent(e, w, engine);
         if (engine.quitRequested()) break;
         ApplySleepTimeout(w);
-        const float frameTime = FrameSeconds(w);
-        float dt = frameTime;
+        float dt = FrameSeconds(w);
         if (options.realtime) {
-            // With vsync the previous swap already waited for the display.
-            if (display.Update(w)) {
-                dt = pacer.Begin(FramePacer::Clock::now());
-                if (frame > 0) display.Check(dt, frameTime);
-            } else {
-                dt = pacer.Wait(FramePacer::PeriodOf(frameTime));
-            }
+            swap.Update(w);
+            dt = pacer.Wait(FramePacer::PeriodOf(dt));
         }
         engine.Tick(dt);
         surface->Swap();

@@ -6,8 +6,8 @@
 // the screen size the game reads is the window's drawable size in pixels.
 // Each frame: window events are fed to the input module (mouse as a pointer, touches as
 // touches, never both for one touch; keys; typed text), the engine ticks by the real time since
-// the last frame (paced at the target frame rate: by vsync where the display's refresh allows,
-// else on a fixed schedule), and the picture is shown.
+// the last frame (paced at the target frame rate on a fixed schedule, with vsync where the
+// display's refresh allows), and the picture is shown.
 // Minimising sends the pause notice (restoring the resume notice); focus changes send the
 // focus notice; closing the window quits. Clipboard and links go through the platform handlers;
 // the sleep time-out "never" keeps the screen awake.

@@ -27,9 +27,11 @@ TEST(FramePacer, DeadlinesKeepAFixedScheduleThroughLateWakeUpsAndRestartAfterASt
         {12ms, 10ms, 20ms, "a late wake-up does not push the next deadline back"},
         {20ms, 10ms, 30ms, "on time"},
         {39ms, 10ms, 40ms, "late by most of a frame: still on the schedule"},
-        {75ms, 10ms, 75ms, "a stall of several frames: due now, not a burst to catch up"},
-        {76ms, 10ms, 85ms, "the schedule carries on from the stall"},
-        {80ms, 20ms, 105ms, "a new frame time counts from the last deadline"},
+        {75ms, 10ms, 50ms, "three frames behind: caught up, due at once"},
+        {76ms, 10ms, 60ms, "still catching up"},
+        {150ms, 10ms, 150ms, "a long stall: due now, not a burst to catch up"},
+        {151ms, 10ms, 160ms, "the schedule carries on from the stall"},
+        {155ms, 20ms, 180ms, "a new frame time counts from the last deadline"},
     };
     for (const auto& s : steps) EXPECT_EQ(pacer.NextDeadline(s.period, t0 + s.now) - t0, s.due) << s.what;
 }
