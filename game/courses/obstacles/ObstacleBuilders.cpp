@@ -15,6 +15,7 @@
 #include "game/courses/obstacles/WindVentObstacle.h"
 #include "game/courses/obstacles/WindmillObstacleScript.h"
 #include "game/courses/obstacles/CannonObstacle.h"
+#include "game/courses/obstacles/EggManagerObstacle.h"
 #include "game/courses/obstacles/JellybeanStackObstacle.h"
 #include "game/courses/obstacles/PoisonCloudObstacle.h"
 #include "game/courses/obstacles/PotBoost.h"
@@ -35,6 +36,8 @@ ObstacleBuilder FindObstacleBuilder(const std::string& kind) {
         {"FireGrateObstacle", &FireGrateObstacle::Build},
         {"GumdropObstacle", &GumdropObstacle::Build},
         {"PendulumObstacleScript", &PendulumObstacleScript::Build},
+        {"EggManagerObstacle", &EggManagerObstacle::Build},
+        {"InsectSwarmObstacle", &EggManagerObstacle::BuildStandaloneSwarm},
         {"CannonObstacle", &CannonObstacle::Build},
         {"JellybeanStackObstacle", &JellybeanStackObstacle::Build},
         {"PoisonCloudObstacle", &PoisonCloudObstacle::Build},
