@@ -22,6 +22,7 @@ constexpr float SWARM_LOOP_STEP = 0.3f;
 constexpr float SWARM_SPEED = 2.0f;
 constexpr float SWARM_RADIUS = 0.45f;
 constexpr int LOOP_NODES = 4;
+constexpr float NEST_SIDE = 1.25f;
 
 }  // namespace
 
@@ -293,8 +294,9 @@ BaseObstacleScript* EggManagerObstacle::Build(engine::GameObject* obj, const nlo
     const engine::Color shell(0.95f, 0.92f, 0.80f, 1), spots = ObstacleCourseColor(context.courseNumber), bug(0.15f, 0.12f, 0.10f, 1);
     std::vector<EggInsectSwarmObstacle*> swarms;
     for (int i = 0; i < eggCount; ++i) {
-        const float x = (static_cast<float>(i) - 0.5f * static_cast<float>(eggCount - 1)) * EGG_SPACING;
-        engine::GameObject* eggObj = MakeObstacleNode("Egg", groupObj, {x, 0, 0});
+        // A row along one side of the lane, so the nest does not wall the lane off.
+        const float z = (static_cast<float>(i) - 0.5f * static_cast<float>(eggCount - 1)) * EGG_SPACING;
+        engine::GameObject* eggObj = MakeObstacleNode("Egg", groupObj, {NEST_SIDE, 0, z});
         auto* egg = eggObj->AddComponent<EggInsectObstacle>();
         engine::GameObject* body = MakeObstacleNode("Egg Body", eggObj);
         engine::GameObject* look = MakeObstaclePart("Egg Shell", engine::PrimitiveType::Sphere, shell, body, {0, EGG_SIZE * 0.65f, 0},
@@ -333,7 +335,7 @@ BaseObstacleScript* EggManagerObstacle::Build(engine::GameObject* obj, const nlo
     }
 
     // The beetle guarding the nest: knocked into a wall, it scatters the swarms.
-    engine::GameObject* home = MakeObstacleNode("Beetle Home", groupObj, {0, 0.25f, -0.9f});
+    engine::GameObject* home = MakeObstacleNode("Beetle Home", groupObj, {-NEST_SIDE, 0.25f, 0});
     engine::GameObject* beetle = MakeObstaclePart("Beetle", engine::PrimitiveType::Sphere, spots, home, {}, {0.5f, 0.35f, 0.6f});
     beetle->AddComponent<engine::SphereCollider>()->SetRadius(0.5f);
     auto* detector = beetle->AddComponent<EggInsectBarrierDetection>();
