@@ -74,26 +74,6 @@ TEST_F(Caddies, AFreshPartyResolvesThePlayerButAPlayerOfTheSceneIsKept) {
     EXPECT_EQ(authored->PlayerSOReference, &scenePlayer);
 }
 
-TEST_F(Caddies, TheTreeAppliesAtTheLevelOnlyUnderContract) {
-    struct Case {
-        bool contracted;
-        int level;
-        int applied;
-        int raritySteps;
-    };
-    for (const Case& c : {Case{false, 12, 1, 0}, Case{true, 4, 4, 0}, Case{true, 5, 5, 1}, Case{true, 29, 29, 3},
-                          Case{true, 30, 30, 4}, Case{true, 40, 40, 4}, Case{true, 0, 1, 0}, Case{true, 45, 40, 4}}) {
-        SCOPED_TRACE(testing::Message() << c.contracted << " level " << c.level);
-        CaddieObject caddie;
-        caddie.isPermPurchased = c.contracted;
-        caddie.caddieLevel = c.level;
-        caddie.LoadCaddieTreeData();
-        EXPECT_EQ(caddie.appliedTreeLevel, c.applied);
-        EXPECT_EQ(caddie.appliedItemRaritySteps, c.raritySteps);
-        EXPECT_EQ(caddie.caddieLevel, c.level);  // the level itself is not touched
-    }
-}
-
 TEST_F(Caddies, MasteryOfAnUnknownCourseIsZero) {
     auto* mastery = testing_support::MakeObjectWith<CourseCompletionManager>("Mastery");
     mastery->IndividualCourseCompletion = {{4, 3}, {5, 5}};

@@ -1,0 +1,142 @@
+#include "game/caddies/CaddieContent.h"
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <stdexcept>
+
+#include "engine/assets/DataLoader.h"
+#include "engine/core/Application.h"
+#include "game/caddies/CaddieManager.h"
+#include "game/items/ItemCatalogueContent.h"
+
+namespace game {
+
+namespace {
+
+using nlohmann::json;
+
+EquippableItems* NeedItem(const ItemCatalogueContent& items, const std::string& id, const std::string& field) {
+    auto* found = dynamic_cast<EquippableItems*>(items.Find(id));
+    if (!found) throw std::runtime_error("\"" + field + "\" refers to missing item id \"" + id + "\"");
+    return found;
+}
+
+void ReadTree(const json& j, CaddieTree& tree, const ItemCatalogueContent& items) {
+    engine::ReadField(j, "xpMultiplier", tree.XPMultiplier);
+    engine::ReadField(j, "percentOffHirePrice", tree.PercentOffHirePrice);
+    engine::ReadField(j, "housingXPBonus", tree.HousingXPBonus);
+    if (auto p = j.find("passives"); p != j.end())
+        for (size_t i = 0; i < tree.TreePassives.size() && i < p->size(); ++i) {
+            tree.TreePassives[i].id = p->at(i).value("id", "");
+            tree.TreePassives[i].PassiveDescription = p->at(i).value("description", "");
+        }
+    if (auto h = j.find("hiddenStats"); h != j.end()) {
+        if (h->size() != tree.TreeHiddenStats.size())
+            throw std::runtime_error("\"hiddenStats\" must hold " + std::to_string(tree.TreeHiddenStats.size()) + " pairs");
+        for (size_t i = 0; i < h->size(); ++i) {
+            const int stat = h->at(i).at(0).get<int>();
+            if (stat < 0 || stat >= HIDDEN_STAT_COUNT) throw std::runtime_error("hidden stat " + std::to_string(stat) + " is out of range");
+            tree.TreeHiddenStats[i] = {static_cast<HiddenStat>(stat), h->at(i).at(1).get<float>()};
+        }
+    }
+    if (auto b = j.find("baseStats"); b != j.end()) {
+        if (b->size() != tree.TreeBaseStats.size())
+            throw std::runtime_error("\"baseStats\" must hold " + std::to_string(tree.TreeBaseStats.size()) + " steps");
+        for (size_t i = 0; i < b->size(); ++i) tree.TreeBaseStats[i] = b->at(i).get<float>();
+    }
+    if (auto q = j.find("quotes"); q != j.end())
+        for (size_t i = 0; i < tree.CaddieQuotes.size() && i < q->size(); ++i) tree.CaddieQuotes[i].quote = q->at(i).get<std::string>();
+    const json& start = j.at("startingItems");
+    if (start.size() != tree.StartingItems.size()) throw std::runtime_error("\"startingItems\" must name 4 items");
+    for (size_t i = 0; i < 4; ++i) tree.StartingItems[i] = NeedItem(items, start.at(i).get<std::string>(), "startingItems");
+}
+
+}  // namespace
+
+CaddieContent::CaddieContent() = default;
+CaddieContent::~CaddieContent() = default;
+
+const CaddieContent* CaddieContent::Shared() {
+    static std::unique_ptr<CaddieContent> shared = []() -> std::unique_ptr<CaddieContent> {
+        const ItemCatalogueContent* items = ItemCatalogueContent::Shared();
+        if (!items) return nullptr;
+        engine::LoadResult result;
+        auto loaded = LoadFrom(std::filesystem::path(engine::Application::contentPath()) / "caddies", *items, result);
+        if (!loaded) engine::ReportLoadFailure(result);
+        return loaded;
+    }();
+    return shared.get();
+}
+
+std::unique_ptr<CaddieContent> CaddieContent::LoadFrom(const std::filesystem::path& fileOrFolder, const ItemCatalogueContent& items,
+                                                       engine::LoadResult& result) {
+    auto content = std::make_unique<CaddieContent>();
+    content->lists.resize(7);
+    std::vector<std::filesystem::path> files;
+    if (result = engine::ListDataFiles(fileOrFolder, files); !result) return nullptr;
+    std::map<std::string, CaddieObject*> byId;
+    std::string file, recordId;
+    try {
+        std::vector<json> catalogues;
+        for (const auto& path : files) {
+            json doc;
+            if (result = engine::ReadJsonFile(path, doc); !result) return nullptr;
+            file = path.string();
+            for (const json& c : doc.value("caddies", json::array())) {
+                recordId = c.value("id", "");
+                if (recordId.empty() || byId.count(recordId)) throw std::runtime_error("a caddie needs an id of its own");
+                auto caddie = std::make_unique<CaddieObject>();
+                caddie->id = recordId;
+                caddie->EntityName = c.at("name").get<std::string>();
+                const int location = c.at("location").get<int>();
+                if (location < 0 || location >= 7) throw std::runtime_error("\"location\" is out of range");
+                caddie->CourseUnlockLocation = static_cast<CourseDropLocation>(location);
+                if (auto s = c.find("stats"); s != c.end())
+                    caddie->EntityStats = {s->at(0).get<float>(), s->at(1).get<float>(), s->at(2).get<float>(), s->at(3).get<float>()};
+                engine::ReadField(c, "baseStatScaling", caddie->basePercentStatScaling);
+                auto tree = std::make_unique<CaddieTree>();
+                tree->id = recordId + ".tree";
+                ReadTree(c.at("tree"), *tree, items);
+                caddie->Tree = tree.get();
+                auto& list = content->lists[static_cast<size_t>(location)].ListOfCaddiesOnThisCourse;
+                caddie->caddieIndex = static_cast<int>(list.size());
+                list.push_back(caddie.get());
+                byId[recordId] = caddie.get();
+                content->trees_.push_back(std::move(tree));
+                content->caddies_.push_back(std::move(caddie));
+            }
+            if (auto cat = doc.find("catalogue"); cat != doc.end()) catalogues.push_back(*cat);
+        }
+        for (const json& cat : catalogues) {
+            recordId = "catalogue";
+            engine::ReadField(cat, "hirePrices", content->hirePrices);
+            engine::ReadField(cat, "contractPrices", content->contractPrices);
+            auto special = [&](const char* field) -> CaddieObject* {
+                auto it = cat.find(field);
+                if (it == cat.end()) return nullptr;
+                auto found = byId.find(it->get<std::string>());
+                if (found == byId.end()) throw std::runtime_error(std::string("\"") + field + "\" refers to missing caddie id \"" + it->get<std::string>() + "\"");
+                return found->second;
+            };
+            content->scott = special("scott");
+            content->alba = special("alba");
+            content->duffy = special("duffy");
+            if (auto p = cat.find("player"); p != cat.end()) {
+                content->player_ = std::make_unique<FriendlyObject>();
+                content->player_->id = p->value("id", "player");
+                content->player_->EntityName = FriendlyObject::PLAYER_NAME;
+                if (auto s = p->find("stats"); s != p->end())
+                    content->player_->EntityStats = {s->at(0).get<float>(), s->at(1).get<float>(), s->at(2).get<float>(), s->at(3).get<float>()};
+                content->player = content->player_.get();
+            }
+        }
+    } catch (const std::exception& e) {
+        result = engine::LoadResult::Failure(file, recordId, "Designer data file " + file + ": record \"" + recordId + "\": " + e.what());
+        return nullptr;
+    }
+    result = engine::LoadResult::Success();
+    return content;
+}
+
+}  // namespace game
