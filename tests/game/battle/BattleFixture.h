@@ -11,6 +11,7 @@
 #include "game/battle/Enemy.h"
 #include "game/battle/Friendly.h"
 #include "game/core/EventManager.h"
+#include "game/progression/PlayerStatManager.h"
 #include "tests/support/EngineTest.h"
 
 namespace battle_test {
@@ -91,6 +92,8 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         testing_support::MakeObjectWith<game::EventManager>("EventManager");
+        // The player's own points would add to every player asset; the fights state theirs whole.
+        game::PlayerStatManager::Instance()->SetAllStats(0, 0, 0, 0);
     }
 
     game::FriendlyObject* Asset(const std::string& name, game::Stats stats, std::map<game::HiddenStat, float> hidden = {}) {
