@@ -58,14 +58,15 @@ CaddieContent::CaddieContent() = default;
 CaddieContent::~CaddieContent() = default;
 
 const CaddieContent* CaddieContent::Shared() {
-    static std::unique_ptr<CaddieContent> shared = []() -> std::unique_ptr<CaddieContent> {
+    // Only a good load is kept: a failed one is reported and tried again at the next use.
+    static std::unique_ptr<CaddieContent> shared;
+    if (!shared) {
         const ItemCatalogueContent* items = ItemCatalogueContent::Shared();
         if (!items) return nullptr;
         engine::LoadResult result;
-        auto loaded = LoadFrom(std::filesystem::path(engine::Application::contentPath()) / "caddies", *items, result);
-        if (!loaded) engine::ReportLoadFailure(result);
-        return loaded;
-    }();
+        shared = LoadFrom(std::filesystem::path(engine::Application::contentPath()) / "caddies", *items, result);
+        if (!shared) engine::ReportLoadFailure(result);
+    }
     return shared.get();
 }
 

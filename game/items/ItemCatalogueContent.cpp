@@ -132,12 +132,13 @@ Item* ItemCatalogueContent::Find(const std::string& id) const {
 }
 
 const ItemCatalogueContent* ItemCatalogueContent::Shared() {
-    static std::unique_ptr<ItemCatalogueContent> shared = [] {
+    // Only a good load is kept: a failed one is reported and tried again at the next use.
+    static std::unique_ptr<ItemCatalogueContent> shared;
+    if (!shared) {
         engine::LoadResult result;
-        auto loaded = LoadFrom(std::filesystem::path(engine::Application::contentPath()) / "items", result);
-        if (!loaded) engine::ReportLoadFailure(result);
-        return loaded;
-    }();
+        shared = LoadFrom(std::filesystem::path(engine::Application::contentPath()) / "items", result);
+        if (!shared) engine::ReportLoadFailure(result);
+    }
     return shared.get();
 }
 
@@ -166,6 +167,12 @@ std::unique_ptr<ItemCatalogueContent> ItemCatalogueContent::LoadFrom(const std::
         // Templates and uniques first: equipment refers to them.
         std::map<std::string, EquippableItemTemplate*, std::less<>> templates;
         std::map<std::string, UniqueEquippableItems*, std::less<>> uniques;
+        // Set members are equipment, which loads after the sets; they resolve at the end.
+        struct SetMember {
+            SetEquips* set;
+            std::string file, from, id;
+        };
+        std::vector<SetMember> setMembers;
         for (auto& [name, doc] : docs) {
             file = name;
             for (const json& t : doc.value("templates", json::array())) {
@@ -187,22 +194,14 @@ std::unique_ptr<ItemCatalogueContent> ItemCatalogueContent::LoadFrom(const std::
                 for (const json& g : t.at("gains"))
                     record.ItemLevelUpStatsData.ItemStatLevelGains.push_back({g.at(0).get<int>(), g.at(1).get<int>()});
             }
-        }
-        for (auto& [name, doc] : docs) {
-            file = name;
-            Linker& link = linkers.emplace_back(Linker{*content, name, {}});
             for (const json& u : doc.value("uniques", json::array())) {
                 recordId = u.at("id").get<std::string>();
                 std::unique_ptr<UniqueEquippableItems> unique;
                 if (u.value("kind", "") == "Set") {
                     auto set = std::make_unique<SetEquips>();
                     engine::ReadField(u, "setName", set->SetName);
-                    SetEquips* raw = set.get();
-                    const std::string from = recordId;
                     for (const json& member : u.value("items", json::array()))
-                        link.steps.push_back([&link, raw, from, id = member.get<std::string>()] {
-                            raw->SetItems.push_back(link.NeedEquipment(from, "items", id));
-                        });
+                        setMembers.push_back({set.get(), name, recordId, member.get<std::string>()});
                     unique = std::move(set);
                 } else {
                     unique = std::make_unique<MythicEquips>();
@@ -211,6 +210,10 @@ std::unique_ptr<ItemCatalogueContent> ItemCatalogueContent::LoadFrom(const std::
                 uniques[recordId] = unique.get();
                 content->uniques_.push_back(std::move(unique));
             }
+        }
+        for (auto& [name, doc] : docs) {
+            file = name;
+            Linker& link = linkers.emplace_back(Linker{*content, name, {}});
             for (const json& e : doc.value("equipment", json::array())) {
                 recordId = e.value("id", "");
                 std::unique_ptr<EquippableItems> item = MakeEquipment(e.value("kind", "EquippableItems"));
@@ -245,7 +248,7 @@ std::unique_ptr<ItemCatalogueContent> ItemCatalogueContent::LoadFrom(const std::
                 }
                 if (auto* w = dynamic_cast<Weapons*>(item.get())) {
                     if (!IsWeaponType(w->TypeOfItem)) throw RecordError("a weapon must have a weapon type");
-                    w->WeaponElementalType = EnumOf(e, "element", ElementalTypes::PHYSICAL, 0, ELEMENTAL_TYPE_COUNT);
+                    w->WeaponElementalType = EnumOf(e, "element", ElementalTypes::PHYSICAL, 0, ELEMENT_COUNT);
                     w->LeadingElement = w->FindLeadingElementalType();
                     engine::ReadField(e, "zRotation", w->zRotation);
                     w->ProjectileTint = ColorOf(e, "projectileTint", engine::Color::white());
@@ -349,6 +352,10 @@ std::unique_ptr<ItemCatalogueContent> ItemCatalogueContent::LoadFrom(const std::
         for (Linker& link : linkers) {
             file = link.file;
             for (auto& step : link.steps) step();
+        }
+        for (const SetMember& m : setMembers) {
+            Linker link{*content, m.file, {}};
+            m.set->SetItems.push_back(link.NeedEquipment(m.from, "items", m.id));
         }
     } catch (const RecordError& e) {
         result = engine::LoadResult::Failure(file, recordId,

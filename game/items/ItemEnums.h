@@ -1,6 +1,7 @@
 #pragma once
 // The item enumerations; their numbers are what save rows and events store.
 #include "game/golf/BallCosmeticData.h"
+#include "game/settings/SettingsEnums.h"
 
 namespace game {
 
@@ -13,12 +14,10 @@ inline constexpr int ITEM_TYPE_COUNT = 14;
 inline constexpr int EQUIPMENT_TYPE_COUNT = 12;
 
 enum class ElementalTypes : int { PHYSICAL = 0, FIRE = 1, WATER = 2, ELECTRIC = 3, EARTH = 4, WIND = 5 };
-inline constexpr int ELEMENTAL_TYPE_COUNT = 6;
+inline constexpr int ELEMENT_COUNT = 6;
 
 enum class ItemBuildPaths : int { HEALTH_MAIN = 0, ATTACK_MAIN = 1, MANA_MAIN = 2, ALL_EQUAL = 3, NONE = 4 };
 inline constexpr int ITEM_BUILD_PATH_COUNT = 5;
-
-enum class StatType : int { HEALTH = 0, DAMAGE = 1, MANA = 2 };
 
 enum class ProjectileElementalAnimationOffset : int {
     MIDDLE_MIDDLE = 0, TOP_MIDDLE = 1, BOTTOM_MIDDLE = 2, LEFT_MIDDLE = 3, RIGHT_MIDDLE = 4,

@@ -42,11 +42,15 @@
 #include "game/golf/PuttingScript.h"
 #include "game/golf/ScorecardUIScript.h"
 #include "game/golf/abilities/PuttingAbilities.h"
+#include "game/items/ItemReferenceManager.h"
+#include "game/items/PlayerDataSaveLoad.h"
+#include "game/items/PlayerInventoryManager.h"
 #include "game/persistence/SaveLoadManager.h"
 #include "game/scenes/ErrorCatcherBuilder.h"
 #include "game/progression/AdManagerBuilder.h"
 #include "game/progression/XPGoldDropBoostManager.h"
 #include "game/scenes/AbilityBarBuilder.h"
+#include "game/scenes/EquippedBallLook.h"
 #include "game/scenes/SceneWidgets.h"
 #include "game/settings/IsTutorial.h"
 #include "game/settings/SettingsManager.h"
@@ -472,6 +476,8 @@ void BuildGolfScene(bool tutorial) {
     managers->AddComponent<XPGoldDropBoostManager>();
     managers->AddComponent<CourseCompletionManager>();
     managers->AddComponent<CaddieManager>();
+    managers->AddComponent<ItemReferenceManager>();
+    managers->AddComponent<PlayerInventoryManager>();
 
     GameObject* sun = GameObject::Create("Sun");
     sun->SetTag(EnvironmentManager::SUN_TAG);
@@ -513,6 +519,7 @@ void BuildGolfScene(bool tutorial) {
     gm->BattleUI = battleRoot;
     gm->BattleManagerRef = bm;
     gm->bs = golf.ball;
+    golf.ball->gameObject()->AddComponent<EquippedBallLook>()->ball = golf.ball;
     gm->battleCamera = battleCam;
     gm->coursePrefab = golf.course;
     gm->ps = golf.putt;
@@ -530,6 +537,8 @@ void BuildGolfScene(bool tutorial) {
     auto* courseRows = saves->AddComponent<CourseSaveLoadManager>();
     courseRows->cs = golf.course;
     courseRows->gm = gm;
+    auto* playerRows = saves->AddComponent<PlayerDataSaveLoad>();
+    auto* caddieRows = saves->AddComponent<CaddieManagerSaveLoad>();
     auto* golfRows = saves->AddComponent<GolfSaveLoadManager>();
     golfRows->ps = golf.putt;
     golfRows->cs = golf.course;
@@ -547,7 +556,11 @@ void BuildGolfScene(bool tutorial) {
     manager->AllSceneSaveLoadData = {
         row(settingsRow, Folder::PERSISTENT_DATA_FOLDER, File::SETTINGS_SAVE_DATA, true, true, false),
         row(gm, Folder::PERSISTENT_DATA_FOLDER, File::IN_SESSIONS_DATA, true, true, false),
+        // The caddies' contracts and levels before the party folds their trees; the player's
+        // record gives the equipment (the town writes both).
+        row(caddieRows, Folder::PERSISTENT_DATA_FOLDER, File::CADDIE_SAVE_DATA, false, true, false),
         row(gm, Folder::TEMP_DATA_FOLDER, File::PLAYER_PARTY, false, true, false),
+        row(playerRows, Folder::PERSISTENT_DATA_FOLDER, File::PLAYER_SAVE_DATA, false, true, false),
         row(gm, Folder::TEMP_DATA_FOLDER, File::COURSE_SAVE_TEMP, false, true, false),
         row(courseRows, Folder::TEMP_DATA_FOLDER, File::COURSE_SAVE_TEMP, true, true, false),
         row(golfRows, Folder::TEMP_DATA_FOLDER, File::GOLF_SAVE_DATA, true, true, false),
