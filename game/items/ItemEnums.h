@@ -1,5 +1,6 @@
 #pragma once
 // The item enumerations; their numbers are what save rows and events store.
+#include "game/core/StatType.h"
 #include "game/golf/BallCosmeticData.h"
 #include "game/settings/SettingsEnums.h"
 

@@ -1,6 +1,8 @@
 #pragma once
 // The enumerations of the user settings. Values are the stored integers; a selectable row's
 // option i stands for value i.
+#include "game/core/StatType.h"
+
 namespace game {
 
 /// The 26 settings, in stored order.
@@ -50,8 +52,5 @@ enum class QuestUpdateSettings { QUEUED = 0, NEWEST = 1, COMPLETION = 2, NONE = 
 enum class BossLoreViewing { FIRST = 0, EVERY = 1, NEVER = 2 };
 
 enum class USER_AGE { UNDER_18 = 0, OVER_OR_18 = 1, UNSET = 2 };
-
-/// The stat automatic level-ups raise.
-enum class StatType { HEALTH = 0, DAMAGE = 1, MANA = 2 };
 
 }  // namespace game
