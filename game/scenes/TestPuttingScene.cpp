@@ -132,6 +132,9 @@ public:
         if (engine::Camera* cam = engine::Camera::main()) {
             const Vector3 d = h->GetHolePosition() - tee;
             const Vector3 back = Vector3{d.x, 0.0f, d.z}.normalized() * CAMERA_BACK;
+            // The camera rides on the golfer anchor, which follows the ball: the anchor comes to
+            // the new tee first, or the camera would keep the old hole's distance from it.
+            if (engine::Transform* anchor = cam->transform()->parent()) anchor->SetPosition(tee + Vector3{0.0f, CAMERA_HEIGHT, 0.0f});
             cam->transform()->SetPosition(tee + Vector3{0.0f, CAMERA_HEIGHT, 0.0f} - back);
             cam->transform()->LookAt(tee);
         }

@@ -6,6 +6,7 @@
 
 #include "engine/assets/DataLoader.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/golf/abilities/BallAbilityManager.h"
@@ -63,8 +64,10 @@ TEST_F(BenchWindow, HoleAndCourseButtonsTheSliderPuttAndRAnswerInTheWindow) {
     WindowDriver::Wait(steps, 3);
     steps.push_back([] { ClickNamed("Hole >"); });
     WindowDriver::Wait(steps, 2);
-    steps.push_back([] {
+    steps.push_back([&] {
         EXPECT_EQ(Where(), "Course 1  Hole 2");
+        // The view comes along to the new tee.
+        EXPECT_LT(Vector3::Distance(Camera::main()->transform()->position(), ball->startPos), 8.0f);
         ClickNamed("Course >");
     });
     WindowDriver::Wait(steps, 2);
