@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Core.h"
+#include "engine/core/DataFolderLock.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/host/WindowHost.h"
 #include "game/persistence/ServicesCloudSaveStore.h"
@@ -134,6 +136,15 @@ int main(int argc, char** argv) {
         std::cerr << "fairlune: cannot create the data folder " << args.dataDir << ": " << ec.message() << "\n";
         return 1;
     }
+    // A second game on the same folder would write over this one's records: refuse it before
+    // anything is read or written.
+    engine::DataFolderLock lock;
+    if (std::string why; !lock.Acquire(args.dataDir, why)) {
+        std::cerr << "fairlune: " << why << "\n";
+        return 1;
+    }
+    if (int n = engine::RemoveAtomicWriteLeftovers(args.dataDir); n > 0)
+        std::cerr << "fairlune: removed " << n << " unfinished save file(s) left by an earlier run\n";
     engine::Application::SetPersistentDataPath(args.dataDir);
     engine::Application::SetContentPath(FindContentDir(argv[0]));
     engine::Application::SetVersion(kVersion);
@@ -172,5 +183,5 @@ int main(int argc, char** argv) {
     int rc = args.headless ? engine::HeadlessHost().Run(eng, options) : engine::WindowHost().Run(eng, options);
     game::CloudSaveStore::Install(nullptr);
     services::Services::Shutdown();
-    return rc;
+    return rc != 0 ? rc : engine::Application::exitStatus();
 }

@@ -1,70 +1,29 @@
 #include "services/LocalCloudSave.h"
 
-#include "engine/core/JsonRead.h"
-
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "services/FrameLoopDispatch.h"
+#include "services/SavedGameCopy.h"
 #include "services/ServiceFiles.h"
 
 namespace services {
 
 namespace fs = std::filesystem;
-using nlohmann::json;
 
 namespace {
 
-json ToJson(const SavedGameMetadata& m) {
-    return {{"name", m.name},
-            {"totalPlayTimeSeconds", m.totalPlayTimeSeconds},
-            {"lastModifiedUnixMs", m.lastModifiedUnixMs},
-            {"description", m.description},
-            {"revision", m.revision},
-            {"writerDevice", m.writerDevice}};
-}
-
-SavedGameMetadata MetaFromJson(const json& j) {
-    SavedGameMetadata m;
-    if (!j.is_object()) return m;
-    m.name = engine::JsonMemberOr(j, "name", std::string(kSavedGameName));
-    m.totalPlayTimeSeconds = engine::JsonMemberOr(j, "totalPlayTimeSeconds", 0.0);
-    m.lastModifiedUnixMs = engine::JsonMemberOr(j, "lastModifiedUnixMs", 0LL);
-    m.description = engine::JsonMemberOr(j, "description", std::string());
-    m.revision = engine::JsonMemberOr(j, "revision", 0LL);
-    m.writerDevice = engine::JsonMemberOr(j, "writerDevice", std::string());
-    return m;
-}
-
-// Bytes are kept as Base64 inside the files so any byte string survives the JSON.
-json VersionJson(const SavedGameMetadata& m, const std::optional<std::string>& bytes) {
-    json j = {{"metadata", ToJson(m)}};
-    if (bytes) j["bytesBase64"] = Base64Encode(*bytes);
-    return j;
-}
-
-// A copy whose text is not a record, or whose members have the wrong type or numbers that do not
-// fit, reads as no copy, with a warning naming the file: nothing throws out of the service.
 std::optional<std::pair<SavedGameMetadata, std::optional<std::string>>> ReadVersion(const std::string& path) {
     auto text = ReadWholeFile(path);
     if (!text) return std::nullopt;
-    auto j = json::parse(*text, nullptr, false);
-    if (!j.is_object()) {
-        engine::Debug::LogWarning("Cloud save: " + path + " is not a saved-game record; it is ignored");
-        return std::nullopt;
-    }
-    try {
-        std::optional<std::string> bytes;
-        if (auto it = j.find("bytesBase64"); it != j.end() && it->is_string()) bytes = Base64Decode(it->get<std::string>());
-        auto meta = j.find("metadata");
-        return std::make_pair(MetaFromJson(meta == j.end() ? json::object() : *meta), bytes);
-    } catch (const std::exception& e) {
-        engine::Debug::LogWarning("Cloud save: " + path + " cannot be read: " + e.what() + "; it is ignored");
-        return std::nullopt;
-    }
+    auto copy = ParseSavedGameCopy(*text, path);
+    if (!copy) return std::nullopt;
+    return std::make_pair(copy->meta, copy->bytes);
 }
+
+std::string VersionText(const SavedGameMetadata& m, const std::optional<std::string>& bytes) { return SavedGameCopyText(m, bytes); }
 
 SavedGameMetadata NamedGame(const std::string& name) {
     SavedGameMetadata m;
@@ -177,7 +136,7 @@ void LocalCloudSave::SetCloudCopy(const std::string& id, const std::string& byte
     auto old = CloudCopy(id);
     metadata.name = kSavedGameName;
     if (metadata.revision <= 0) metadata.revision = (old ? old->first.revision : 0) + 1;
-    if (!WriteFileAtomic(CloudFile(id), VersionJson(metadata, bytes).dump(2)))
+    if (!WriteFileAtomic(CloudFile(id), VersionText(metadata, bytes)))
         engine::Debug::LogWarning("Cloud save: cannot write the cloud copy of " + id);
 }
 
@@ -215,7 +174,7 @@ std::optional<SavedGameMetadata> LocalCloudSave::WriteCloud(const SavedGameMetad
     m.lastModifiedUnixMs = UnixMillisNow();
     if (update.totalPlayTimeSeconds) m.totalPlayTimeSeconds = *update.totalPlayTimeSeconds;
     if (update.description) m.description = *update.description;
-    std::string text = VersionJson(m, bytes).dump(2);
+    std::string text = VersionText(m, bytes);
     if (!WriteFileAtomic(CloudFile(accountId()), text)) {
         engine::Debug::LogWarning("Cloud save: cannot write the cloud copy");
         return std::nullopt;
@@ -325,7 +284,7 @@ void LocalCloudSave::Read(const SavedGameMetadata& game,
         if (!account_.IsSignedIn()) return done(SavedGameStatus::NOT_SIGNED_IN, std::nullopt);
         auto cloud = CloudCopy(accountId());
         lastDownloadTime_ = NowSeconds();
-        if (cloud && !WriteFileAtomic(DeviceFile("sync.json"), VersionJson(cloud->first, cloud->second).dump(2)))
+        if (cloud && !WriteFileAtomic(DeviceFile("sync.json"), VersionText(cloud->first, cloud->second)))
             engine::Debug::LogWarning("Cloud save: cannot record the read revision on this device");
         done(SavedGameStatus::SUCCESS, cloud ? cloud->second : std::string());
     });

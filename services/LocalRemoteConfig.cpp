@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "services/RemoteValuesFile.h"
 #include "services/ServiceFiles.h"
 
 namespace services {
@@ -34,17 +35,7 @@ std::optional<std::map<std::string, std::string>> LocalRemoteConfig::ReadServer(
     if (canned_) return canned_;
     auto text = ReadWholeFile(valuesFile_);
     if (!text) return std::nullopt;
-    auto j = json::parse(*text, nullptr, false);
-    if (!j.is_object()) {
-        engine::Debug::LogWarning("Remote configuration: " + valuesFile_ + " is not a JSON object");
-        return std::nullopt;
-    }
-    if (auto envs = j.find("environments"); envs != j.end() && envs->is_object()) {
-        auto env = envs->find(environment_);
-        if (env == envs->end()) return std::map<std::string, std::string>();
-        return ValuesFrom(*env);
-    }
-    return ValuesFrom(j);
+    return ParseRemoteValues(*text, environment_, valuesFile_);
 }
 
 void LocalRemoteConfig::FetchConfigs(const std::map<std::string, std::string>&,
@@ -84,6 +75,12 @@ bool LocalRemoteConfig::WriteValuesFile(const std::string& path, const std::stri
     if (auto text = ReadWholeFile(path)) {
         auto old = json::parse(*text, nullptr, false);
         if (old.is_object() && old.contains("environments")) {
+            // Writing into a file of the wrong shape would throw, or lose what it holds: refuse.
+            const json& envs = old["environments"];
+            if (!envs.is_object() || (envs.contains(environmentId) && !envs[environmentId].is_object())) {
+                engine::Debug::LogWarning("Remote configuration: " + path + " has environments that are not objects; not written");
+                return false;
+            }
             j = old;
         } else if (old.is_object()) {
             // A flat file served every environment; keep it as the other environments' values.

@@ -1,5 +1,7 @@
 #include "services/ServiceFiles.h"
 
+#include "engine/core/AtomicFile.h"
+
 #include <openssl/evp.h>
 
 #include <algorithm>
@@ -26,23 +28,8 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
 }
 
 bool WriteFileAtomic(const std::string& path, const std::string& bytes) {
-    std::error_code ec;
-    fs::path p(path);
-    if (p.has_parent_path()) fs::create_directories(p.parent_path(), ec);
-    if (ec) return false;
-    std::string tmp = path + ".tmp" + std::to_string(::getpid());
-    FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = ::fsync(::fileno(f)) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    if (ok) fs::rename(tmp, path, ec);
-    if (!ok || ec) {
-        fs::remove(tmp, ec);
-        return false;
-    }
-    return true;
+    std::string error;
+    return engine::AtomicWriteFile(path, bytes.data(), bytes.size(), error);
 }
 
 std::string ServiceFolder(const std::string& dataFolder, const std::string& name) {

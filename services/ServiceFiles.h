@@ -8,7 +8,7 @@ namespace services {
 
 /// The whole file, or none when it is missing or unreadable.
 std::optional<std::string> ReadWholeFile(const std::string& path);
-/// Writes a sibling temporary file and renames it over `path`, making parent folders; false on
+/// engine::AtomicWriteFile: the old file or the new one survives any failure or kill; false on
 /// any failure (the old file is then untouched).
 bool WriteFileAtomic(const std::string& path, const std::string& bytes);
 /// The service's own folder under the data folder: <data>/services/<name>.

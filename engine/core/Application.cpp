@@ -22,6 +22,7 @@ struct AppState {
     int width = 720, height = 1280, refresh = 60;
     int targetFps = 60;
     int sleepTimeout = -1;
+    int exitStatus = 0;
     std::function<void(const std::string&)> openUrl, setClipboard;
     std::function<std::string()> getClipboard;
     std::string clipboard, lastUrl;
@@ -97,6 +98,9 @@ int Application::targetFrameRate() { return S().targetFps; }
 void Application::SetTargetFrameRate(int fps) { S().targetFps = fps; }
 int Application::sleepTimeout() { return S().sleepTimeout; }
 void Application::SetSleepTimeout(int v) { S().sleepTimeout = v; }
+
+int Application::exitStatus() { return S().exitStatus; }
+void Application::SetExitStatus(int status) { S().exitStatus = status; }
 
 void Application::Quit() {
     if (Engine::HasCurrent()) Engine::Current().RequestQuit();

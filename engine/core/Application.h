@@ -48,6 +48,10 @@ public:
 
     /// Asks the frame loop to stop after this frame.
     static void Quit();
+    /// The status the process ends with when the frame loop itself ended well: 0, or what a
+    /// component set on the way out (a quit whose save failed).
+    static int exitStatus();
+    static void SetExitStatus(int status);
 
     /// The host provides these; without one they log what would have happened.
     static void OpenURL(const std::string& url);

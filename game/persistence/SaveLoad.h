@@ -6,8 +6,9 @@
 // a fresh record (members the text lacks keep T's defaults, members T lacks are ignored). A record
 // with only unordered conversions is written with its keys sorted. Enumerations are numbers.
 //
-// Load gives none for a missing file (start from defaults) and throws for a file that exists but
-// cannot be read, decrypted or parsed: the caller must treat that as an unexpected failure.
+// Load gives none for a missing file (start from defaults) and throws SaveRecordError for a file
+// that exists but cannot be read, decrypted or parsed: the caller must treat that as an unexpected
+// failure (the save manager sets the file aside so the next session is not locked by it).
 #include <nlohmann/json.hpp>
 
 #include <optional>
@@ -49,10 +50,19 @@ public:
         return Parse(AESEncryption::DecryptData(encryptedData));
     }
 
+    /// None for a missing file; throws SaveRecordError for one that cannot be read, decrypted
+    /// or parsed.
     static std::optional<T> Load(SaveLoadFolderNames folder, SaveLoadFileNames file) {
-        auto bytes = SaveLoadFiles::ReadRecordFile(SaveLoadFiles::GetFilePath(folder, file, true));
+        std::string path = SaveLoadFiles::GetFilePath(folder, file, true);
+        auto bytes = SaveLoadFiles::ReadRecordFile(path);
         if (!bytes) return std::nullopt;
-        return Parse(AESEncryption::DecryptData(*bytes));
+        try {
+            return Parse(AESEncryption::DecryptData(*bytes));
+        } catch (const SaveRecordError&) {
+            throw;
+        } catch (const std::exception& e) {
+            throw SaveRecordError(path, std::string(EnumName(file)) + ": " + e.what());
+        }
     }
 
     static void EncryptOldData() { SaveLoadFiles::EncryptOldData(); }

@@ -3,13 +3,16 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
 
 #include "engine/core/Application.h"
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
 #include "game/persistence/Base64String.h"
 
@@ -20,39 +23,11 @@ namespace game {
 namespace {
 constexpr const char* kDataFolder = "data";
 constexpr const char* kRecordExtension = ".txt";
-constexpr const char* kTempSuffix = ".tmp";
-constexpr const char* kMetaExtension = ".meta";
 
 fs::path Root() { return fs::path(engine::Application::persistentDataPath()); }
 fs::path EncryptedRoot() { return Root() / Base64String::Encrypt(kDataFolder); }
 
 std::string ErrnoText(int err) { return std::strerror(err); }
-
-bool WriteAll(int fd, const uint8_t* data, size_t size, int& err) {
-    while (size > 0) {
-        ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            err = errno;
-            return false;
-        }
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
-void SyncFolder(const fs::path& folder) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-bool IsHidden(const fs::path& p) {
-    auto name = p.filename().string();
-    return !name.empty() && name[0] == '.';
-}
 
 std::optional<ByteBuffer> ReadWholeFile(const fs::path& path) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -99,44 +74,14 @@ std::string SaveLoadFiles::GetFileName(std::string_view path) {
 }
 
 bool SaveLoadFiles::AtomicWrite(const std::string& path, const ByteBuffer& bytes, std::string& error) {
-    fs::path target(path);
-    fs::path folder = target.parent_path();
-    std::error_code ec;
-    if (!fs::exists(folder, ec)) {
-        fs::create_directories(folder, ec);
-        if (ec) {
-            error = ec.message();
-            return false;
-        }
-    }
-    std::string tmp = path + kTempSuffix;
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error = ErrnoText(errno);
-        return false;
-    }
-    int err = 0;
-    bool ok = WriteAll(fd, bytes.data(), bytes.size(), err);
-    if (ok && ::fsync(fd) != 0) {
-        err = errno;
-        ok = false;
-    }
-    if (::close(fd) != 0 && ok) {
-        err = errno;
-        ok = false;
-    }
-    if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) {
-        err = errno;
-        ok = false;
-    }
-    if (!ok) {
-        ::unlink(tmp.c_str());
-        error = ErrnoText(err);
-        return false;
-    }
-    SyncFolder(folder);
-    return true;
+    return engine::AtomicWriteFile(path, bytes.data(), bytes.size(), error);
 }
+
+namespace {
+std::atomic<unsigned long> failedWrites{0};
+}  // namespace
+
+unsigned long SaveLoadFiles::FailedWriteCount() { return failedWrites.load(); }
 
 bool SaveLoadFiles::WriteRecordFile(const std::string& path, const ByteBuffer& bytes) {
     std::string error;
@@ -144,6 +89,7 @@ bool SaveLoadFiles::WriteRecordFile(const std::string& path, const ByteBuffer& b
         engine::Debug::Log("Save data to: " + path);
         return true;
     }
+    ++failedWrites;
     engine::Debug::LogError("Failed to save data to: " + path);
     engine::Debug::LogError("Error " + error);
     return false;
@@ -164,7 +110,7 @@ std::optional<ByteBuffer> SaveLoadFiles::ReadRecordFile(const std::string& path)
             engine::Debug::LogWarning("Error: " + ErrnoText(err));
             return std::nullopt;
         }
-        throw std::runtime_error("Failed to load data from: " + path + " Error: " + ErrnoText(err));
+        throw SaveRecordError(path, "Failed to load data from: " + path + " Error: " + ErrnoText(err));
     }
     ByteBuffer out;
     uint8_t buffer[8192];
@@ -174,7 +120,7 @@ std::optional<ByteBuffer> SaveLoadFiles::ReadRecordFile(const std::string& path)
             if (errno == EINTR) continue;
             int err = errno;
             ::close(fd);
-            throw std::runtime_error("Failed to load data from: " + path + " Error: " + ErrnoText(err));
+            throw SaveRecordError(path, "Failed to load data from: " + path + " Error: " + ErrnoText(err));
         }
         if (n == 0) break;
         out.insert(out.end(), buffer, buffer + n);
@@ -248,53 +194,33 @@ bool SaveLoadFiles::DeleteSpecificFile(SaveLoadFolderNames folder, SaveLoadFileN
     return true;
 }
 
-void SaveLoadFiles::EncryptOldData() {
-    fs::path oldRoot = Root() / kDataFolder;
+std::string SaveLoadFiles::SetAsideName(const std::string& path, std::string_view reason) {
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d_%H-%M-%S", &tm);
+    std::string base = path + "." + stamp;
+    std::string name = base + "." + std::string(reason);
     std::error_code ec;
-    if (!fs::is_directory(oldRoot, ec)) return;
-    engine::Debug::Log("Encrypting old unecrypted data");
+    for (int n = 2; fs::exists(name, ec); ++n) name = base + "-" + std::to_string(n) + "." + std::string(reason);
+    return name;
+}
 
-    auto fail = [](const std::string& what, const std::string& reason) {
-        throw std::runtime_error("Converting the old save layout failed at " + what + ": " + reason);
-    };
-    std::vector<fs::path> folders;
-    for (const auto& entry : fs::directory_iterator(oldRoot))
-        if (entry.is_directory() && !IsHidden(entry.path())) folders.push_back(entry.path());
-
-    for (const auto& folder : folders) {
-        // A folder that already carries its Base64 name was converted by an interrupted run.
-        std::string folderName = folder.filename().string();
-        auto decodedFolder = Base64String::Decrypt(folderName);
-        bool folderConverted = decodedFolder && (*decodedFolder == EnumName(SaveLoadFolderNames::PERSISTENT_DATA_FOLDER) ||
-                                                 *decodedFolder == EnumName(SaveLoadFolderNames::TEMP_DATA_FOLDER));
-        std::vector<fs::path> files;
-        for (const auto& entry : fs::directory_iterator(folder))
-            if (!entry.is_directory() && !IsHidden(entry.path()) && !EndsWith(entry.path().filename().string(), kMetaExtension))
-                files.push_back(entry.path());
-        for (const auto& file : files) {
-            std::string stem = file.stem().string();
-            if (file.extension() == kRecordExtension) {
-                auto decoded = Base64String::Decrypt(stem);
-                if (decoded && ParseSaveLoadFileName(*decoded)) continue;  // already converted
-            }
-            auto plain = ReadWholeFile(file);
-            if (!plain) fail(file.string(), "the file cannot be read");
-            ByteBuffer encrypted = AESEncryption::EncryptData(*plain);
-            fs::path target = folder / (Base64String::Encrypt(stem) + kRecordExtension);
-            std::string error;
-            if (fs::exists(target, ec)) fail(target.string(), "the target already exists");
-            if (!AtomicWrite(target.string(), encrypted, error)) fail(target.string(), error);
-            fs::remove(file, ec);
-            if (ec) fail(file.string(), ec.message());
-        }
-        if (!folderConverted) {
-            fs::path renamed = oldRoot / Base64String::Encrypt(folderName);
-            fs::rename(folder, renamed, ec);
-            if (ec) fail(folder.string(), ec.message());
-        }
+std::optional<std::string> SaveLoadFiles::SetAside(const std::string& path, std::string_view reason) {
+    std::string aside = SetAsideName(path, reason);
+    std::error_code ec;
+    fs::rename(path, aside, ec);
+    if (ec) {
+        engine::Debug::LogError("Could not set aside " + path + ": " + ec.message());
+        return std::nullopt;
     }
-    fs::rename(oldRoot, EncryptedRoot(), ec);
-    if (ec) fail(oldRoot.string(), ec.message());
+    return aside;
+}
+
+bool SaveLoadFiles::IsSetAside(std::string_view fileName) {
+    return EndsWith(std::string(fileName), std::string(".") + kDamagedReason) ||
+           EndsWith(std::string(fileName), std::string(".") + kReplacedReason);
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #include "game/persistence/SaveLoadManager.h"
 
+#include <cstdio>
 #include <exception>
+#include <stdexcept>
 
 #include "game/core/AllGameEvents.h"
 #include "game/persistence/CloudSaveStore.h"
@@ -12,7 +14,28 @@ namespace {
 constexpr const char* kGolfTutorialScene = "GolfTutorialScene";
 constexpr const char* kHomeTownScene = "HomeTownScene";
 
+constexpr int kSaveFailedExitStatus = 1;
+
 std::string ActiveSceneName() { return engine::Engine::Current().scenes().activeSceneName(); }
+
+// Until the player sees it on screen, a save problem goes to the log and to standard error, which
+// a release build's log filter would otherwise keep quiet.
+void TellPlayer(const std::string& text) {
+    engine::Debug::LogError(text);
+    if (!engine::Debug::IsAllowed(engine::LogType::Error)) std::fprintf(stderr, "fairlune: %s\n", text.c_str());
+}
+
+// A damaged record would lock every later session too; it goes aside (kept for recovery) so the
+// next session starts that record afresh and saves normally. This session stays locked, so
+// nothing is written over what the player had.
+void SetAsideDamagedRecord(const SaveRecordError& e) {
+    auto aside = SaveLoadFiles::SetAside(e.path(), SaveLoadFiles::kDamagedReason);
+    if (aside)
+        TellPlayer("A saved record could not be read and was kept aside as " + *aside +
+                   ". Nothing is saved in this scene; from the next scene or session on, that record starts afresh.");
+    else
+        TellPlayer("A saved record could not be read: " + e.path() + ". Nothing is saved in this scene.");
+}
 }  // namespace
 
 void SaveLoadManager::Awake() {
@@ -23,6 +46,8 @@ void SaveLoadManager::Awake() {
     try {
         SaveLoadFiles::EncryptOldData();
     } catch (const std::exception& e) {
+        TellPlayer(std::string("The saves could not be brought to this version's layout: ") + e.what() +
+                   ". Nothing is saved in this scene.");
         engine::Debug::LogException(e, "SaveLoadManager");
         return;
     }
@@ -35,6 +60,10 @@ void SaveLoadManager::Awake() {
         if (!row.shouldLoadData || !script) continue;
         try {
             script->Load(row.FolderName, row.FileName);
+        } catch (const SaveRecordError& e) {
+            SetAsideDamagedRecord(e);
+            engine::Debug::LogException(e, "SaveLoadManager");
+            return;
         } catch (const std::exception& e) {
             engine::Debug::LogException(e, "SaveLoadManager");
             return;
@@ -73,9 +102,14 @@ void SaveLoadManager::SaveRows(const SaveLoadFileNames* only) {
         if (only && row.FileName != *only) continue;
         RequiresSaveLoad* script = row.ScriptToSaveLoadTo.get();
         if (!script) continue;
+        unsigned long failedBefore = SaveLoadFiles::FailedWriteCount();
         try {
             script->Save(row.FolderName, row.FileName, false);
+            // A write that failed without throwing (a full disk) counts as the failure it is.
+            if (SaveLoadFiles::FailedWriteCount() != failedBefore)
+                throw std::runtime_error(std::string("Saving ") + EnumName(row.FileName) + " failed");
         } catch (const std::exception& e) {
+            saveFailed_ = true;
             engine::Debug::LogException(e, "SaveLoadManager");
         }
     }
@@ -107,9 +141,18 @@ void SaveLoadManager::SaveAllDataToCloud() {
 }
 
 void SaveLoadManager::OnApplicationQuit() {
-    if (ErrorThrownDoNotSave) return;
+    if (ErrorThrownDoNotSave) {
+        TellPlayer("The game quit without saving: saving was stopped by an earlier error in this scene.");
+        engine::Application::SetExitStatus(kSaveFailedExitStatus);
+        return;
+    }
     EventManager::TriggerEvent(AllGameEvents::APP_QUIT);
+    saveFailed_ = false;
     SaveAllGameData();
+    if (saveFailed_) {
+        TellPlayer("The game quit, but its last save failed.");
+        engine::Application::SetExitStatus(kSaveFailedExitStatus);
+    }
 }
 
 void SaveLoadManager::OnApplicationPause(bool paused) {

@@ -2,7 +2,9 @@
 // The scene's save manager. When the scene is created (before any other component) it converts
 // the old plain layout and loads its rows in order; it saves every row on "LoadingGolfScene", on
 // pause (not in "GolfTutorialScene") and on quit, and uploads the cloud rows on "SaveCloudData".
-// Once an unexpected failure is logged in the scene it writes no local file and uploads nothing.
+// Once an unexpected failure is logged in the scene it writes no local file and uploads nothing;
+// a record that cannot be read is set aside so only this session is locked by it, and a quit
+// that could not save ends the process with a failure status.
 #include <set>
 #include <vector>
 
@@ -53,6 +55,8 @@ protected:
 private:
     void SaveRows(const SaveLoadFileNames* only = nullptr);
     int logHook_ = -1;
+    /// Set when a row's save throws or its write fails.
+    bool saveFailed_ = false;
 };
 
 }  // namespace game

@@ -86,4 +86,22 @@ TEST_F(RemoteConfigTest, DelayHangGarbledFileAndCannedValues) {
     EXPECT_EQ(Fetch(broken), ConfigOrigin::NONE);
 }
 
+TEST_F(RemoteConfigTest, AValuesFileOfTheWrongShapeIsAFailedFetchAndIsNotWrittenOver) {
+    const char* shapes[] = {
+        R"({"environments": []})",
+        R"({"environments": "production"})",
+        R"({"environments": {"production": 5}})",
+        R"({"environments": {"production": ["a"]}})",
+    };
+    for (const char* shape : shapes) {
+        SCOPED_TRACE(shape);
+        WriteFileAtomic(ValuesFile(), shape);
+        testing_support::TempDir fresh;
+        LocalRemoteConfig config(fresh.path().string(), ValuesFile());
+        EXPECT_EQ(Fetch(config), ConfigOrigin::DEFAULT);
+        EXPECT_FALSE(LocalRemoteConfig::WriteValuesFile(ValuesFile(), kProductionEnvironment, {{"VersionNumber", "1"}}));
+        EXPECT_EQ(ReadWholeFile(ValuesFile()), std::optional<std::string>(shape));
+    }
+}
+
 }  // namespace

@@ -19,6 +19,28 @@ protected:
     }
 };
 
+TEST_F(Contacts, NormalsPointTowardTheHearerWhicheverColliderCameFirst) {
+    // The tracker orders each pair; the pair made the other way round has its normal flipped.
+    for (bool floorFirst : {true, false}) {
+        SCOPED_TRACE(floorFirst ? "floor made first" : "ball made first");
+        GameObject* floor = nullptr;
+        GameObject* ball = nullptr;
+        if (floorFirst) floor = MakeBox("Floor", {0, -0.5f, 0}, {10, 1, 10}, 11);
+        ball = MakeBall({0, 1, 0});
+        if (!floorFirst) floor = MakeBox("Floor", {0, -0.5f, 0}, {10, 1, 10}, 11);
+        auto* floorLog = floor->AddComponent<Recorder>();
+        auto* ballLog = ball->AddComponent<Recorder>();
+        StepPhysics(60);
+        ASSERT_GE(ballLog->Count("CollisionEnter"), 1);
+        ASSERT_GE(floorLog->Count("CollisionEnter"), 1);
+        EXPECT_NEAR(ballLog->log.front().normal.y, 1.0f, 1e-3f);
+        EXPECT_NEAR(floorLog->log.front().normal.y, -1.0f, 1e-3f);
+        GameObject::Destroy(ball);
+        GameObject::Destroy(floor);
+        StepPhysics(2);
+    }
+}
+
 TEST_F(Contacts, CollisionReachesBothObjectsWithTagLayerAndNormals) {
     GameObject* floor = MakeBox("Floor", {0, -0.5f, 0}, {10, 1, 10}, 11);
     floor->SetTag("Track");

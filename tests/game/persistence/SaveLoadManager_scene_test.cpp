@@ -216,7 +216,56 @@ TEST_F(SaveLoadManagerTest, UndecryptableSecondRowLocksTheSceneAndNothingIsWritt
     engine().SendApplicationPause(false);
     engine().scenes().LoadScene("Empty");
     Step();
-    EXPECT_EQ(Snapshot(), before);
+    // Nothing was written; the damaged record only moved aside, its bytes kept.
+    auto after = Snapshot();
+    auto damaged = before.extract(PathOf(F::INVENTORY_SAVE_DATA).string());
+    ASSERT_FALSE(damaged.empty());
+    std::vector<uint8_t> aside;
+    for (auto it = after.begin(); it != after.end();) {
+        if (SaveLoadFiles::IsSetAside(fs::path(it->first).filename().string())) {
+            aside = it->second;
+            it = after.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    EXPECT_EQ(aside, damaged.mapped());
+    EXPECT_EQ(after, before);
+    engine::Application::SetExitStatus(0);
+}
+
+TEST_F(SaveLoadManagerTest, ADamagedRecordIsSetAsideTheQuitFailsAndTheNextSessionSaves) {
+    SaveLoad<TestRecord>::Save(WithGold(1), P, F::PLAYER_SAVE_DATA);
+    savetest::WriteText(PathOf(F::QUEST_DATA), R"(not a record)");
+    Enter("HomeTownScene", {{F::PLAYER_SAVE_DATA}, {F::QUEST_DATA}});
+    EXPECT_TRUE(manager->ErrorThrownDoNotSave);
+    EXPECT_FALSE(fs::exists(PathOf(F::QUEST_DATA)));
+    EXPECT_TRUE(log().Contains("kept aside as " + PathOf(F::QUEST_DATA).string() + "."));
+    engine().SendApplicationQuit();
+    EXPECT_EQ(engine::Application::exitStatus(), 1) << "a quit that could not save fails";
+
+    // The next session loads that record afresh and saves normally.
+    engine::Application::SetExitStatus(0);
+    Enter("Town", {{F::PLAYER_SAVE_DATA}, {F::QUEST_DATA}});
+    EXPECT_FALSE(manager->ErrorThrownDoNotSave);
+    EXPECT_EQ(owner->records[F::PLAYER_SAVE_DATA].gold, 1);
+    owner->records[F::QUEST_DATA].gold = 5;
+    engine().SendApplicationQuit();
+    EXPECT_EQ(engine::Application::exitStatus(), 0);
+    EXPECT_EQ(SaveLoad<TestRecord>::Load(P, F::QUEST_DATA)->gold, 5);
+}
+
+TEST_F(SaveLoadManagerTest, AWriteThatFailsWithoutThrowingLocksLikeAThrowAndTheQuitFails) {
+    CloudSaveStore::Install(&cloudStore);
+    Enter("HomeTownScene", {{F::PLAYER_SAVE_DATA, P, true, true, true}, {F::QUEST_DATA}});
+    fs::create_directories(PathOf(F::PLAYER_SAVE_DATA) / "in-the-way");  // the write cannot land
+    engine().SendApplicationQuit();
+    EXPECT_TRUE(manager->ErrorThrownDoNotSave);
+    EXPECT_EQ(engine::Application::exitStatus(), 1);
+    EXPECT_FALSE(fs::exists(PathOf(F::QUEST_DATA))) << "the rows after a failed one are not saved";
+    EventManager::TriggerEvent(AllGameEvents::SAVE_CLOUD_DATA);
+    EXPECT_EQ(cloudStore.uploads, 0) << "no upload after a failed local save";
+    engine::Application::SetExitStatus(0);
 }
 
 TEST_F(SaveLoadManagerTest, UnreadableButPresentFileLocksLikeADamagedOne) {
@@ -235,7 +284,8 @@ TEST_F(SaveLoadManagerTest, OldLayoutIsConvertedBeforeTheRowsLoad) {
 
 TEST_F(SaveLoadManagerTest, FailedConversionLoadsNoRow) {
     savetest::WriteText(world().dataDir() / "data" / "PERSISTENT_DATA_FOLDER" / "PLAYER_SAVE_DATA.txt", R"({"gold": 64})");
-    savetest::WriteText(world().dataDir() / "ZGF0YQ" / "stray", "x");
+    // A file where the converted folder must go: the disk refuses the move.
+    savetest::WriteText(world().dataDir() / "ZGF0YQ" / "UEVSU0lTVEVOVF9EQVRBX0ZPTERFUg", "x");
     Enter("Town", {{F::PLAYER_SAVE_DATA}});
     EXPECT_TRUE(Journal().empty());
     EXPECT_TRUE(manager->ErrorThrownDoNotSave);

@@ -190,6 +190,18 @@ TEST_F(SaveLoadTest, WrongKeyFailsToDecrypt) {
     EXPECT_ANY_THROW(SaveLoad<TestRecord>::Load(P, PLAYER));
 }
 
+TEST_F(SaveLoadTest, AFixedSampleMadeWithTheShippedKeyStillDecrypts) {
+    // Made once with the shipped key and kept: a change of the key would make every player's
+    // saves, cloud copies and remote payloads unreadable, and this is what notices.
+    unsetenv("FAIRLUNE_SAVE_KEY");
+    const std::string sample = "AAECAwQFBgcICQoLDA0OD5eKaCUV0wZ9kRzDu8x+fAjd3LQBEvO2mQNX3URCQIk+";
+    EXPECT_EQ(AESEncryption::DecryptData(sample), R"({"gold": 1234, "name": "Ash"})");
+    auto record = SaveLoad<TestRecord>::LoadTutorialData(sample);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->gold, 1234);
+    EXPECT_EQ(record->name, "Ash");
+}
+
 TEST_F(SaveLoadTest, KeyComesFromEnvironmentElseBuildAndIsNeverLogged) {
     EXPECT_EQ(AESEncryption::BuiltInKey(), ByteBuffer(kTestKey, kTestKey + 16));
     unsetenv("FAIRLUNE_SAVE_KEY");
@@ -303,15 +315,18 @@ TEST_F(SaveLoadTest, ConvertsOldPlainLayoutOnceAndSkipsMetaFiles) {
     EXPECT_FALSE(log().Contains("Encrypting old unecrypted data"));
 }
 
-TEST_F(SaveLoadTest, ConversionInterruptedPartWayFailsAndARetryDoesNotEncryptTwice) {
+TEST_F(SaveLoadTest, ConversionIntoAnExistingLayoutMergesAndARetryDoesNotEncryptTwice) {
     std::string json = R"({"gold": 42})";
     savetest::WriteText(root() / "data" / "PERSISTENT_DATA_FOLDER" / "PLAYER_SAVE_DATA.txt", json);
-    // The new root already exists, so the last rename fails.
     savetest::WriteText(root() / "ZGF0YQ" / "keep", "x");
-    EXPECT_ANY_THROW(SaveLoad<TestRecord>::EncryptOldData());
-    fs::remove(root() / "ZGF0YQ" / "keep");
-    fs::remove(root() / "ZGF0YQ");
+    SaveLoad<TestRecord>::EncryptOldData();
+    EXPECT_FALSE(fs::exists(root() / "data"));
+    EXPECT_TRUE(fs::exists(root() / "ZGF0YQ" / "keep"));
+    EXPECT_EQ(SaveLoad<TestRecord>::Load(P, PLAYER)->gold, 42);
 
+    // An old layout holding an already converted record is not encrypted twice.
+    fs::create_directories(root() / "data" / "UEVSU0lTVEVOVF9EQVRBX0ZPTERFUg");
+    fs::rename(PlayerPath(), root() / "data" / "UEVSU0lTVEVOVF9EQVRBX0ZPTERFUg" / PlayerPath().filename());
     SaveLoad<TestRecord>::EncryptOldData();
     EXPECT_EQ(SaveLoad<TestRecord>::Load(P, PLAYER)->gold, 42);
 }
