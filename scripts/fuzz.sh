@@ -26,4 +26,4 @@ for t in "${targets[@]}"; do
   (cd build/fuzz && "./tests/fuzz/fuzz_$t" -max_total_time="$seconds" -max_len=65536 -timeout=10 \
       "corpus/$t" "../../tests/fuzz/corpus/$t")
 done
-echo "fuzz.sh: ${#targets[@]} passed, 0 failed"
+echo "fuzz.sh: every target ran clean"

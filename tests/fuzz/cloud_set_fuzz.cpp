@@ -4,8 +4,15 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "services/KeyValueSet.h"
 #include "services/SavedGameCopy.h"
+
+// The readers log every refusal; printing them all would slow the search to a crawl.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    engine::Debug::SetEcho(false);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string text(reinterpret_cast<const char*>(data), size);

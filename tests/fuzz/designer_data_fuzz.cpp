@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/assets/DataLoader.h"
 
 namespace fuzzdata {
@@ -38,6 +39,12 @@ void from_json(const nlohmann::json& j, Hole& h) {
 }
 
 }  // namespace fuzzdata
+
+// The readers log every refusal; printing them all would slow the search to a crawl.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    engine::Debug::SetEcho(false);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::filesystem::path file =

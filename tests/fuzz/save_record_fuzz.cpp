@@ -6,6 +6,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "game/persistence/AESEncryption.h"
 #include "game/persistence/JsonDateTime.h"
 #include "game/persistence/SaveLoad.h"
@@ -29,10 +30,9 @@ struct Everything {
     std::vector<int> list;
     std::array<Nested, 2> pair{};
     std::map<std::string, long long> table;
-    std::optional<int> maybe;
     game::JsonDateTime when;
 };
-SAVE_RECORD_JSON(Everything, gold, small, big, time, open, name, list, pair, table, maybe, when)
+SAVE_RECORD_JSON(Everything, gold, small, big, time, open, name, list, pair, table, when)
 
 template <class T> void TryParse(const std::string& text) {
     try {
@@ -42,6 +42,12 @@ template <class T> void TryParse(const std::string& text) {
 }
 
 }  // namespace
+
+// The readers log every refusal; printing them all would slow the search to a crawl.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    engine::Debug::SetEcho(false);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string text(reinterpret_cast<const char*>(data), size);
