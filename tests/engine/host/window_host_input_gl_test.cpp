@@ -119,8 +119,11 @@ TEST_F(WindowHostInputGl, ADragMovesTheSliderToThePointer) {
     std::vector<WindowDriver::StepFn> steps = {[] {}};
     WindowDriver::Then(steps, WindowDriver::Drag([&] { return AlongTrack(0.1f); }, [&] { return AlongTrack(0.75f); }));
     WindowDriver::Wait(steps, 2);
+    // Read inside the run: the host tears the scene down when it ends.
+    float value = -1.0f;
+    steps.push_back([&] { value = slider->value(); });
     WindowDriver::Run(engine(), steps, static_cast<int64_t>(steps.size()) + 1);
-    EXPECT_NEAR(slider->value(), 0.75f, 0.03f);
+    EXPECT_NEAR(value, 0.75f, 0.03f);
     EXPECT_EQ(topClicks + bottomClicks, 0);
 }
 
@@ -138,6 +141,7 @@ TEST_F(WindowHostInputGl, ATouchTapsTheButtonUnderTheFinger) {
 
 TEST_F(WindowHostInputGl, AResizeInTheMiddleOfADragKeepsThePointerOnThePicture) {
     int width0 = 0, height0 = 0;
+    float value = -1.0f;
     std::vector<WindowDriver::StepFn> steps = {
         [] {},
         [&] {
@@ -155,12 +159,12 @@ TEST_F(WindowHostInputGl, AResizeInTheMiddleOfADragKeepsThePointerOnThePicture) 
         },
         [&] { WindowDriver::MouseMove(AlongTrack(0.9f)); },
         [&] { WindowDriver::MouseButton(AlongTrack(0.9f), false); },
-        [] {},
+        [&] { value = slider->value(); },
     };
     WindowDriver::Run(engine(), steps, 10);
     if (Application::screenWidth() == width0) GTEST_SKIP() << "this video driver cannot resize its window";
     EXPECT_EQ(Application::screenHeight(), height0 * 3 / 4);
-    EXPECT_NEAR(slider->value(), 0.9f, 0.03f);
+    EXPECT_NEAR(value, 0.9f, 0.03f);
 }
 
 }  // namespace

@@ -153,7 +153,8 @@ TEST_F(HomeTownFlow, TheClubhouseCarouselStepsThroughTheUpgrades) {
 TEST_F(HomeTownFlow, OfflinePlayAnywayStillPaysEnergy) {
     services_->standIns().timeServer->Stop();
     OpenTown();
-    ASSERT_TRUE(RunUntil([&] { return log().Contains("Network error!"); }));
+    // A refused connection fails at once; a slow machine may still take the request's time-out.
+    ASSERT_TRUE(RunUntil([&] { return log().Contains("Network error!"); }, 30.0));
     auto* hub = engine::Object::FindObjectOfType<game::TownManagerScript>();
     hub->GoToGolf();
     UiDriver ui(world());
