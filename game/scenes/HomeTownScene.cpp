@@ -21,6 +21,7 @@
 #include "game/live/TownOverlayUI.h"
 #include "game/live/WeeklyEventScheduleUI.h"
 #include "game/persistence/SaveLoadManager.h"
+#include "game/scenes/ErrorCatcherBuilder.h"
 #include "game/scenes/SceneWidgets.h"
 #include "game/scenes/TownPlayerData.h"
 #include "game/settings/IsTutorial.h"
@@ -483,6 +484,7 @@ void BuildTown(bool tutorial) {
     GameObject* saves = GameObject::Create("Save Manager");
     saves->SetActive(false);
     auto* manager = saves->AddComponent<SaveLoadManager>();
+    error_catcher::Build(manager);
     manager->AllSceneSaveLoadData = {
         Row(settingsRow, Folder::PERSISTENT_DATA_FOLDER, File::SETTINGS_SAVE_DATA, true, true, false),
         Row(hub, Folder::PERSISTENT_DATA_FOLDER, File::IN_SESSIONS_DATA, true, true, false),
