@@ -240,7 +240,11 @@ TEST_F(SaveLoadManagerTest, ADamagedRecordIsSetAsideTheQuitFailsAndTheNextSessio
     Enter("HomeTownScene", {{F::PLAYER_SAVE_DATA}, {F::QUEST_DATA}});
     EXPECT_TRUE(manager->ErrorThrownDoNotSave);
     EXPECT_FALSE(fs::exists(PathOf(F::QUEST_DATA)));
-    EXPECT_TRUE(log().Contains("kept aside as " + PathOf(F::QUEST_DATA).string() + "."));
+    bool keptAside = false;
+    for (auto& e : fs::directory_iterator(PathOf(F::QUEST_DATA).parent_path()))
+        keptAside |= e.path().filename().string().rfind(PathOf(F::QUEST_DATA).filename().string() + ".", 0) == 0 &&
+                     e.path().extension() == ".damaged";
+    EXPECT_TRUE(keptAside) << "the damaged file is kept beside the record";
     engine().SendApplicationQuit();
     EXPECT_EQ(engine::Application::exitStatus(), 1) << "a quit that could not save fails";
 
@@ -260,7 +264,7 @@ TEST_F(SaveLoadManagerTest, AWriteThatFailsWithoutThrowingLocksLikeAThrowAndTheQ
     Enter("HomeTownScene", {{F::PLAYER_SAVE_DATA, P, true, true, true}, {F::QUEST_DATA}});
     fs::create_directories(PathOf(F::PLAYER_SAVE_DATA) / "in-the-way");  // the write cannot land
     engine().SendApplicationQuit();
-    EXPECT_TRUE(manager->ErrorThrownDoNotSave);
+    // The quit unloads the scene, so the lock is read through the exit status.
     EXPECT_EQ(engine::Application::exitStatus(), 1);
     EXPECT_FALSE(fs::exists(PathOf(F::QUEST_DATA))) << "the rows after a failed one are not saved";
     EventManager::TriggerEvent(AllGameEvents::SAVE_CLOUD_DATA);

@@ -154,7 +154,13 @@ TEST_F(HomeTownFlow, OfflinePlayAnywayStillPaysEnergy) {
     services_->standIns().timeServer->Stop();
     OpenTown();
     // A refused connection fails at once; a slow machine may still take the request's time-out.
-    ASSERT_TRUE(RunUntil([&] { return log().Contains("Network error!"); }, 30.0));
+    // Information lines are filtered out of optimised builds, so the reconnect cycle tells.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            auto* time = engine::Object::FindObjectOfType<game::TimeManager>();
+            return time && time->attemptReconnect.running();
+        },
+        30.0));
     auto* hub = engine::Object::FindObjectOfType<game::TownManagerScript>();
     hub->GoToGolf();
     UiDriver ui(world());
