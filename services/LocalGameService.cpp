@@ -34,6 +34,16 @@ int StoredSteps(const json& achievement) {
     }
 }
 
+// A stored score that is not a whole number or does not fit is no score at all.
+std::optional<long long> StoredScore(const json& scores, const std::string& boardId) {
+    if (!scores.is_object() || !scores.contains(boardId)) return std::nullopt;
+    try {
+        return engine::JsonNumber<long long>(scores.at(boardId), boardId);
+    } catch (const engine::JsonFieldError&) {
+        return std::nullopt;
+    }
+}
+
 bool Unlocked(const json& achievement) {
     auto it = achievement.is_object() ? achievement.find("unlocked") : achievement.end();
     return it != achievement.end() && it->is_boolean() && it->get<bool>();
@@ -204,9 +214,8 @@ void LocalGameService::SubmitScore(const std::string& boardId, long long score) 
     std::string path = (fs::path(AccountCloudFolder(accountId_)) / "scores.json").string();
     json all = ReadJsonFile(path);
     bool lower = LowerIsBetter(boardId);
-    if (!all.contains(boardId) || !all[boardId].is_number_integer() ||
-        (lower ? score < all[boardId].get<long long>() : score > all[boardId].get<long long>()))
-        all[boardId] = score;
+    const std::optional<long long> stored = StoredScore(all, boardId);
+    if (!stored || (lower ? score < *stored : score > *stored)) all[boardId] = score;
     if (!WriteFileAtomic(path, all.dump(2))) engine::Debug::LogWarning("Game service: cannot store score of " + boardId);
 }
 
@@ -221,8 +230,9 @@ void LocalGameService::LoadTopScores(const std::string& boardId, int maxEntries,
         for (auto& entry : fs::directory_iterator(fs::path(cloudFolder_) / "accounts", ec)) {
             json profile = ReadJsonFile((entry.path() / "profile.json").string());
             json scores = ReadJsonFile((entry.path() / "scores.json").string());
-            if (!profile.contains("id") || !profile["id"].is_string() || !scores.contains(boardId) || !scores[boardId].is_number_integer()) continue;
-            long long v = scores[boardId].get<long long>();
+            const std::optional<long long> stored = StoredScore(scores, boardId);
+            if (!profile.contains("id") || !profile["id"].is_string() || !stored) continue;
+            const long long v = *stored;
             all.push_back({0, profile["id"].get<std::string>(), v, std::to_string(v)});
         }
         bool lower = LowerIsBetter(boardId);

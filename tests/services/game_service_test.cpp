@@ -1,3 +1,4 @@
+#include <fstream>
 #include <memory>
 #include <optional>
 
@@ -114,6 +115,29 @@ TEST_F(GameServiceTest, TopScoresRankEveryAccountOfTheCloudWithTheLocalPlayersOw
     world.StepFrames(2);
     ASSERT_TRUE(unscored);
     EXPECT_FALSE(unscored->localPlayerScore) << "no score of the local player on this board";
+}
+
+TEST_F(GameServiceTest, StoredScoresThatDoNotFitAreNoScores) {
+    auto ann = Make(dataA, "ann", "Ann");
+    auto bob = Make(dataB, "bob", "Bob");
+    ann->SubmitScore("KILLED_ENEMIES", 5);
+    bob->SubmitScore("KILLED_ENEMIES", 7);
+    // A hand-edited or damaged file: one value past what a score holds, one with a fraction too big.
+    std::ofstream(cloud.path() / "accounts" / "ann" / "scores.json")
+        << R"({"KILLED_ENEMIES": 18446744073709551615, "PLAYER_LEVEL": 1e30})";
+    std::optional<LeaderboardScores> board;
+    bob->LoadTopScores("KILLED_ENEMIES", 10, [&](auto b) { board = b; });
+    world.StepFrames(2);
+    ASSERT_TRUE(board);
+    ASSERT_EQ(board->top.size(), 1u) << "the value that does not fit is left out, not wrapped round";
+    EXPECT_EQ(board->top[0].playerId, "bob");
+
+    ann->SubmitScore("PLAYER_LEVEL", 3);
+    std::optional<LeaderboardScores> level;
+    ann->LoadTopScores("PLAYER_LEVEL", 10, [&](auto b) { level = b; });
+    world.StepFrames(2);
+    ASSERT_TRUE(level && level->localPlayerScore);
+    EXPECT_EQ(level->localPlayerScore->value, 3) << "a new score replaces the one that did not fit";
 }
 
 TEST_F(GameServiceTest, ProfilesCannedBoardsAndFailures) {

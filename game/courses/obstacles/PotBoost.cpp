@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/JsonRead.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/ParticleSystem.h"
@@ -82,7 +83,8 @@ void PotBoost::LoadObstacleData(const ObstacleAndChildrenSaveLoad* obstacleData)
 void PotBoost::CheckParameters(const nlohmann::json& parameters) {
     const std::string type = parameters.value("boostType", std::string());
     if (type != "HEAL" && type != "MANA_HEAL") throw std::invalid_argument("boostType must be HEAL or MANA_HEAL, not \"" + type + "\"");
-    const float lo = parameters.value("minHealingOrMana", 0.0f), hi = parameters.value("maxHealingOrMana", 0.0f);
+    const float lo = engine::JsonMemberOr(parameters, "minHealingOrMana", 0.0f);
+    const float hi = engine::JsonMemberOr(parameters, "maxHealingOrMana", 0.0f);
     if (lo < 0.0f || hi < lo) throw std::invalid_argument("minHealingOrMana and maxHealingOrMana must satisfy 0 <= min <= max");
 }
 
