@@ -38,6 +38,18 @@ public:
     virtual void DoAI(bool isBossFight, bool isFriendlyTurn, const std::vector<Entity*>& side) = 0;
 };
 
+/// Whose move it is, as the player's screen sees it.
+enum class BattleTurnOwner {
+    /// The party's turn and at least one member waits for the player's command.
+    PARTY_COMMAND,
+    /// The party's turn, played by the AI (automatic mode, or no player controls in the scene).
+    PARTY_AUTO,
+    /// The party's turn while a member's move plays out, or before the fight has begun.
+    BUSY,
+    ENEMIES,
+    OVER,
+};
+
 class BattleManager : public engine::Component {
 public:
     static constexpr const char* RANDOM_STREAM = "BattleManager";
@@ -98,6 +110,20 @@ public:
     bool isUsingAutoMode = false;
     bool isGoingBackToGolfing = false;
     bool fightAfterSaveLoad = false;
+    /// Set by the player's battle screen when it takes the party's commands; while false the AI
+    /// plays the party's turns as in automatic mode, so a scene without the screen keeps going.
+    bool playerControlsParty = false;
+
+    // The hand-over to the player's screen.
+    BattleTurnOwner GetTurnOwner() const;
+    /// The members that wait for the player's command, in slot order; empty unless the turn
+    /// owner is PARTY_COMMAND.
+    std::vector<Friendly*> MembersAwaitingCommand() const;
+    /// The player's command: `member` uses its ability `abilityIndex`, aimed at `target` when the
+    /// ability is selective. False, changing nothing, when the member is not waiting for one.
+    bool CommandMember(Friendly* member, int abilityIndex, Entity* target = nullptr);
+    /// True when the AI plays the party's turns.
+    bool AIPlaysParty() const { return isUsingAutoMode || !playerControlsParty; }
 
     void SetCourse(const Courses* course);
     void SetCurrentHole(int holeIndex);

@@ -103,7 +103,7 @@ void BattleManager::StartBattle() {
         if (!f->IsDead()) f->SetAbilityUsed(false);
     StartCoroutine(ApplyQueuedEffects());
     if (!isFriendlyTurn) PlayTurnWithAI(false);
-    else if (isUsingAutoMode) {
+    else if (AIPlaysParty()) {
         Raise(AllGameEvents::TOGGLE_BLOCK_ALL_INPUT, "true");
         PlayTurnWithAI(true);
     }
@@ -176,7 +176,7 @@ void BattleManager::EndCurrentEntitiesTurn(const EventPayload&) {
     if (isFriendlyTurn) {
         if (LivingCount(false) > 0) Raise(AllGameEvents::UNBLUR_BACKGROUND);
         activeEntity = nullptr;
-        if (!isUsingAutoMode) Raise(AllGameEvents::TOGGLE_BLOCK_ALL_INPUT, "false");
+        if (!AIPlaysParty()) Raise(AllGameEvents::TOGGLE_BLOCK_ALL_INPUT, "false");
     }
     if (movesLeftInTurn > 0) return;
     if (movesLeftInTurn < 0) {
@@ -210,7 +210,7 @@ void BattleManager::ResetTurns() {
     for (Entity* e : LivingSide(true)) e->UpdateAilmentCounters();
     if (gameOver) return;
     ManaRegen(true);
-    if (isUsingAutoMode) PlayTurnWithAI(true);
+    if (AIPlaysParty()) PlayTurnWithAI(true);
     else Raise(AllGameEvents::TOGGLE_BLOCK_ALL_INPUT, "false");
 }
 
@@ -266,7 +266,7 @@ void BattleManager::CheckIfGameEndedForEnemyTeam() {
 engine::Routine BattleManager::AutoContinue() {
     co_await engine::WaitForSeconds{AUTO_CONTINUE_DELAY};
     autoClickContinueButton = {};
-    if (!isGoingBackToGolfing && isUsingAutoMode) GoBackToGolfing();
+    if (!isGoingBackToGolfing && AIPlaysParty()) GoBackToGolfing();
 }
 
 void BattleManager::GoBackToGolfing() {
@@ -315,6 +315,31 @@ void BattleManager::SwitchAutoMode() {
     } else {
         Raise(AllGameEvents::TOGGLE_BLOCK_ALL_INPUT, "false");
     }
+}
+
+BattleTurnOwner BattleManager::GetTurnOwner() const {
+    if (gameOver) return BattleTurnOwner::OVER;
+    if (!isFriendlyTurn) return BattleTurnOwner::ENEMIES;
+    if (AIPlaysParty()) return BattleTurnOwner::PARTY_AUTO;
+    if (!listening_ || (activeEntity && activeEntity->GetIsAttacking())) return BattleTurnOwner::BUSY;
+    for (Friendly* f : friendlyParty)
+        if (f->GetIsAttacking()) return BattleTurnOwner::BUSY;
+    return MembersAwaitingCommand().empty() ? BattleTurnOwner::BUSY : BattleTurnOwner::PARTY_COMMAND;
+}
+
+std::vector<Friendly*> BattleManager::MembersAwaitingCommand() const {
+    std::vector<Friendly*> out;
+    if (gameOver || !isFriendlyTurn || AIPlaysParty() || !listening_) return out;
+    for (Friendly* f : friendlyParty)
+        if (f->GetEntityObject() && !f->IsDead() && !f->IsAbilityUsed() && !f->GetIsAttacking()) out.push_back(f);
+    return out;
+}
+
+bool BattleManager::CommandMember(Friendly* member, int abilityIndex, Entity* target) {
+    if (GetTurnOwner() != BattleTurnOwner::PARTY_COMMAND) return false;
+    const std::vector<Friendly*> waiting = MembersAwaitingCommand();
+    if (std::find(waiting.begin(), waiting.end(), member) == waiting.end()) return false;
+    return PerformAbility(member, abilityIndex, target);
 }
 
 Entity* BattleManager::GetEnemyByIndex(int slot) const {

@@ -77,6 +77,7 @@ protected:
         ai = half->AddComponent<ScriptedAI>();
         ai->bm = bm;
         bm->aiManager = ai;
+        bm->playerControlsParty = true;
         for (int i = 0; i < BattleManager::PARTY_SLOTS; ++i) {
             Friendly* f = i == 0 ? static_cast<Friendly*>(engine::GameObject::Create("Party", half)->AddComponent<Player>())
                                  : engine::GameObject::Create("Party", half)->AddComponent<Caddie>();
@@ -162,6 +163,38 @@ TEST_F(BattleFlow, APartyWinsMoveByMoveAndTheEnemiesAnswerEachTurn) {
     EXPECT_EQ(outcome->earnings, 1);
     EXPECT_EQ(outcome->lost, 0);
     EXPECT_EQ(party[0]->battlesSurvived, 1);
+}
+
+TEST_F(BattleFlow, ThePlayersScreenCommandsOnlyTheMembersThatWait) {
+    auto* strike = Keep(Strike("Swing"));
+    Party({{"Hero", {100, 1, 0, 0}}, {"Mate", {100, 1, 0, 0}}}, strike);
+    Enemies({{"Slime", {50, 1, 0, 0}}}, strike);
+    EXPECT_EQ(bm->GetTurnOwner(), BattleTurnOwner::BUSY);  // not begun
+    Begin();
+    EXPECT_EQ(bm->GetTurnOwner(), BattleTurnOwner::PARTY_COMMAND);
+    EXPECT_EQ(bm->MembersAwaitingCommand(), (std::vector<Friendly*>{party[0], party[1]}));
+    EXPECT_FALSE(bm->CommandMember(party[2], 0, enemies[0]));  // an empty slot
+    EXPECT_FALSE(bm->CommandMember(party[0], 3, enemies[0]));  // no such ability
+    ASSERT_TRUE(bm->CommandMember(party[0], 0, enemies[0]));
+    EXPECT_EQ(bm->GetTurnOwner(), BattleTurnOwner::BUSY);
+    EXPECT_FALSE(bm->CommandMember(party[1], 0, enemies[0]));  // one move plays out at a time
+    world().StepSeconds(1.0f);
+    EXPECT_EQ(bm->MembersAwaitingCommand(), std::vector<Friendly*>{party[1]});
+    EXPECT_FALSE(bm->CommandMember(party[0], 0, enemies[0]));  // it has moved
+    ASSERT_TRUE(bm->CommandMember(party[1], 0, enemies[0]));
+    world().StepSeconds(Entity::ATTACK_MOTION_SECONDS + 0.05f);
+    EXPECT_EQ(bm->GetTurnOwner(), BattleTurnOwner::ENEMIES);
+    EXPECT_TRUE(bm->MembersAwaitingCommand().empty());
+    world().StepSeconds(2.0f);
+    EXPECT_EQ(bm->GetTurnOwner(), BattleTurnOwner::PARTY_COMMAND);
+    // Automatic mode, or a scene without the player's screen, hands the party to the AI.
+    bm->ToggleAutoMode();
+    EXPECT_EQ(bm->GetTurnOwner(), BattleTurnOwner::PARTY_AUTO);
+    EXPECT_FALSE(bm->CommandMember(party[0], 0, enemies[0]));
+    bm->ToggleAutoMode();
+    bm->playerControlsParty = false;
+    EXPECT_EQ(bm->GetTurnOwner(), BattleTurnOwner::PARTY_AUTO);
+    EXPECT_TRUE(bm->MembersAwaitingCommand().empty());
 }
 
 TEST_F(BattleFlow, APartyThatFallsLosesAndDeadMembersOweNoMoves) {
