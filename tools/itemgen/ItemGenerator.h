@@ -1,8 +1,8 @@
 #pragma once
 // The item and caddie content: every equipment type at every rarity of the three course tiers,
 // balls and golf carts, materials, consumables, cosmetics, the empty-slot placeholders, the tier
-// stat tables, and the caddies of every course with their trees. Placeholder pictures are flat
-// colours with a short label.
+// stat tables, the drop tables, and the caddies of every course with their trees. Placeholder
+// pictures are flat colours with a short label.
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -386,10 +386,53 @@ inline json Caddies() {
                                    {"player", json{{"id", "player"}, {"stats", json::array({100, 10, 30, 5})}}}}}};
 }
 
+/// The drop tables: one for each nine's enemies and one for its bosses, on every course. Pools hold
+/// the course tier's worn equipment of every dropping rarity; back-nine bosses may also drop the
+/// cosmetic looks, and every boss gives one common weapon of the tier for sure.
+inline json DropTables() {
+    static const char* courseIds[COURSES] = {"rolling_greens", "forgotten_sands", "candy_kingdom"};
+    auto weights = [](std::initializer_list<int> w) { return json(std::vector<int>(w)); };
+    json templates = json::array();
+    templates.push_back(json{{"id", "enemy_drops"},
+                             {"BaseWeights", json::array({weights({600, 250, 100, 40, 8, 2, 1, 0}), weights({400, 300, 180, 80, 20, 6, 3, 0})})},
+                             {"MaxWeights", json::array({weights({600, 400, 250, 120, 40, 12, 6, 0}), weights({400, 450, 350, 200, 80, 24, 12, 0})})},
+                             {"RarityIncrease", json::array({0.0, 0.2, 0.4, 0.6, 0.8, 0.8, 0.8, 0.0})},
+                             {"BasePercentDropRate", 0.35},
+                             {"BaseDropRolls", 2},
+                             {"GuranteedDropRolls", 0}});
+    templates.push_back(json{{"id", "boss_drops"},
+                             {"BaseWeights", json::array({weights({300, 300, 200, 100, 30, 10, 5, 4}), weights({150, 300, 250, 150, 50, 18, 9, 6})})},
+                             {"MaxWeights", json::array({weights({300, 450, 350, 200, 80, 30, 15, 8}), weights({150, 450, 400, 250, 120, 40, 20, 12})})},
+                             {"RarityIncrease", json::array({0.0, 0.3, 0.5, 0.7, 1.0, 1.0, 1.0, 0.0})},
+                             {"BasePercentDropRate", 0.6},
+                             {"BaseDropRolls", 3},
+                             {"GuranteedDropRolls", 1}});
+    json tables = json::array();
+    for (int course = 0; course < COURSES; ++course)
+        for (int nine = 0; nine < 2; ++nine)
+            for (bool boss : {false, true}) {
+                json pool = json::array();
+                for (int rarity = 0; rarity < DROP_RARITIES; ++rarity)
+                    for (const TypeInfo& t : WornTypes()) pool.push_back(EquipmentId(course, rarity, t));
+                if (boss && nine == 1)
+                    for (const TypeInfo& t : WornTypes()) pool.push_back(std::string("cosmetic_") + t.key);
+                json table{{"id", std::string(courseIds[course]) + (nine == 0 ? "_front" : "_back") + (boss ? "_boss" : "")},
+                           {"dropTemplateData", boss ? "boss_drops" : "enemy_drops"},
+                           {"DropTableItems", pool},
+                           {"GuranteedDrops", json::array()}};
+                if (boss)
+                    table["GuranteedDrops"].push_back(
+                        json{{"item", EquipmentId(course, 0, WornTypes()[5])}, {"spawnLowerBound", 1}, {"spawnUpperBound", 2}});
+                tables.push_back(table);
+            }
+    return json{{"templates", templates}, {"tables", tables}};
+}
+
 inline std::map<std::string, json> GenerateContent() {
     return {{"items/templates.json", Templates()}, {"items/tiers.json", Tiers()},       {"items/uniques.json", Uniques()},
             {"items/equipment.json", Equipment()}, {"items/materials.json", Materials()}, {"items/consumables.json", Consumables()},
-            {"items/catalogue.json", Catalogue()}, {"caddies/caddies.json", Caddies()}};
+            {"items/catalogue.json", Catalogue()}, {"caddies/caddies.json", Caddies()},
+            {"droptables/droptables.json", DropTables()}};
 }
 
 inline std::string FileText(const json& doc) { return doc.dump(2) + "\n"; }

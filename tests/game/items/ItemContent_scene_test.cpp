@@ -10,6 +10,7 @@
 #include "engine/core/Application.h"
 #include "game/caddies/CaddieContent.h"
 #include "game/caddies/CaddieManager.h"
+#include "game/items/DropTableContent.h"
 #include "game/items/ItemCatalogueContent.h"
 #include "game/items/ItemReferenceManager.h"
 #include "tests/support/EngineTest.h"
@@ -101,6 +102,28 @@ TEST_F(ItemContent, EveryCaddieHasAFullTreeOfRealItems) {
     EXPECT_EQ(caddies->hirePrices.size(), 7u);
 }
 
+TEST_F(ItemContent, EveryNineHasEnemyAndBossTablesWhoseEveryPickableRarityHasItems) {
+    engine::LoadResult result;
+    auto tables = DropTableContent::LoadFrom(kContent / "droptables", *items, result);
+    ASSERT_TRUE(tables) << result.message;
+    for (const char* course : {"rolling_greens", "forgotten_sands", "candy_kingdom"})
+        for (const char* nine : {"_front", "_back"})
+            for (const char* kind : {"", "_boss"}) {
+                const DropTableSO* table = tables->Find(std::string(course) + nine + kind);
+                ASSERT_TRUE(table) << course << nine << kind;
+                for (int d = 0; d < 2; ++d) {
+                    const Rarities cap = table->RarityCap(d);
+                    for (int r = 0; r <= static_cast<int>(cap); ++r) {
+                        if (table->dropTemplateData->GetItemRarityBaseWeight(d, static_cast<Rarities>(r)) <= 0) continue;
+                        EXPECT_FALSE(table->ItemsSortedByRarity.ItemsSortedByRarity[static_cast<size_t>(r)].ItemList.empty())
+                            << table->id << " rarity " << r;
+                    }
+                }
+                for (const Item* item : table->DropTableItems) EXPECT_TRUE(IsEquipmentType(item->TypeOfItem)) << table->id;
+                for (const GuranteedItemDrops& g : table->GuranteedDrops) EXPECT_TRUE(IsEquipmentType(g.item->TypeOfItem)) << table->id;
+            }
+}
+
 TEST(ItemGenerator, CheckedInContentMatchesARebuild) {
     for (const auto& [relative, doc] : itemgen::GenerateContent())
         EXPECT_TRUE(ReadText(kContent / relative) == itemgen::FileText(doc)) << relative << " is stale: run fairlune_itemgen content";
@@ -117,6 +140,23 @@ TEST(ItemContentErrors, AReferenceToAMissingItemNamesTheFileAndIds) {
     EXPECT_NE(result.message.find("broken.json"), std::string::npos);
     EXPECT_NE(result.message.find("\"a\""), std::string::npos);
     EXPECT_NE(result.message.find("\"nowhere\""), std::string::npos);
+}
+
+TEST(ItemContentErrors, DropTableMistakesNameTheFileAndTable) {
+    ItemCatalogueContent items;
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"tables": [{"id": "t", "dropTemplateData": "missing"}]})", "\"missing\""},
+        {R"({"templates": [{"id": "w", "BaseWeights": [[1,1,1,-1,0,0,0,0],[0,0,0,0,0,0,0,0]]}]})", "negative"},
+        {R"({"templates": [{"id": "w"}], "tables": [{"id": "t", "dropTemplateData": "w", "DropTableItems": ["nothing"]}]})", "\"nothing\""},
+    };
+    for (auto [text, expected] : cases) {
+        testing_support::TempDir dir;
+        std::ofstream(dir.path() / "drops.json") << text;
+        engine::LoadResult result;
+        EXPECT_FALSE(DropTableContent::LoadFrom(dir.path(), items, result)) << text;
+        EXPECT_NE(result.message.find("drops.json"), std::string::npos) << result.message;
+        EXPECT_NE(result.message.find(expected), std::string::npos) << result.message;
+    }
 }
 
 }  // namespace
