@@ -1,0 +1,115 @@
+#include "game/items/ui/ItemSlotBuilder.h"
+
+#include <string>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/items/ui/DisplayItemInfo.h"
+
+namespace game::item_slot {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+
+constexpr float FRAME = 6.0f;
+constexpr float PICTURE_INSET = 18.0f;
+constexpr float LABEL_FONT = 30.0f;
+constexpr float COUNT_FONT = 26.0f;
+constexpr float PIP_SIZE = 12.0f;
+constexpr float PIP_GAP = 4.0f;
+constexpr float BADGE_SIZE = 30.0f;
+constexpr float MARK_SIZE = 26.0f;
+constexpr Color LABEL_COLOR{0.05f, 0.05f, 0.05f, 1.0f};
+constexpr Color COUNT_COLOR{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color BADGE_COLOR{0.85f, 0.65f, 0.1f, 1.0f};
+constexpr Color LOCK_COLOR{0.15f, 0.15f, 0.15f, 0.9f};
+
+engine::RectTransform* RectOf(GameObject* go) { return static_cast<engine::RectTransform*>(go->transform()); }
+
+GameObject* Inset(const std::string& name, GameObject* parent, float inset) {
+    GameObject* go = GameObject::CreateWith<engine::RectTransform>(name, parent);
+    RectOf(go)->SetAnchors({0, 0}, {1, 1});
+    RectOf(go)->SetSizeDelta({-2 * inset, -2 * inset});
+    return go;
+}
+
+GameObject* Corner(const std::string& name, GameObject* parent, Vector2 corner, Vector2 at, Vector2 size) {
+    GameObject* go = GameObject::CreateWith<engine::RectTransform>(name, parent);
+    RectOf(go)->SetAnchors(corner, corner);
+    RectOf(go)->SetPivot(corner);
+    RectOf(go)->SetAnchoredPosition(at);
+    RectOf(go)->SetSizeDelta(size);
+    return go;
+}
+
+engine::Image* Picture(GameObject* go, Color color) {
+    auto* image = go->AddComponent<engine::Image>();
+    image->SetColor(color);
+    image->raycastTarget = false;
+    return image;
+}
+
+engine::Text* Words(GameObject* go, const std::string& text, float size, Color color, engine::TextAlignment align) {
+    auto* t = go->AddComponent<engine::Text>();
+    t->SetText(text);
+    t->SetFontSize(size);
+    t->SetColor(color);
+    t->SetAlignment(align);
+    t->raycastTarget = false;
+    return t;
+}
+
+}  // namespace
+
+void Fill(DisplayItemInfo& slot) {
+    GameObject* root = slot.gameObject();
+    // The frame takes the touches for the slot's button.
+    auto* outline = root->AddComponent<engine::Image>();
+    slot.RarityOutline = outline;
+    slot.callbackButton = root->AddComponent<CustomButton>();
+    slot.RarityBackground = Picture(Inset("Background", root, FRAME), Color::white());
+    GameObject* picture = Inset("Item", root, PICTURE_INSET);
+    slot.Item = Picture(picture, Color::white());
+    slot.ItemLabel = Words(Inset("Label", picture, 0), "", LABEL_FONT, LABEL_COLOR, engine::TextAlignment::Center);
+    for (int k = 0; k < DisplayItemInfo::LEVEL_PIP_COUNT; ++k) {
+        GameObject* pip = Corner("Level " + std::to_string(k + 1), root, {0, 0},
+                                 {FRAME + 2 + k * (PIP_SIZE + PIP_GAP), FRAME + 2}, {PIP_SIZE, PIP_SIZE});
+        slot.ItemLevelUI.push_back(Picture(pip, DisplayItemInfo::PIP_EMPTY));
+        pip->SetActive(false);
+    }
+    GameObject* count = Corner("Count", root, {1, 0}, {-FRAME - 2, FRAME}, {SIZE / 2, COUNT_FONT + 6});
+    slot.ItemCountText = Words(count, "", COUNT_FONT, COUNT_COLOR, engine::TextAlignment::BottomRight);
+    count->SetActive(false);
+    GameObject* badge = Corner("Prestige", root, {0, 1}, {FRAME, -FRAME}, {BADGE_SIZE, BADGE_SIZE});
+    Picture(badge, BADGE_COLOR);
+    slot.PrestigeCount = Words(Inset("Number", badge, 0), "0", COUNT_FONT - 4, LABEL_COLOR, engine::TextAlignment::Center);
+    badge->SetActive(false);
+    GameObject* lock = Corner("Lock", root, {1, 1}, {-FRAME, -FRAME}, {BADGE_SIZE, BADGE_SIZE});
+    Picture(lock, LOCK_COLOR);
+    Words(Inset("Mark", lock, 0), "L", COUNT_FONT - 4, COUNT_COLOR, engine::TextAlignment::Center);
+    slot.lockIcon = lock;
+    lock->SetActive(false);
+    GameObject* mark = Corner("At A Glance", root, {1, 0.5f}, {-FRAME, 0}, {MARK_SIZE, MARK_SIZE});
+    slot.atAGlanceInfo = Picture(mark, Color::white());
+    slot.atAGlanceInfo->SetAlpha(0.0f);
+    auto* animation = mark->AddComponent<AtAGlanceAnimation>();
+    animation->srcImg = slot.atAGlanceInfo;
+    slot.atAGlanceAnimation = animation;
+}
+
+GameObject* Make(GameObject* parent) {
+    GameObject* root = GameObject::CreateWith<engine::RectTransform>("Item Slot", parent);
+    RectOf(root)->SetSizeDelta({SIZE, SIZE});
+    Fill(*root->AddComponent<DisplayItemInfo>());
+    return root;
+}
+
+void Register() {
+    if (!engine::Templates::Has(TEMPLATE)) engine::Templates::Register(TEMPLATE, &Make);
+}
+
+}  // namespace game::item_slot
