@@ -6,6 +6,24 @@
 
 namespace engine {
 
+namespace {
+
+// A material's "_Color" multiplies the graphic's colour and its "_TintColor" blends over it by the
+// tint's alpha, as the mesh shader does; UI sprites are mostly white shapes, so folding both into
+// the colour shows them exactly and costs the renderer nothing.
+void ApplyMaterialColors(const UIMaterial& m, Color& c) {
+    if (m.HasProperty("_Color")) {
+        Vector4 k = m.GetVector("_Color", {1, 1, 1, 1});
+        c = Color(c.r * k.x, c.g * k.y, c.b * k.z, c.a * k.w);
+    }
+    if (m.HasProperty("_TintColor")) {
+        Vector4 t = m.GetVector("_TintColor", {0, 0, 0, 0});
+        c = Color(c.r + (t.x - c.r) * t.w, c.g + (t.y - c.g) * t.w, c.b + (t.z - c.b) * t.w, c.a);
+    }
+}
+
+}  // namespace
+
 UIDrawLayer UIDrawList::BuildLayer(const Canvas& canvas) {
     UIDrawLayer layer;
     layer.canvas = &canvas;
@@ -18,6 +36,7 @@ UIDrawLayer UIDrawList::BuildLayer(const Canvas& canvas) {
         item.color = g->color() * g->transitionTint;
         item.color.a *= CanvasGroup::AlphaOf(g->gameObject());
         item.material = g->material.get();
+        if (item.material) ApplyMaterialColors(*item.material, item.color);
         const Mask* own = nullptr;
         for (auto* m : g->gameObject()->GetComponents<Mask>())
             if (m->enabled()) own = m;

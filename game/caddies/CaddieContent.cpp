@@ -8,6 +8,7 @@
 #include "engine/assets/DataLoader.h"
 #include "engine/core/Application.h"
 #include "game/caddies/CaddieManager.h"
+#include "game/items/BodyPartShapes.h"
 #include "game/items/ItemCatalogueContent.h"
 
 namespace game {
@@ -89,6 +90,7 @@ std::unique_ptr<CaddieContent> CaddieContent::LoadFrom(const std::filesystem::pa
                 if (recordId.empty() || byId.count(recordId)) throw std::runtime_error("a caddie needs an id of its own");
                 auto caddie = std::make_unique<CaddieObject>();
                 caddie->id = recordId;
+                BodyPartShapes::FillMissingParts(*caddie);
                 caddie->EntityName = c.at("name").get<std::string>();
                 const int location = c.at("location").get<int>();
                 if (location < 0 || location >= 7) throw std::runtime_error("\"location\" is out of range");
@@ -124,9 +126,9 @@ std::unique_ptr<CaddieContent> CaddieContent::LoadFrom(const std::filesystem::pa
             content->alba = special("alba");
             content->duffy = special("duffy");
             if (auto p = cat.find("player"); p != cat.end()) {
-                content->player_ = std::make_unique<FriendlyObject>();
+                content->player_ = std::make_unique<PlayerObject>();
                 content->player_->id = p->value("id", "player");
-                content->player_->EntityName = FriendlyObject::PLAYER_NAME;
+                BodyPartShapes::FillMissingParts(*content->player_);
                 if (auto s = p->find("stats"); s != p->end())
                     content->player_->EntityStats = {s->at(0).get<float>(), s->at(1).get<float>(), s->at(2).get<float>(), s->at(3).get<float>()};
                 content->player = content->player_.get();

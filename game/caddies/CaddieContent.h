@@ -12,6 +12,7 @@
 #include "engine/assets/LoadResult.h"
 #include "game/caddies/CaddieObject.h"
 #include "game/caddies/CaddieTree.h"
+#include "game/items/PlayerObject.h"
 
 namespace game {
 
@@ -36,7 +37,7 @@ public:
 
     std::vector<std::unique_ptr<CaddieObject>> caddies_;
     std::vector<std::unique_ptr<CaddieTree>> trees_;
-    std::unique_ptr<FriendlyObject> player_;
+    std::unique_ptr<PlayerObject> player_;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/core/Log.h"
+#include "game/items/BodyPartShapes.h"
 #include "game/caddies/CaddieContent.h"
 #include "game/courses/CourseDropLocation.h"
 #include "game/persistence/SaveRecordRow.h"
@@ -36,9 +37,9 @@ void CaddieManager::Awake() {
     UseContentIfUnset();
     // A fresh party names the player by marker only; it must resolve to a character.
     if (!PlayerSOReference) {
-        ownPlayer_ = std::make_unique<FriendlyObject>();
+        ownPlayer_ = std::make_unique<PlayerObject>();
         ownPlayer_->id = "player";
-        ownPlayer_->EntityName = FriendlyObject::PLAYER_NAME;
+        BodyPartShapes::FillMissingParts(*ownPlayer_);
         PlayerSOReference = ownPlayer_.get();
     }
 }

@@ -10,6 +10,7 @@
 #include "game/battle/FriendlyObject.h"
 #include "game/caddies/CaddieObject.h"
 #include "game/core/Singleton.h"
+#include "game/items/PlayerObject.h"
 #include "game/persistence/JsonRecord.h"
 #include "game/persistence/RequiresSaveLoad.h"
 
@@ -68,7 +69,7 @@ protected:
 private:
     int Discounted(const std::vector<int>& table, int index, int upgradeType) const;
     /// The player character made when the scene sets none.
-    std::unique_ptr<FriendlyObject> ownPlayer_;
+    std::unique_ptr<PlayerObject> ownPlayer_;
 };
 
 /// Orders caddies by level, then list, then name.

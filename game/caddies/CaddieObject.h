@@ -60,11 +60,6 @@ public:
     float currentPercentStatScaling = -1.0f;
     std::array<float, HIDDEN_STAT_COUNT> currentTreeHiddenStatGains{};
     int CaddieRoomLevel = 1;
-    /// The equipped weapon, helmet, body armour and gloves.
-    EquippableItems* EntityWeapon = nullptr;
-    game::EquippableItems* Helmet = nullptr;
-    EquippableItems* BodyArmor = nullptr;
-    EquippableItems* Gloves = nullptr;
 
     /// Recomputes every value the tree gives at the caddie's level (level 1 without contract).
     void LoadCaddieTreeData();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "game/persistence/JsonRecord.h"
 
 namespace game {
@@ -19,6 +20,13 @@ struct CharacterCosmeticAssets {
     /// -1 when the colour was picked freely.
     int colorPresetIdx = -1;
     std::string userChosenColor = "FFFFFF";
+
+    /// The colour text read as "#" + text; opaque white when it is not a colour.
+    engine::Color GetCosmeticColor() const {
+        engine::Color c = engine::Color::white();
+        engine::Color::TryParseHex("#" + userChosenColor, c);
+        return c;
+    }
 };
 SAVE_RECORD_JSON(CharacterCosmeticAssets, assetIdx, colorPresetIdx, userChosenColor)
 

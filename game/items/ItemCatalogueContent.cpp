@@ -251,6 +251,8 @@ std::unique_ptr<ItemCatalogueContent> ItemCatalogueContent::LoadFrom(const std::
                     w->WeaponElementalType = EnumOf(e, "element", ElementalTypes::PHYSICAL, 0, ELEMENT_COUNT);
                     w->LeadingElement = w->FindLeadingElementalType();
                     engine::ReadField(e, "zRotation", w->zRotation);
+                    w->LeftHandOffset = VecOf(e, "leftHandOffset");
+                    w->RightHandOffset = VecOf(e, "rightHandOffset");
                     w->ProjectileTint = ColorOf(e, "projectileTint", engine::Color::white());
                     for (const json& a : e.value("abilities", json::array())) {
                         WeaponNormalAbilitiesAndWeights entry;
@@ -266,6 +268,8 @@ std::unique_ptr<ItemCatalogueContent> ItemCatalogueContent::LoadFrom(const std::
                 } else if (auto* h = dynamic_cast<Helmet*>(item.get())) {
                     engine::ReadField(e, "keepHair", h->shouldKeepHair);
                     engine::ReadField(e, "keepBeard", h->shouldKeepBeard);
+                    h->HairMaskOffset = VecOf(e, "hairMaskOffset");
+                    h->HairMaskSizeDelta = VecOf(e, "hairMaskSize");
                 } else if (auto* a = dynamic_cast<BodyArmor*>(item.get())) {
                     engine::ReadField(e, "bodySuit", a->isBodySuit);
                 } else if (auto* g = dynamic_cast<Gloves*>(item.get())) {

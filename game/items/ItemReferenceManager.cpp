@@ -1,6 +1,7 @@
 #include "game/items/ItemReferenceManager.h"
 
 #include "engine/core/Log.h"
+#include "game/items/BodyPartShapes.h"
 #include "game/core/ListExtensions.h"
 #include "game/items/ItemCatalogueContent.h"
 #include "game/items/ItemDataHolder.h"
@@ -44,6 +45,11 @@ bool ItemManagerObject::ValidateIndexes(int rarity) {
 }
 
 void ItemReferenceManager::Awake() {
+    // The styles are painted art, not item content, so a scene's own item lists keep them too.
+    if (HairObjects.empty())
+        for (const FriendlyBodyObject& h : BodyPartShapes::Shared().hair) HairObjects.push_back(&h);
+    if (BeardObjects.empty())
+        for (const FriendlyBodyObject& b : BodyPartShapes::Shared().beard) BeardObjects.push_back(&b);
     if (!AllGameItemsByRarityThenType.empty()) return;
     if (const ItemCatalogueContent* content = ItemCatalogueContent::Shared()) UseContent(*content);
 }

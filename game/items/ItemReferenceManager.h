@@ -9,6 +9,7 @@
 #include <array>
 #include <vector>
 
+#include "game/battle/FriendlyObject.h"
 #include "game/battle/Stats.h"
 #include "game/core/Singleton.h"
 #include "game/items/Item.h"
@@ -41,6 +42,9 @@ public:
     std::vector<ProShopItemData> ProShopData;
     /// One placeholder per equipment slot, in slot order, location NONE.
     std::vector<EquippableItems*> EmptyItems;
+    /// The hair and beard styles a body look indexes.
+    std::vector<const FriendlyBodyObject*> HairObjects;
+    std::vector<const FriendlyBodyObject*> BeardObjects;
     EquippableItems* PlayerStartingWeapon = nullptr;
     EquippableItems* PlayerStartingBodyArmor = nullptr;
     std::vector<Item*> AllGameMaterials;

@@ -137,6 +137,22 @@ inline json SpecialStats(int rarity, int type) {
     return special;
 }
 
+/// Where a type's look sits on the layered body (relative to the body's centre) and, for helmets,
+/// the window the hair shows through below the brim. Empty slots keep the whole head of hair.
+inline void AddBodyLook(json& item, int type, bool empty) {
+    if (type == 0) {
+        item["spriteOffset"] = json::array({0, 118});
+        item["keepHair"] = true;
+        item["keepBeard"] = true;
+        item["hairMaskOffset"] = empty ? json::array({0, 55}) : json::array({0, 15});
+        item["hairMaskSize"] = empty ? json::array({260, 260}) : json::array({260, 150});
+    } else if (type == 1) {
+        item["spriteOffset"] = json::array({0, -88});
+    } else if (type >= 7) {
+        item["spriteOffset"] = json::array({112, -70});
+    }
+}
+
 inline json Equipment() {
     json list = json::array();
     // The empty-slot placeholders, one per slot (weapon first), location NONE.
@@ -153,6 +169,7 @@ inline json Equipment() {
                             {"type", slots[s].first},
                             {"stats", json::array({0, 0, 0, 0})},
                             {"sprite", Sprite("#303030", "--")}});
+    for (json& empty : list) AddBodyLook(empty, empty["type"].get<int>(), true);
     for (int course = 0; course < COURSES; ++course)
         for (int rarity = 0; rarity < DROP_RARITIES; ++rarity)
             for (const TypeInfo& t : WornTypes()) {
@@ -175,6 +192,7 @@ inline json Equipment() {
                 json special = SpecialStats(rarity, t.type);
                 if (!special.empty()) item["special"] = special;
                 if (t.type >= 7) item["element"] = t.type == 7 || t.type == 11 ? 0 : (course + t.type) % 5 + 1;
+                AddBodyLook(item, t.type, false);
                 list.push_back(item);
             }
     // One cosmetic look of every worn type.
@@ -189,6 +207,8 @@ inline json Equipment() {
                             {"index", 0},
                             {"stats", json::array({0, 0, 0, 0})},
                             {"sprite", Sprite(RarityColor(COSMETIC, 0), std::string(t.label) + "*")}});
+    for (json& look : list)
+        if (look["rarity"] == COSMETIC && !look.contains("spriteOffset")) AddBodyLook(look, look["type"].get<int>(), false);
     // A ball and a golf cart of each rarity a ball's look is made for (common to legendary).
     static const char* ballLooks[DROP_RARITIES + 1][3] = {
         {"#F2F2F2", "#F2F2F2", "#FFFFFF"}, {"#6FD66F", "#6FD66F", "#B0FFB0"}, {"#4F8FFF", "#4F8FFF", "#9FD0FF"},
