@@ -172,13 +172,6 @@ void Entity::LoadPassiveTriggerLinks(const std::vector<const Passives*>& entityP
     }
 }
 
-void Entity::LinkTriggerToCallback(PassiveTypes type, PassiveCriticalPointTriggers trigger) {
-    PassiveTriggerPoints[trigger].push_back(
-        [this, type](PassiveCriticalPointTriggers t, const PassiveStateData& state) { RunPassive(type, t, state); });
-}
-
-void Entity::RunPassive(PassiveTypes, PassiveCriticalPointTriggers, const PassiveStateData&) {}
-
 void Entity::TriggerPassives(PassiveCriticalPointTriggers trigger, const PassiveStateData& state) {
     auto it = PassiveTriggerPoints.find(trigger);
     if (it == PassiveTriggerPoints.end()) return;

@@ -145,10 +145,15 @@ public:
 
     void LoadPassiveTriggerLinks(const std::vector<const Passives*>& entityPassives);
     void TriggerPassives(PassiveCriticalPointTriggers trigger, const PassiveStateData& state = {});
-    /// Appends the callback of a passive kind to a trigger point; what each kind does is filled in
-    /// by the passive effects, until then a passive links but does nothing.
+    /// Appends the callback of a passive kind to a trigger point; NONE, RAS_WISDOM and unknown
+    /// values append nothing.
     void LinkTriggerToCallback(PassiveTypes type, PassiveCriticalPointTriggers trigger);
     virtual void RunPassive(PassiveTypes type, PassiveCriticalPointTriggers trigger, const PassiveStateData& state);
+    // Positional counts on a side list in slot order, front first (EntityPassives.cpp).
+    int EntitiesAliveInFront(const std::vector<Entity*>& team) const;
+    int EntitiesAliveBehind(const std::vector<Entity*>& team) const;
+    /// The first living entity behind this one, as an index into `FriendlyEntities`; -1 for none.
+    int FindFirstAliveIndexBehindUser(const std::vector<Entity*>& team) const;
 
     void DisplayCombatText(CombatTextTypes type, const std::string& text = "");
     void SetCombatTextAnchor() {}
@@ -266,6 +271,59 @@ protected:
     engine::Routine AttackMotion(bool isDoubleAttack);
     engine::Routine OrbEffect(bool isDebuff, bool isDoubleAttack);
     static float BattleWait(float seconds);
+
+    // What each passive kind does when one of its triggers fires (EntityPassives.cpp).
+    using Trigger = PassiveCriticalPointTriggers;
+    void YggdrasilReturnCallback(Trigger t, const PassiveStateData& s);
+    void DoubleTakeCallback(Trigger t, const PassiveStateData& s);
+    void HypothermiaCallback(Trigger t, const PassiveStateData& s);
+    void RallyCallback(Trigger t, const PassiveStateData& s);
+    void BackToTheWallCallback(Trigger t, const PassiveStateData& s);
+    void EarthenWardCallback(Trigger t, const PassiveStateData& s);
+    void CriticalFrontlinerCallback(Trigger t, const PassiveStateData& s);
+    void FuriousFrontlinerCallback(Trigger t, const PassiveStateData& s);
+    void HealingBacklinerCallback(Trigger t, const PassiveStateData& s);
+    void StealingAgonyCallback(Trigger t, const PassiveStateData& s);
+    void ThirdDegreeMurderCallback(Trigger t, const PassiveStateData& s);
+    void BerserkerCallback(Trigger t, const PassiveStateData& s);
+    void BreakDownCallback(Trigger t, const PassiveStateData& s);
+    void LatePenaltyCallback(Trigger t, const PassiveStateData& s);
+    void RapidSlashesCallback(Trigger t, const PassiveStateData& s);
+    void AdjacentBlazeCallback(Trigger t, const PassiveStateData& s);
+    void EvasiveBacklinerCallback(Trigger t, const PassiveStateData& s);
+    void AdjacentTauntCallback(Trigger t, const PassiveStateData& s);
+    void MagicManiaCallback(Trigger t, const PassiveStateData& s);
+    void BloodseekerCallback(Trigger t, const PassiveStateData& s);
+    void UnbreakingGuardCallback(Trigger t, const PassiveStateData& s);
+    void QuicksandStalkerCallback(Trigger t, const PassiveStateData& s);
+    void SolarCounselCallback(Trigger t, const PassiveStateData& s);
+    void MirageDanceCallback(Trigger t, const PassiveStateData& s);
+    void DesertWardCallback(Trigger t, const PassiveStateData& s);
+    void SuperAdrenalineCallback(Trigger t, const PassiveStateData& s);
+    void ToxicStormCallback(Trigger t, const PassiveStateData& s);
+    void CrumblingTowerCallback(Trigger t, const PassiveStateData& s);
+    void ChainspellCallback(Trigger t, const PassiveStateData& s);
+    void KinglyShieldCallback(Trigger t, const PassiveStateData& s);
+    void RotIncarnateCallback(Trigger t, const PassiveStateData& s);
+    void FrontlineSniperCallback(Trigger t, const PassiveStateData& s);
+    void RobinHoodCallback(Trigger t, const PassiveStateData& s);
+    void SweetNSourCallback(Trigger t, const PassiveStateData& s);
+    void JawbreakerCallback(Trigger t, const PassiveStateData& s);
+    void SweetDreamsCallback(Trigger t, const PassiveStateData& s);
+    void SweetVictoryCallback(Trigger t, const PassiveStateData& s);
+    void UltrastaticCallback(Trigger t, const PassiveStateData& s);
+    void StormRegentCallback(Trigger t, const PassiveStateData& s);
+    void RottingCallback(Trigger t, const PassiveStateData& s);
+    void ToxicTorchCallback(Trigger t, const PassiveStateData& s);
+    void GenericPositioningPassive(Trigger t, const PassiveStateData& s, PassiveTypes kind, HiddenStat stat, float step, bool countBehind);
+    void PositioningMiddlePassive(Trigger t, const PassiveStateData& s, PassiveTypes kind, HiddenStat stat, float step);
+    /// The kind's live counter (made on first use, for a callback linked without its record).
+    int& PassiveStacks(PassiveTypes kind);
+    void PassiveLog(const char* passiveName, const std::string& text) const;
+    void PassiveBuff(Entity& target, HiddenStat stat, float amount, int turns);
+    void PassiveDebuff(Entity& target, HiddenStat stat, float amount, int turns);
+    float MaxHealthValue() const { return mStats.mMaxHealth; }
+    float MaxManaValue() const { return mStats.mMaxMana; }
 
 private:
     const EntityObject* object_ = nullptr;

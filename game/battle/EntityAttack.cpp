@@ -66,9 +66,10 @@ void Entity::ResetAttackState(bool isDoubleAttack) {
 }
 
 void Entity::FinishAbility(bool countDown, bool) {
+    // Passives see the ability before its cost is paid (a refund makes it free).
+    TriggerPassives(PassiveCriticalPointTriggers::ON_AFTER_ABILITY_USED);
     if (abilityUsed) RemoveMana(abilityUsed->ManaCost);
     UpdateManaUI();
-    TriggerPassives(PassiveCriticalPointTriggers::ON_AFTER_ABILITY_USED);
     if (countDown) UpdateBuffDebuffTurnCounters(true);
     EndTurn();
 }

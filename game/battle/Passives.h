@@ -35,6 +35,8 @@ enum class PassiveCriticalPointTriggers : int {
 
 /// One passive definition (a designer asset).
 struct Passives {
+    /// The content id that caddie trees and items name it by.
+    std::string id;
     std::vector<PassiveCriticalPointTriggers> CriticalPoints;
     PassiveTypes passiveType = PassiveTypes::NONE;
     std::string PassiveName;

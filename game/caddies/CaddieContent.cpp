@@ -7,6 +7,7 @@
 
 #include "engine/assets/DataLoader.h"
 #include "engine/core/Application.h"
+#include "game/battle/PassiveContent.h"
 #include "game/caddies/CaddieManager.h"
 #include "game/items/BodyPartShapes.h"
 #include "game/items/ItemCatalogueContent.h"
@@ -23,13 +24,23 @@ EquippableItems* NeedItem(const ItemCatalogueContent& items, const std::string& 
     return found;
 }
 
-void ReadTree(const json& j, CaddieTree& tree, const ItemCatalogueContent& items) {
+Passives* NeedPassive(const std::filesystem::path& from, const std::string& id, const std::string& field) {
+    if (id.empty()) return nullptr;
+    const PassiveContent* passives = PassiveContent::Beside(from);
+    if (!passives) throw std::runtime_error("the passives did not load");
+    Passives* found = passives->Find(id);
+    if (!found) throw std::runtime_error("\"" + field + "\" refers to missing passive id \"" + id + "\"");
+    return found;
+}
+
+void ReadTree(const json& j, CaddieTree& tree, const ItemCatalogueContent& items, const std::filesystem::path& from) {
     engine::ReadField(j, "xpMultiplier", tree.XPMultiplier);
     engine::ReadField(j, "percentOffHirePrice", tree.PercentOffHirePrice);
     engine::ReadField(j, "housingXPBonus", tree.HousingXPBonus);
     if (auto p = j.find("passives"); p != j.end())
         for (size_t i = 0; i < tree.TreePassives.size() && i < p->size(); ++i) {
             tree.TreePassives[i].id = p->at(i).value("id", "");
+            tree.TreePassives[i].passive = NeedPassive(from, tree.TreePassives[i].id, "passives");
             tree.TreePassives[i].PassiveDescription = p->at(i).value("description", "");
         }
     if (auto h = j.find("hiddenStats"); h != j.end()) {
@@ -100,7 +111,7 @@ std::unique_ptr<CaddieContent> CaddieContent::LoadFrom(const std::filesystem::pa
                 engine::ReadField(c, "baseStatScaling", caddie->basePercentStatScaling);
                 auto tree = std::make_unique<CaddieTree>();
                 tree->id = recordId + ".tree";
-                ReadTree(c.at("tree"), *tree, items);
+                ReadTree(c.at("tree"), *tree, items, path);
                 caddie->Tree = tree.get();
                 auto& list = content->lists[static_cast<size_t>(location)].ListOfCaddiesOnThisCourse;
                 caddie->caddieIndex = static_cast<int>(list.size());

@@ -8,6 +8,7 @@
 #include "engine/assets/DataLoader.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "game/battle/PassiveContent.h"
 #include "game/items/Consumable.h"
 #include "game/items/ItemReferenceManager.h"
 
@@ -21,6 +22,16 @@ using nlohmann::json;
 struct RecordError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+/// A set or mythic block's passive: none when it names none, and a named one must exist.
+Passives* PassiveById(const std::filesystem::path& from, const std::string& id) {
+    if (id.empty()) return nullptr;
+    const PassiveContent* passives = PassiveContent::Beside(from);
+    if (!passives) throw RecordError("the passives did not load");
+    Passives* found = passives->Find(id);
+    if (!found) throw RecordError("\"passive\" refers to missing passive id \"" + id + "\"");
+    return found;
+}
 
 engine::Color ColorOf(const json& j, std::string_view key, engine::Color fallback) {
     auto it = j.find(key);
@@ -240,11 +251,13 @@ std::unique_ptr<ItemCatalogueContent> ItemCatalogueContent::LoadFrom(const std::
                     ItemSpecialStatsData data;
                     data.stats.HiddenStats = HiddenStatsOf(s, "stats");
                     engine::ReadField(s, "passive", data.passiveId);
+                    data.Passive = PassiveById(fileOrFolder, data.passiveId);
                     item->ItemSpecialStats.specialItemStats.push_back(std::move(data));
                 }
                 if (auto b = e.find("setBonus"); b != e.end()) {
                     item->setMythicBonusResistance.stats.HiddenStats = HiddenStatsOf(*b, "stats");
                     engine::ReadField(*b, "passive", item->setMythicBonusResistance.passiveId);
+                    item->setMythicBonusResistance.Passive = PassiveById(fileOrFolder, item->setMythicBonusResistance.passiveId);
                 }
                 if (auto* w = dynamic_cast<Weapons*>(item.get())) {
                     if (!IsWeaponType(w->TypeOfItem)) throw RecordError("a weapon must have a weapon type");

@@ -385,3 +385,24 @@ TEST_F(BattleFlow, AutomaticModeSwitchedMidAttackWaitsForTheMoveToEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BattleFlow, AMemberThatRotsItselfToDeathIsADeathTheBattleHears) {
+    auto* tap = Keep(Strike("Tap", 1.0f));
+    Party({{"Hero", {100, 1, 0, 0}}}, tap);
+    Enemies({{"Ogre", {1000, 1, 0, 0}}}, tap);
+    Passives rotting;
+    rotting.passiveType = PassiveTypes::ROTTING;
+    rotting.CriticalPoints = {PassiveCriticalPointTriggers::ON_AFTER_ABILITY_USED};
+    Begin();
+    party[0]->LoadPassiveTriggerLinks({&rotting});
+    party[0]->mCurrentHealth = 2;
+    PartyMove(0);
+    // Its own ability's end cost it 3 health: the party is gone and the fight is lost, not stuck.
+    EXPECT_TRUE(party[0]->IsDead());
+    EXPECT_EQ(bm->deadFriendlies, 1);
+    EXPECT_EQ(outcome->lost, 1);
+}
+
+}  // namespace
