@@ -137,6 +137,8 @@ void TestBall::OnTriggerEnter(engine::Collider& other) {
     if (go->CompareTag(CourseTags::HOLE)) EnterCup();
     if (go->CompareTag(CourseTags::NEAR_HOLE)) canLook = true;
     if (go->CompareTag(CourseTags::TRAP)) AddTrap(&other);
+    // The holes' out-of-bounds volumes are triggers, as the live ball expects.
+    if (go->layer() == CourseLayers::OUT_OF_BOUNDS) OutOfBounds();
     if (go->CompareTag(CourseTags::SLOW_MOTION) && !continueSlow) {
         StartZoom(true);
         nearHole = go->transform()->position();

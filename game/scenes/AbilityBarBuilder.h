@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/core/GameColors.h"
 #include "game/golf/abilities/BallAbilityManager.h"
 #include "game/golf/abilities/BallAbilityUIHolder.h"
 #include "game/scenes/SceneWidgets.h"
+#include "game/ui/ScrollSnap.h"
 
 namespace game::scene_widgets {
 
@@ -27,9 +30,28 @@ AbilityBarParts BuildAbilityBar(engine::GameObject* canvas, User* user, const st
     AbilityBarParts parts;
     GameObject* barObj = Panel("Ability Bar", canvas, {0.5f, 0.0f}, {0, 240}, {3 * BUTTON_W + 2 * GAP, 2 * BUTTON_H + GAP});
     auto* bar = barObj->AddComponent<BallAbilityManager>();
+    // A snapping row: the entry at the centre is the selected one, the others are dragged in.
+    GameObject* view = Panel("Entries", barObj, {0.5f, 0.0f}, {0, 0}, {3 * BUTTON_W + 2 * GAP, 2 * BUTTON_H + GAP});
+    view->AddComponent<engine::RectMask2D>();
+    auto* scroll = view->AddComponent<engine::ScrollRect>();
+    scroll->vertical = false;
+    scroll->movementType = engine::ScrollRect::MovementType::Unrestricted;
+    // The snap, not a fling, decides where the row comes to rest.
+    scroll->inertia = false;
+    GameObject* list = Panel("List", view, {0.5f, 0.5f}, {0, 0}, {0, 2 * BUTTON_H + GAP});
+    scroll->content = RectOf(list);
+    auto* snap = barObj->AddComponent<ScrollSnap>();
+    snap->scrollPnl = RectOf(list);
+    snap->centerPivot = RectOf(Panel("Centre", view, {0.5f, 0.5f}, {0, 0}, {10, 10}));
+    snap->centerOnImage = true;
+    snap->hasNoPadding = true;
+    // Every entry counts, however few are equipped.
+    snap->baseCount = 0;
+    snap->Init();
+    bar->sp = snap;
     for (int i = 0; i < 3; ++i) {
-        const float x = (BUTTON_W + GAP) * static_cast<float>(i - 1);
-        GameObject* entry = Panel("Ability " + std::to_string(i), barObj, {0.5f, 0.0f}, {x, 0}, {BUTTON_W, BUTTON_H});
+        const float x = (BUTTON_W + GAP) * static_cast<float>(i);
+        GameObject* entry = Panel("Ability " + std::to_string(i), list, {0.5f, 0.5f}, {x, -(BUTTON_H + GAP) / 2}, {BUTTON_W, BUTTON_H});
         auto* holder = entry->AddComponent<BallAbilityUIHolder>();
         holder->BallAbilityReferenceImage = entry->AddComponent<engine::Image>();
         holder->BallAbilityButtonUI = entry->AddComponent<engine::Button>();
@@ -43,12 +65,14 @@ AbilityBarParts BuildAbilityBar(engine::GameObject* canvas, User* user, const st
         if (static_cast<size_t>(i) < labels.size()) Label(entry, labels[static_cast<size_t>(i)]);
         entry->SetActive(false);
         bar->BallAbilityUI.emplace_back(holder);
-        GameObject* lamp = Panel("Lamp " + std::to_string(i), barObj, {0.5f, 0.0f}, {x, BUTTON_H + GAP}, {BUTTON_H / 3, BUTTON_H / 3});
+        GameObject* lamp = Panel("Lamp " + std::to_string(i), list, {0.5f, 0.5f}, {x, (BUTTON_H + GAP) / 2}, {BUTTON_H / 3, BUTTON_H / 3});
         bar->BallAbilityStates.emplace_back(lamp->AddComponent<engine::Image>());
     }
+    scroll->onEndDrag.AddPersistent(bar, [bar](engine::PointerEventData&) { bar->StoppedScrolling(); });
     bar->BallAbilityName = Readable(Label(Panel("Name", barObj, {0.0f, 1.0f}, {0, BUTTON_H}, {BUTTON_W * 1.5f, BUTTON_H / 2}), ""));
     bar->BallAbilityShotCount = Readable(Label(Panel("Count", barObj, {1.0f, 1.0f}, {0, BUTTON_H}, {BUTTON_W * 1.5f, BUTTON_H / 2}), ""));
-    bar->LookedAtBallAbility = RectOf(Panel("Looked At", barObj, {0.5f, 0.0f}, {0, BUTTON_H + GAP}, {BUTTON_H / 2, 6}));
+    // In the row, so it travels with the selected entry's lamp.
+    bar->LookedAtBallAbility = RectOf(Panel("Looked At", list, {0.5f, 0.5f}, {0, (BUTTON_H + GAP) / 2}, {BUTTON_H / 2, 6}));
     barObj->SetActive(false);
 
     GameObject* cover = ModalCover("Confirm Ability", canvas);

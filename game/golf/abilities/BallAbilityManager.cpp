@@ -29,8 +29,13 @@ void BallAbilityManager::InitUI(const std::vector<std::shared_ptr<BallAbility>>&
     numberOfCaddies = static_cast<int>(abilities.size());
     if (numberOfCaddies == 0) return;
     gameObject()->SetActive(true);
+    // The list snaps among the equipped entries only.
+    if (sp) sp->ClearAllButtons();
     for (int i = 0; i < numberOfCaddies; ++i) {
-        if (BallAbilityUIHolder* e = Entry(i)) e->InitBallAbilityUI(abilities[static_cast<size_t>(i)]);
+        if (BallAbilityUIHolder* e = Entry(i)) {
+            e->InitBallAbilityUI(abilities[static_cast<size_t>(i)]);
+            if (sp) sp->AddNewButton(e->gameObject());
+        }
         ColourLamp(i);
     }
     buttonIndex = 0;

@@ -2,6 +2,7 @@
 // sends them, not by calling the controls.
 #include <SDL.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "engine/assets/DataLoader.h"
@@ -104,7 +105,7 @@ TEST_F(BenchWindow, TheAbilityBarAndTheFixedAbilityButtonsAnswerInTheWindow) {
     Steps steps;
     WindowDriver::Wait(steps, 3);
     steps.push_back([&] {
-        // The bar's looked-at entry is the first one; only it takes a tap.
+        // The bar's looked-at entry starts as the first one; only it takes a tap.
         ball->ballAbility[0]->ready = true;
         putt->UpdateAllAbilityUI();
     });
@@ -120,6 +121,33 @@ TEST_F(BenchWindow, TheAbilityBarAndTheFixedAbilityButtonsAnswerInTheWindow) {
         EXPECT_TRUE(ball->ballAbility[0]->abilityActive);
         EXPECT_FALSE(ball->ballAbility[0]->ready);
     });
+    // Dragging the row one entry to the left brings the second entry to the centre, and then it
+    // is the one that takes a tap.
+    auto entry = [](int i) { return GameObject::Find(("Ability " + std::to_string(i)).c_str()); };
+    Vector2 from, to;
+    steps.push_back([&] {
+        ball->ballAbility[1]->ready = true;
+        putt->UpdateAllAbilityUI();
+        // Used abilities lock the bar for the hole; this hole's use is forgotten for the check.
+        putt->abilityBar->UpdateAbilityCooldowns({true, true, true}, false);
+        // Taken before the drag: the entries move under the pointer.
+        from = WindowDriver::ScreenCentre(entry(1));
+        to = WindowDriver::ScreenCentre(entry(0));
+    });
+    WindowDriver::Then(steps, WindowDriver::Drag([&] { return from; }, [&] { return to; }));
+    WindowDriver::Wait(steps, 20);
+    steps.push_back([&] {
+        EXPECT_EQ(putt->abilityBar->buttonIndex, 1);
+        const float offCentre = WindowDriver::ScreenCentre(entry(1)).x - WindowDriver::ScreenCentre(GameObject::Find("Centre")).x;
+        EXPECT_LT(std::fabs(offCentre), 2.0f) << "the row comes to rest with the selected entry centred";
+        WindowDriver::Click(entry(1));
+    });
+    WindowDriver::Wait(steps, 2);
+    steps.push_back([&] {
+        EXPECT_TRUE(putt->ConfirmationBallAbilityWindow->activeSelf());
+        ClickNamed("Cancel");
+    });
+    WindowDriver::Wait(steps, 2);
     // One of the column of fixed abilities: the light putt cuts the slider's top.
     float fullPower = 0.0f;
     steps.push_back([&] {

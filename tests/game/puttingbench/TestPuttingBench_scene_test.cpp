@@ -150,6 +150,25 @@ TEST_F(Bench, TheRKeyPutsTheBallBackOnItsStart) {
     EXPECT_EQ(ball->rb->velocity().magnitude(), 0.0f);
 }
 
+TEST_F(Bench, ABallThatLeavesTheHoleFallsIntoItsOutOfBoundsVolumeAndComesBack) {
+    engine::GameObject* zone = nullptr;
+    // The hole object sits in its holder, inside the hole's track container.
+    for (auto* box : ShownHole(0)->transform()->parent()->parent()->gameObject()->GetComponentsInChildren<engine::BoxCollider>())
+        if (box->gameObject()->layer() == CourseLayers::OUT_OF_BOUNDS) zone = box->gameObject();
+    ASSERT_TRUE(zone);
+    const Vector3 valid = ball->lastValidPos;
+    const int strokes = ball->shotCount;
+    // Knocked off the track and falling: straight over the catch-all volume below the hole.
+    const Vector3 above = zone->transform()->position() + Vector3{0, 3, 0};
+    ball->rb->SetConstraints(engine::RB_NONE);
+    ball->rb->SetPosition(above);
+    ball->transform()->SetPosition(above);
+    StepFrames(60);
+    EXPECT_TRUE(ball->hitOutOfBounds);
+    EXPECT_EQ(ball->shotCount, strokes + 1);
+    EXPECT_LT(Vector3::Distance(ball->transform()->position(), valid), 1.0f) << "back where it last lay, not falling for ever";
+}
+
 TEST_F(Bench, StrokeRemovalStopsAtZeroAndTheEnhancedGambleAddsMinusOneToTwo) {
     ball->shotCount = 3;
     putt->ParDown(false);
