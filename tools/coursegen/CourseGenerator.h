@@ -47,7 +47,8 @@ inline const std::array<CourseInfo, 3>& CourseList() {
 inline const std::vector<std::string>& ObstacleKinds() { return game::KnownObstacleKinds(); }
 
 inline json ObstacleParameters(const std::string& kind) {
-    if (kind == "BossWormObstacle") return {{"circleRadius", 1.5}, {"numberOfNodesPerQuadrant", 4}};
+    // Small loops inside one tile, crawled slowly enough for a ball to catch the worm.
+    if (kind == "BossWormObstacle") return {{"circleRadius", 0.6}, {"numberOfNodesPerQuadrant", 2}, {"speed", 1.2}, {"maxHealth", 4}};
     // Out of the ground to about ball-lifting height; the ball is carried about as high.
     if (kind == "SmallWormObstacle") return {{"isVerticalWorm", true}, {"WormMaxHeight", 0.6}, {"InitialStartDelay", 0.5}};
     if (kind == "CannonObstacle") return {{"cannonAngle", 45}, {"timeForArrowMovement", 1.0}};

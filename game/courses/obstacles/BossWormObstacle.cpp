@@ -139,6 +139,8 @@ void BossWormObstacle::Start() {
     }
     CreateBodyParts(currentPathNodeIdx);
     if (currentStage == RESTING) ToggleWormTracking(false);
+    // The links overlap one another by design; they must not push each other apart.
+    engine::Physics::IgnoreLayerCollision(WORM_LAYER, WORM_LAYER, true);
     BallScript* ball = SceneBall(bs);
     engine::Physics::IgnoreLayerCollision(CourseLayers::BALL, WORM_LAYER, !(ball && ball->golfStatusFlag == Status::MID_SHOT));
 }
@@ -219,8 +221,10 @@ void BossWormObstacle::CreateBodyParts(int node) {
 
 void BossWormObstacle::UpdateBodyParts(int node) {
     int prev = PrevNode(node);
+    // Emptied without the present pose: that is where the link lay before the re-lay, and a
+    // follower sent back there would touch down again and count as a landing of the next leap.
     for (const auto& l : WormObstacles)
-        if (l) l->ClearMarkers();
+        if (l) l->mQueue.clear();
     if (WormObstacles.empty()) return;
     Marker marker = SimulateWormMarkers(Node(currentPathIdx, node), WormObstacles[0].get(), prev);
     for (size_t i = 1; i + 1 < WormObstacles.size(); ++i)
@@ -339,11 +343,7 @@ void BossWormObstacle::HitNewNode() {
             rb->SetVelocity({});
             rb->SetAngularVelocity({});
         }
-        if (currentPathIdx == FINAL_PATH && holeBlocker) {
-            holeBlocker->SetObjectActive(false);
-            holeBlocker->BlowUpObject();
-            if (auto* sm = SoundManager::Existing()) sm->PlaySoundEffect(SoundEffectID::C3_H9_Hole_Explosion, holeBlocker->transform()->position());
-        }
+        if (currentPathIdx == FINAL_PATH) BreakBlocker();
     }
     if (currentStage != IN_AIR) return;
     ++numberOfNodesHit;
@@ -351,11 +351,16 @@ void BossWormObstacle::HitNewNode() {
     Land();
 }
 
+void BossWormObstacle::BreakBlocker() {
+    if (!holeBlocker || holeBlocker->exploded) return;
+    holeBlocker->SetObjectActive(false);
+    holeBlocker->BlowUpObject();
+    if (auto* sm = SoundManager::Existing()) sm->PlaySoundEffect(SoundEffectID::C3_H9_Hole_Explosion, holeBlocker->transform()->position());
+}
+
 void BossWormObstacle::Land() {
-    if (currentPathIdx == FINAL_PATH && holeBlocker && !holeBlocker->exploded) {
-        holeBlocker->SetObjectActive(false);
-        holeBlocker->BlowUpObject();
-    }
+    // A leap landed by the time-out may never have touched down by the blocker.
+    if (currentPathIdx == FINAL_PATH) BreakBlocker();
     if (course) course->SetObstacleMoveCamera(false);
     if (BallScript* ball = SceneBall(bs)) ball->RemoveBallStopPrevention(gameObject());
     engine::Physics::IgnoreLayerCollision(CourseLayers::BALL, WORM_LAYER, false);
@@ -374,6 +379,7 @@ void BossWormObstacle::Land() {
     if (rb) {
         rb->SetUseGravity(false);
         rb->SetVelocity({});
+        rb->SetAngularVelocity({});
     }
     currentStage = CRAWLING;
     mainObject->transform()->SetRotation(Facing(Node(currentPathIdx, 0), Node(currentPathIdx, 1)));
@@ -397,7 +403,7 @@ void BossWormObstacle::HitMaxShotCount(const EventPayload&) {
 std::optional<ObstacleAndChildrenSaveLoad> BossWormObstacle::SaveObstacleData() {
     int stage = currentStage;
     int node = currentPathNodeIdx;
-    if (currentStage == IN_AIR || currentStage == HIT) {
+    if (currentStage == IN_AIR) {
         // Mid-leap: resumed crawling from the start of the new path, or gone after the last leap.
         stage = currentHealth > 0 ? CRAWLING : GONE;
         node = 0;
@@ -428,6 +434,21 @@ void BossWormObstacle::LoadObstacleData(const ObstacleAndChildrenSaveLoad* obsta
         // A dead worm's blocker is gone for good, collider and all.
         if (holeBlocker) holeBlocker->gameObject()->SetActive(false);
     }
+    // Restored after the start step: the body is already built, so lay it again at the saved node.
+    if (!WormObstacles.empty()) {
+        if (currentStage == GONE) {
+            gameObject()->SetActive(false);
+            return;
+        }
+        if (rb) {
+            rb->SetUseGravity(false);
+            rb->SetVelocity({});
+            rb->SetAngularVelocity({});
+        }
+        ToggleWormTracking(false);
+        UpdateBodyParts(currentPathNodeIdx);
+        if (currentStage == RESTING) ToggleWormTracking(false);
+    }
 }
 
 }  // namespace game
@@ -436,9 +457,7 @@ namespace game {
 
 namespace {
 
-constexpr float HEAD_HEIGHT = 0.25f;
-constexpr float LOOP_RADIUS = 0.6f;
-constexpr int LOOP_NODES = 6;
+constexpr float HEAD_HEIGHT = 0.3f;
 constexpr int BONES = 7;
 
 Vector3 Offset(const nlohmann::json& parameters, const char* name, size_t index, Vector3 fallback) {
@@ -463,28 +482,40 @@ void WormLink(engine::GameObject* go, bool head) {
     part->barrierDetection = landing;
 }
 
+/// A look part of the worm: tagged so the bone search passes over it.
+engine::GameObject* WormLook(engine::PrimitiveType shape, engine::Color color, engine::GameObject* parent) {
+    engine::GameObject* go = engine::CreatePrimitive(shape, color, parent);
+    go->SetTag(CourseTags::OBSTACLE);
+    return go;
+}
+
 }  // namespace
 
 BaseObstacleScript* BossWormObstacle::Build(engine::GameObject* obj, const nlohmann::json& parameters, const ObstacleBuildContext& context) {
-    const Vector3 origin = obj->transform()->position();
     engine::GameObject* pathsObj = MakeObstacleNode("Worm Paths", obj);
     engine::GameObject* wormObj = MakeObstacleNode("Boss Worm", obj);
     auto* worm = wormObj->AddComponent<BossWormObstacle>();
     worm->maxHealth = 4;
     ReadObstacleParameter(parameters, "maxHealth", worm->maxHealth);
     ReadObstacleParameter(parameters, "speed", worm->speed);
-    worm->HealthOffset = {0, 1.2f, 0};
+    ReadObstacleParameter(parameters, "cameraRotationTime", worm->cameraRotationTime);
+    worm->HealthOffset = {0, 1.0f, 0};
 
-    // Five loops: where it starts, two for its middle leaps, one after the hit that leaves 1
-    // health, and the last beside the blocker.
-    const Vector3 defaults[PATH_COUNT] = {{0, 0, 0}, {1.0f, 0, 0}, {-1.0f, 0, 0}, {0, 0, 3.0f}, {0, 0, 5.0f}};
+    // Five loops, in the obstacle's own frame (forward is toward the cup): where it starts, two
+    // beside it for the middle leaps, one ahead after the hit that leaves 1 health, and the last
+    // beside the blocker.
+    float radius = 0.6f;
+    int perQuadrant = 2;
+    ReadObstacleParameter(parameters, "circleRadius", radius);
+    ReadObstacleParameter(parameters, "numberOfNodesPerQuadrant", perQuadrant);
+    const int nodes = std::max(perQuadrant, 1) * 4;
+    const Vector3 defaults[PATH_COUNT] = {{0, 0, -0.4f}, {-0.7f, 0, 0.1f}, {0.7f, 0, 0.1f}, {0, 0, 0.4f}, {0.6f, 0, 0.85f}};
     for (int p = 0; p < PATH_COUNT; ++p) {
         const Vector3 centre = Offset(parameters, "paths", static_cast<size_t>(p), defaults[p]);
         WormPath path;
-        for (int i = 0; i < LOOP_NODES; ++i) {
-            const float a = 6.2831853f * static_cast<float>(i) / LOOP_NODES;
-            engine::GameObject* n = MakeObstacleNode("Worm Node", pathsObj);
-            n->transform()->SetPosition(origin + centre + Vector3{LOOP_RADIUS * std::cos(a), HEAD_HEIGHT, LOOP_RADIUS * std::sin(a)});
+        for (int i = 0; i < nodes; ++i) {
+            const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(nodes);
+            engine::GameObject* n = MakeObstacleNode("Worm Node", pathsObj, centre + Vector3{radius * std::cos(a), HEAD_HEIGHT, radius * std::sin(a)});
             path.Path.emplace_back(n->transform());
         }
         worm->WormPaths.push_back(std::move(path));
@@ -499,19 +530,23 @@ BaseObstacleScript* BossWormObstacle::Build(engine::GameObject* obj, const nlohm
     body->SetCollisionDetectionMode(engine::CollisionDetectionMode::Continuous);
     worm->mainObject = head;
 
-    // The bones: the head's with eyes, then rings in two shades of the course's colour.
-    const engine::Color skin = ObstacleCourseColor(context.courseNumber);
+    // The bones: the head's with eyes, then rings in two shades of the course's colour, darker on
+    // a hardcore run.
+    engine::Color skin = ObstacleCourseColor(context.courseNumber);
+    if (context.hardcore) skin = engine::Color(skin.r * 0.55f, skin.g * 0.4f, skin.b * 0.55f, 1);
     const engine::Color ring(skin.r * 0.7f, skin.g * 0.7f, skin.b * 0.7f, 1);
     engine::GameObject* mesh = MakeObstacleNode("Worm Mesh", wormObj);
     for (int i = BONES - 1; i >= 0; --i) {
         engine::GameObject* bone = engine::GameObject::Create(i == 0 ? "Head Bone" : "Bone", mesh);
         const float size = i == 0 ? 0.55f : 0.48f - 0.03f * static_cast<float>(i);
-        engine::GameObject* look = engine::CreatePrimitive(engine::PrimitiveType::Sphere, i % 2 ? ring : skin, bone);
+        engine::GameObject* look = WormLook(engine::PrimitiveType::Sphere, i % 2 ? ring : skin, bone);
         look->transform()->SetLocalScale({size, size * 0.9f, size});
         if (i == 0)
-            for (float side : {-0.14f, 0.14f})
-                engine::CreatePrimitive(engine::PrimitiveType::Sphere, engine::Color(0.05f, 0.05f, 0.05f, 1), look)
-                    ->transform()->SetLocalPosition({0.45f, 0.2f, side * 2.0f});
+            for (float side : {-0.28f, 0.28f}) {
+                engine::GameObject* eye = WormLook(engine::PrimitiveType::Sphere, engine::Color(0.05f, 0.05f, 0.05f, 1), look);
+                eye->transform()->SetLocalPosition({0.42f, 0.2f, side});
+                eye->transform()->SetLocalScale({0.2f, 0.2f, 0.2f});
+            }
     }
     worm->meshParent = mesh;
     worm->linkTemplate = [](engine::GameObject* parent) {
@@ -520,29 +555,29 @@ BaseObstacleScript* BossWormObstacle::Build(engine::GameObject* obj, const nlohm
         return go;
     };
 
-    // The blocker standing before the cup.
-    const Vector3 blockerAt = origin + Offset(parameters, "blocker", 0, {0, 0, 6.0f});
-    const float blockerTurn = parameters.value("blockerRotationY", 0.0f);
-    engine::GameObject* blockerObj = MakeObstacleNode("Hole Blocker", obj);
-    blockerObj->transform()->SetPosition(blockerAt);
-    blockerObj->transform()->SetRotation(Quaternion::Euler(0.0f, blockerTurn, 0.0f));
+    // The blocker: a wall across the lane between the worm and the cup. It stands beside the worm
+    // (not under it), so it stays when the worm is switched off.
+    const Vector3 blockerAt = Offset(parameters, "blocker", 0, {0, 0, 1.7f});
+    engine::GameObject* blockerObj = MakeObstacleNode("Hole Blocker", obj, blockerAt);
     auto* blocker = blockerObj->AddComponent<DestructibleObjectScript>();
-    const engine::Color stone(0.55f, 0.50f, 0.45f, 1);
-    blocker->wholeMeshReference = MakeObstaclePart("Blocker Wall", engine::PrimitiveType::Cube, stone, blockerObj, {0, 0.45f, 0}, {3.6f, 0.9f, 0.35f});
+    const engine::Color stone = context.hardcore ? engine::Color(0.35f, 0.30f, 0.32f, 1) : engine::Color(0.55f, 0.50f, 0.45f, 1);
+    constexpr float WIDTH = 3.8f, HEIGHT = 0.9f, DEPTH = 0.35f;
+    blocker->wholeMeshReference = MakeObstaclePart("Blocker Wall", engine::PrimitiveType::Cube, stone, blockerObj, {0, HEIGHT * 0.5f, 0}, {WIDTH, HEIGHT, DEPTH});
     auto* box = blockerObj->AddComponent<engine::BoxCollider>();
-    box->SetSize({3.6f, 0.9f, 0.35f});
-    box->SetCenter({0, 0.45f, 0});
+    box->SetSize({WIDTH, HEIGHT, DEPTH});
+    box->SetCenter({0, HEIGHT * 0.5f, 0});
     blocker->cldr = box;
     engine::GameObject* pieces = MakeObstacleNode("Blocker Pieces", blockerObj);
     for (int i = 0; i < 8; ++i) {
         engine::GameObject* piece = MakeObstaclePart("Blocker Piece", engine::PrimitiveType::Cube, stone, pieces,
-                                                     {-1.35f + 0.9f * static_cast<float>(i % 4), 0.22f + 0.45f * static_cast<float>(i / 4), 0},
-                                                     {0.85f, 0.42f, 0.33f});
+                                                     {-WIDTH * 0.375f + WIDTH * 0.25f * static_cast<float>(i % 4), HEIGHT * 0.25f + HEIGHT * 0.5f * static_cast<float>(i / 4), 0},
+                                                     {WIDTH * 0.24f, HEIGHT * 0.48f, DEPTH * 0.95f});
         piece->AddComponent<engine::BoxCollider>();
         blocker->BreakablePieces.emplace_back(piece->AddComponent<engine::Rigidbody>());
     }
     pieces->SetActive(false);
     blocker->breakableParent = pieces;
+    // Blown outward from the worm's side of the wall.
     blocker->explosionCollisionPoint = MakeObstacleNode("Blocker Blast Point", blockerObj, {0, 0.2f, -0.6f});
     worm->holeBlocker = blocker;
     worm->targetForHealthAnchor = head;

@@ -135,6 +135,7 @@ private:
     void ToggleWormTracking(bool on);
     void Leap();
     void Land();
+    void BreakBlocker();
     void BeginCameraTurn();
     engine::Vector3 Node(int path, int node) const;
     int PrevNode(int node) const;

@@ -14,6 +14,7 @@
 #include "game/courses/obstacles/ThwompObstacle.h"
 #include "game/courses/obstacles/WindVentObstacle.h"
 #include "game/courses/obstacles/WindmillObstacleScript.h"
+#include "game/courses/obstacles/BossWormObstacle.h"
 #include "game/courses/obstacles/CannonObstacle.h"
 #include "game/courses/obstacles/EggManagerObstacle.h"
 #include "game/courses/obstacles/JellybeanStackObstacle.h"
@@ -38,6 +39,7 @@ ObstacleBuilder FindObstacleBuilder(const std::string& kind) {
         {"PendulumObstacleScript", &PendulumObstacleScript::Build},
         {"EggManagerObstacle", &EggManagerObstacle::Build},
         {"InsectSwarmObstacle", &EggManagerObstacle::BuildStandaloneSwarm},
+        {"BossWormObstacle", &BossWormObstacle::Build},
         {"CannonObstacle", &CannonObstacle::Build},
         {"JellybeanStackObstacle", &JellybeanStackObstacle::Build},
         {"PoisonCloudObstacle", &PoisonCloudObstacle::Build},

@@ -15,7 +15,9 @@
 #include "game/courses/HoleReferenceHolderScript.h"
 #include "game/courses/HoleScript.h"
 #include "game/courses/obstacles/BaseHealthObstacleScript.h"
+#include "game/courses/obstacles/BossWormObstacle.h"
 #include "game/courses/obstacles/CannonObstacle.h"
+#include "game/courses/obstacles/DestructibleObjectScript.h"
 #include "game/courses/obstacles/ObstaclePlacement.h"
 #include "game/golf/abilities/BallAlterationCatalogue.h"
 #include "tests/support/EngineTest.h"
@@ -28,7 +30,7 @@ using engine::Vector3;
 namespace {
 
 constexpr auto kSolid = engine::QueryTriggerInteraction::Ignore;
-constexpr int kCourseOnly = engine::Physics::DefaultRaycastLayers & ~(1 << CourseLayers::OBSTACLE);
+constexpr int kCourseOnly = engine::Physics::DefaultRaycastLayers & ~(1 << CourseLayers::OBSTACLE) & ~(1 << game::BossWormObstacle::WORM_LAYER);
 const std::filesystem::path kContent = std::filesystem::path(__FILE__).parent_path() / "../../../content";
 
 class CourseContent : public testing_support::EngineTest {
@@ -78,11 +80,12 @@ void ExpectRollablePath(const HoleLayout& layout) {
             if (s > 0) {
                 const Vector3 d = rolling - previous;
                 engine::RaycastHit blocked;
-                // Obstacles the ball can break open (health obstacles), and the cannon, which fires
-                // it on toward the cup, do not block the way for good.
+                // Obstacles the ball can break open (health obstacles and the boss worm's blocker), and
+                // the cannon, which fires it on toward the cup, do not block the way for good.
                 const bool hit = engine::Physics::Raycast(previous, d.normalized(), blocked, d.magnitude(), engine::Physics::DefaultRaycastLayers, kSolid);
                 const engine::GameObject* struck = hit ? blocked.collider->gameObject() : nullptr;
-                const bool breakable = struck && (struck->GetComponentInParent<BaseHealthObstacleScript>(true) || struck->GetComponentInParent<CannonObstacle>(true));
+                const bool breakable = struck && (struck->GetComponentInParent<BaseHealthObstacleScript>(true) || struck->GetComponentInParent<CannonObstacle>(true) ||
+                                                  struck->GetComponentInParent<game::DestructibleObjectScript>(true));
                 EXPECT_FALSE(hit && !breakable)
                     << "a wall blocks the way before piece " << i << ": " << (blocked.collider ? blocked.collider->gameObject()->name() : "");
             }

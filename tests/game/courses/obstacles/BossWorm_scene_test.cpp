@@ -19,9 +19,11 @@ protected:
         ball->golfStatusFlag = Status::MID_SHOT;
         w->PlayerHitWorm(true);
     }
+    /// Landed by its links touching down, well before the time-out would land it.
     bool Landed(BossWormObstacle* w) {
-        return RunUntil([&] { return w->currentStage == Stage::CRAWLING || w->currentStage == Stage::GONE; }, 4.0f);
+        return RunUntil([&] { return w->currentStage == Stage::CRAWLING || w->currentStage == Stage::GONE; }, BossWormObstacle::LANDING_TIME_OUT * 0.5f);
     }
+    Vector3 Head(BossWormObstacle* w) const { return w->mainObject->transform()->position(); }
 };
 
 }  // namespace
@@ -68,6 +70,68 @@ TEST_F(BossWormRun, FourHitsLeapThroughThePathsAndTheLastLandingBreaksTheBlocker
     EXPECT_FALSE(w->holeBlocker->wholeMeshReference->activeSelf());
 }
 
+TEST_F(BossWormRun, ABallRollingIntoTheWormHitsItOnlyDuringAShot) {
+    BossWormObstacle* w = StartOnHoleOf<BossWormObstacle>();
+    ASSERT_NE(w, nullptr);
+    const Vector3 head = Head(w);
+    const Vector3 forward = w->transform()->forward();
+    const Vector3 from = Vector3{head.x, ball->transform()->position().y, head.z} - forward * 1.2f;
+    const Vector3 to = from + forward * 1.2f;
+    // Rolled while being aimed: the worm's layer lets the ball through.
+    PlaceBall(from);
+    ball->golfStatusFlag = Status::PRE_SHOT;
+    ball->rb->SetConstraints(engine::RB_NONE);
+    ball->rb->SetVelocity((to - from).normalized() * 3.0f);
+    StepFrames(40);
+    EXPECT_EQ(w->currentHealth, 4);
+    EXPECT_EQ(w->currentStage, Stage::RESTING);
+
+    // The shot makes the worm solid; the touch deals 1 damage, stops the ball and starts the leap.
+    w->BallShot({});
+    EXPECT_FALSE(engine::Physics::GetIgnoreLayerCollision(game::CourseLayers::BALL, BossWormObstacle::WORM_LAYER));
+    ASSERT_TRUE(Roll(from, to, 3.0f, [&] { return w->currentHealth < 4; }, 1.0f));
+    EXPECT_EQ(w->currentHealth, 3);
+    StepFrames(2);
+    EXPECT_EQ(w->currentStage, Stage::IN_AIR);
+    EXPECT_LT(ball->rb->velocity().magnitude(), 0.5f);
+    EXPECT_TRUE(ball->StopPrevented());
+    EXPECT_TRUE(engine::Physics::GetIgnoreLayerCollision(game::CourseLayers::BALL, BossWormObstacle::WORM_LAYER));
+}
+
+TEST_F(BossWormRun, TheLeapArcsAt45DegreesOntoTheNewPathWhileTheCameraTurnsToIt) {
+    BossWormObstacle* w = StartOnHoleOf<BossWormObstacle>();
+    ASSERT_NE(w, nullptr);
+    engine::Camera* cam = engine::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    const Vector3 start = Head(w);
+    Hit(w);
+    StepFrames(1);
+    ASSERT_EQ(w->currentStage, Stage::IN_AIR);
+    const Vector3 goal = w->WormPaths.at(static_cast<size_t>(w->currentPathIdx)).Path.at(0)->position();
+    const float range = (Vector3{goal.x - start.x, 0, goal.z - start.z}).magnitude();
+    float apex = start.y;
+    int frames = 0;
+    while (w->currentStage == Stage::IN_AIR && frames < 120) {
+        apex = std::max(apex, Head(w).y);
+        if (frames == static_cast<int>(w->cameraRotationTime * 60.0f) + 2) {
+            // The camera has turned to face the new path's first node.
+            Vector3 look = goal - cam->transform()->position();
+            look.y = 0;
+            Vector3 f = cam->transform()->forward();
+            f.y = 0;
+            EXPECT_GT(Vector3::Dot(look.normalized(), f.normalized()), 0.99f);
+        }
+        Step();
+        ++frames;
+    }
+    ASSERT_EQ(w->currentStage, Stage::CRAWLING);
+    // A 45-degree throw over `range` peaks a quarter of the range above its start.
+    EXPECT_NEAR(apex - start.y, range * 0.25f, range * 0.25f * 0.3f + 0.02f);
+    EXPECT_LT((Head(w) - goal).magnitude(), 0.05f);
+    StepFrames(2);
+    EXPECT_EQ(w->currentPathNodeIdx, 1) << "it crawls on from the first node";
+}
+
 TEST_F(BossWormRun, ACrawlingWormSavedAndRestoredKeepsItsPathHealthAndNode) {
     BossWormObstacle* w = StartOnHoleOf<BossWormObstacle>();
     ASSERT_NE(w, nullptr);
@@ -97,12 +161,28 @@ TEST_F(BossWormRun, ACrawlingWormSavedAndRestoredKeepsItsPathHealthAndNode) {
     EXPECT_EQ(w->currentPathIdx, path);
     EXPECT_EQ(w->currentHealth, 3);
     EXPECT_EQ(w->currentStage, Stage::CRAWLING);
+    EXPECT_LT((Head(w) - w->WormPaths.at(static_cast<size_t>(path)).Path.at(static_cast<size_t>(w->currentPathNodeIdx))->position()).magnitude(), 0.05f);
+
+    // A dead worm restores gone, its blocker with it.
+    auto& rows = saved.HoleObstacleData[0].ObstacleData;
+    rows[0].stateIdx = Stage::GONE;
+    rows[0].timeElapsed = 0.0f;
+    Manager()->LoadObstacleSaveData(saved);
+    EXPECT_FALSE(w->gameObject()->activeSelf());
+    EXPECT_FALSE(w->holeBlocker->gameObject()->activeSelf());
 }
 
-TEST_F(BossWormRun, TheMercyRuleRemovesWormAndBlockerAtOnce) {
+TEST_F(BossWormRun, ARestAtParPlusFourRemovesWormAndBlockerAtOnce) {
     BossWormObstacle* w = StartOnHoleOf<BossWormObstacle>();
     ASSERT_NE(w, nullptr);
-    game::EventManager::TriggerEvent(game::AllGameEvents::MAX_SHOT_COUNT);
+    EventLog* cap = Listen(game::AllGameEvents::MAX_SHOT_COUNT);
+    ball->shotCount = Par(hole) + 4;
+    // A short shot from the tee that comes to rest outside the cup.
+    ball->golfStatusFlag = Status::MID_SHOT;
+    game::EventManager::TriggerEvent(game::AllGameEvents::GOLF_SHOT);
+    ball->rb->SetConstraints(engine::RB_NONE);
+    ball->rb->SetVelocity(w->transform()->forward() * 0.5f);
+    ASSERT_TRUE(RunUntil([&] { return cap->Count(game::AllGameEvents::MAX_SHOT_COUNT) > 0; }, 10.0f));
     EXPECT_EQ(w->currentStage, Stage::GONE);
     EXPECT_FALSE(w->gameObject()->activeSelf());
     EXPECT_FALSE(w->holeBlocker->gameObject()->activeSelf());
