@@ -208,6 +208,19 @@ Stats PlayerInventoryManager::GetPlayerItemStats() const {
     return total;
 }
 
+EquipmentStatTotals PlayerInventoryManager::GetEquipmentStatTotals() {
+    EquipmentStatTotals totals;
+    const ItemReferenceManager* catalogue = ItemReferenceManager::Instance();
+    for (ItemDataHolder& slot : PlayerEquipment) {
+        const Item* item = slot.GetItem();
+        if (!item || item->CourseDropLocation == CourseDropLocation::NONE || slot.GetTotalStats() <= 0) continue;
+        slot.CalculateTotalStats();
+        totals.totalStats += slot.GetTotalStats();
+        totals.stats = totals.stats + catalogue->GetItemStats(slot);
+    }
+    return totals;
+}
+
 void PlayerInventoryManager::CheckEquipmentAchievement() const {
     for (const ItemDataHolder& slot : PlayerEquipment) {
         const Item* item = slot.GetItem();

@@ -18,6 +18,7 @@
 #include "game/core/Singleton.h"
 #include "game/items/ItemDataHolder.h"
 #include "game/items/PlayerSaveRecords.h"
+#include "game/progression/PlayerStatManager.h"
 
 namespace engine {
 class Text;
@@ -100,6 +101,9 @@ public:
     /// Whether the asking screen must rebuild and re-sort its inventory view.
     bool PlayerInventoryMarkedForResort(const void* screen, InventoryScreen kind);
     Stats GetPlayerItemStats() const;
+    /// What the equipped stat-bearing items bring to the player's stats (placeholders and items
+    /// without a total bring nothing).
+    EquipmentStatTotals GetEquipmentStatTotals();
     void CheckEquipmentAchievement() const;
     /// The inventory stack of a material, or none.
     ItemDataHolder* FindMaterialStack(const Item* material);

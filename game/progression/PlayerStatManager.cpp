@@ -1,8 +1,5 @@
 #include "game/progression/PlayerStatManager.h"
 
-#include "game/items/Item.h"
-#include "game/items/ItemReferenceManager.h"
-#include "game/items/PlayerInventoryManager.h"
 #include "game/persistence/SaveRecordRow.h"
 
 namespace game {
@@ -23,22 +20,12 @@ PlayerStatSaveData PlayerStatManager::SavePlayerStats() const {
             GetEquipmentAttack(), GetEquipmentHealth(), GetEquipmentMana(), GetCurrentTotalStats()};
 }
 
-int PlayerStatManager::GetPlayerTotalStats() {
-    int total = GetAttackStat() + GetHealthStat() + GetManaStat();
-    Stats sum;
-    const ItemReferenceManager* catalogue = ItemReferenceManager::Instance();
-    for (ItemDataHolder& slot : PlayerInventoryManager::Instance()->PlayerEquipment) {
-        const Item* item = slot.GetItem();
-        if (!item || item->CourseDropLocation == CourseDropLocation::NONE || slot.GetTotalStats() <= 0) continue;
-        slot.CalculateTotalStats();
-        total += slot.GetTotalStats();
-        sum = sum + catalogue->GetItemStats(slot);
-    }
-    TotalEquipmentHealthStats = static_cast<int>(sum.mMaxHealth);
-    TotalEquipmentAttackStats = static_cast<int>(sum.mDamage);
-    TotalEquipmentManaStats = static_cast<int>(sum.mMaxMana);
-    PlayerTotalStats = total;
-    return total;
+int PlayerStatManager::GetPlayerTotalStats(const EquipmentStatTotals& equipment) {
+    TotalEquipmentHealthStats = static_cast<int>(equipment.stats.mMaxHealth);
+    TotalEquipmentAttackStats = static_cast<int>(equipment.stats.mDamage);
+    TotalEquipmentManaStats = static_cast<int>(equipment.stats.mMaxMana);
+    PlayerTotalStats = GetAttackStat() + GetHealthStat() + GetManaStat() + equipment.totalStats;
+    return PlayerTotalStats;
 }
 
 Stats PlayerStatManager::GetStats() const {

@@ -24,6 +24,13 @@ struct PlayerStatSaveData {
 SAVE_RECORD_JSON(PlayerStatSaveData, PlayerAttack, PlayerHealth, PlayerMana, PlayerManaRegen, PlayerEquipmentAttack,
                  PlayerEquipmentHealth, PlayerEquipmentMana, PlayerTotalStats)
 
+/// What the equipped items bring: the sum of their totals and their health, damage and mana. The
+/// inventory works it out (items build on the player's stats, not the other way round).
+struct EquipmentStatTotals {
+    int totalStats = 0;
+    Stats stats;
+};
+
 class PlayerStatManager : public Singleton<PlayerStatManager> {
 public:
     HiddenInt PlayerTotalStats = 30;
@@ -37,8 +44,8 @@ public:
 
     void LoadPlayerStats(const PlayerStatSaveData& data);
     PlayerStatSaveData SavePlayerStats() const;
-    /// Recomputes the total and the three equipment totals from the equipped items.
-    int GetPlayerTotalStats();
+    /// Recomputes the total and the three equipment totals from what the equipped items bring.
+    int GetPlayerTotalStats(const EquipmentStatTotals& equipment);
     int GetCurrentTotalStats() const { return PlayerTotalStats; }
     int GetAttackStat() const { return AttackStat; }
     int GetHealthStat() const { return HealthStat; }

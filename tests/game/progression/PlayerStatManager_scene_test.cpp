@@ -51,12 +51,12 @@ TEST_F(PlayerStats, ANewGameLoadsTheDefaultRecordAndSavesItBack) {
 
 TEST_F(PlayerStats, TheTotalCountsOnlyStatBearingEquipment) {
     PlayerInventoryManager* inventory = PlayerInventoryManager::Instance();
-    EXPECT_EQ(stats->GetPlayerTotalStats(), 30);  // only empty slots
+    EXPECT_EQ(stats->GetPlayerTotalStats(inventory->GetEquipmentStatTotals()), 30);  // only empty slots
     EXPECT_EQ(stats->GetEquipmentHealth(), 0);
     // The sword brings its 25 points; the ball (total -1) brings none.
     inventory->PlayerEquipment[0] = ItemDataHolder(catalogue.sword, 1, true, 3, ItemBuildPaths::ATTACK_MAIN, 0, true);
     inventory->PlayerEquipment[7] = ItemDataHolder(catalogue.ball, 1, true, 0, ItemBuildPaths::HEALTH_MAIN, 0, true);
-    EXPECT_EQ(stats->GetPlayerTotalStats(), 55);
+    EXPECT_EQ(stats->GetPlayerTotalStats(inventory->GetEquipmentStatTotals()), 55);
     EXPECT_EQ(stats->GetEquipmentAttack() + stats->GetEquipmentHealth() + stats->GetEquipmentMana(), 25);
     EXPECT_EQ(stats->GetCurrentTotalStats(), 55);
 }
