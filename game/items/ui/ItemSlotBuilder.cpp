@@ -5,7 +5,11 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Canvas.h"
+#include "game/core/AllGameConstants.h"
 #include "game/items/ui/DisplayItemInfo.h"
+#include "game/items/ui/InventoryUIHolder.h"
+#include "game/items/ui/InventoryUIHolderDynamicScroll.h"
 
 namespace game::item_slot {
 
@@ -27,6 +31,9 @@ constexpr Color LABEL_COLOR{0.05f, 0.05f, 0.05f, 1.0f};
 constexpr Color COUNT_COLOR{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color BADGE_COLOR{0.85f, 0.65f, 0.1f, 1.0f};
 constexpr Color LOCK_COLOR{0.15f, 0.15f, 0.15f, 0.9f};
+constexpr Color EMPTY_ICON_COLOR{0.35f, 0.35f, 0.35f, 1.0f};
+constexpr Color COSMETIC_MARK_COLOR{0.94f, 0.43f, 0.78f, 1.0f};
+constexpr Color CUSTOMISE_COLOR{0.3f, 0.3f, 0.45f, 1.0f};
 
 engine::RectTransform* RectOf(GameObject* go) { return static_cast<engine::RectTransform*>(go->transform()); }
 
@@ -98,6 +105,7 @@ void Fill(DisplayItemInfo& slot) {
     slot.atAGlanceInfo->SetAlpha(0.0f);
     auto* animation = mark->AddComponent<AtAGlanceAnimation>();
     animation->srcImg = slot.atAGlanceInfo;
+    animation->orginPos = RectOf(mark)->anchoredPosition();
     slot.atAGlanceAnimation = animation;
 }
 
@@ -108,8 +116,43 @@ GameObject* Make(GameObject* parent) {
     return root;
 }
 
+GameObject* MakeEquipmentCell(GameObject* parent) {
+    GameObject* root = GameObject::CreateWith<engine::RectTransform>("Equipment Cell", parent);
+    RectOf(root)->SetSizeDelta({SIZE, SIZE});
+    auto* cell = root->AddComponent<InventoryUIHolder>();
+    cell->isEquippmentSlot = true;
+    Fill(*cell);
+    // The cosmetic marker sits at the child position the cell looks it up by.
+    GameObject* cosmetic = Corner("Cosmetic", root, {0, 0.5f}, {FRAME, 0}, {MARK_SIZE, MARK_SIZE});
+    Picture(cosmetic, COSMETIC_MARK_COLOR);
+    Words(Inset("Mark", cosmetic, 0), "C", COUNT_FONT - 6, LABEL_COLOR, engine::TextAlignment::Center);
+    cosmetic->transform()->SetSiblingIndex(AllGameConstants::HIERARCHY_COSMETIC_ICON_INDEX);
+    cosmetic->SetActive(false);
+    GameObject* empty = Inset("Empty Icon", root, PICTURE_INSET);
+    Picture(empty, EMPTY_ICON_COLOR);
+    Words(Inset("Label", empty, 0), "--", LABEL_FONT, LABEL_COLOR, engine::TextAlignment::Center);
+    cell->emptyIconImage = empty;
+    empty->SetActive(false);
+    GameObject* customise = Corner("Customise", root, {0.5f, 0}, {0, -BADGE_SIZE - 2}, {SIZE, BADGE_SIZE});
+    customise->AddComponent<engine::Image>()->SetColor(CUSTOMISE_COLOR);
+    cell->cosmeticInspectionCallback = customise->AddComponent<CustomButton>();
+    Words(Inset("Icon", customise, 0), "Customise", COUNT_FONT - 8, COUNT_COLOR, engine::TextAlignment::Center);
+    return root;
+}
+
+GameObject* MakeInventoryCell(GameObject* parent) {
+    GameObject* root = GameObject::CreateWith<engine::RectTransform>("Inventory Cell", parent);
+    RectOf(root)->SetSizeDelta({SIZE, SIZE});
+    auto* cell = root->AddComponent<InventoryUIHolderDynamicScroll>();
+    cell->cg = root->AddComponent<engine::CanvasGroup>();
+    Fill(*cell);
+    return root;
+}
+
 void Register() {
     if (!engine::Templates::Has(TEMPLATE)) engine::Templates::Register(TEMPLATE, &Make);
+    if (!engine::Templates::Has(EQUIPMENT_CELL_TEMPLATE)) engine::Templates::Register(EQUIPMENT_CELL_TEMPLATE, &MakeEquipmentCell);
+    if (!engine::Templates::Has(INVENTORY_CELL_TEMPLATE)) engine::Templates::Register(INVENTORY_CELL_TEMPLATE, &MakeInventoryCell);
 }
 
 }  // namespace game::item_slot

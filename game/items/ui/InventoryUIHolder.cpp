@@ -1,0 +1,65 @@
+#include "game/items/ui/InventoryUIHolder.h"
+
+#include "engine/ui/RectTransform.h"
+#include "game/core/AllGameConstants.h"
+
+namespace game {
+
+void InventoryUIHolder::InitCosmeticButton(CosmeticCallback callback) {
+    const int position = transform()->GetSiblingIndex();
+    if (position == AllGameConstants::HIERARCHY_INDEX_OF_RING || position == AllGameConstants::HIERARCHY_INDEX_OF_NECKLACE) return;
+    if (!cosmeticInspectionCallback) return;
+    cosmeticInspectionCallback->onClick.AddListener([this, callback = std::move(callback)] { callback(tempItemType); });
+}
+
+void InventoryUIHolder::SetCallback(ButtonCallback callback) {
+    if (callbackButton) callbackButton->onClick.AddListener([this, callback = std::move(callback)] { callback(itemRef, true); });
+    CleanUp(false, 0);
+}
+
+void InventoryUIHolder::InvokeCallback() {
+    if (callbackButton) callbackButton->Press();
+}
+
+bool InventoryUIHolder::ShowsPlaceholder() const {
+    const game::Item* item = itemRef.GetItem();
+    return !item || item->CourseDropLocation == CourseDropLocation::NONE;
+}
+
+void InventoryUIHolder::SetNewEquipment(const ItemDataHolder& stack, bool isEquipmentInventory) {
+    itemRef = stack;
+    const game::Item* item = stack.GetItem();
+    if (isEquipmentInventory) {
+        const auto* equipment = dynamic_cast<const EquippableItems*>(item);
+        if (engine::Image* picture = Item.get()) {
+            picture->SetNativeSize();
+            if (auto* rect = picture->rectTransform()) rect->SetAnchoredPosition(equipment ? equipment->EquippedOffset : engine::Vector2{});
+        }
+        const bool placeholder = ShowsPlaceholder();
+        if (emptyIconImage) emptyIconImage->SetActive(placeholder);
+        const int type = item ? static_cast<int>(item->TypeOfItem) : -1;
+        if (type != tempItemType || placeholder) {
+            isCosmetic = false;
+            SetCosmetic(false);
+        }
+        tempItemType = type;
+    }
+    SetNewItemInfo(item, stack.GetLevel(), 1, false, stack.GetPrestiges());
+}
+
+void InventoryUIHolder::SetCosmetic(bool flag) {
+    isCosmetic = flag;
+    if (AllGameConstants::HIERARCHY_COSMETIC_ICON_INDEX < gameObject()->childCount())
+        gameObject()->GetChild(AllGameConstants::HIERARCHY_COSMETIC_ICON_INDEX)->SetActive(flag);
+}
+
+void InventoryUIHolder::SetCustomizeButtonActive(bool toggle) {
+    CustomButton* button = cosmeticInspectionCallback.get();
+    if (!button) return;
+    button->gameObject()->SetActive(toggle);
+    const bool usable = !ShowsPlaceholder();
+    button->SetInteractable(usable);
+    if (button->gameObject()->childCount() > 0) button->gameObject()->GetChild(0)->SetActive(usable);
+}
+
+}  // namespace game
