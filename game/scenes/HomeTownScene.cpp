@@ -145,7 +145,8 @@ TownView BuildTownView(GameObject* canvas, TownManagerScript* hub) {
         RectOf(go)->SetPivot({0, 0});
         Fill(go, b.color);
         go->AddComponent<engine::Button>()->onClick.AddPersistent(glides[i]);
-        TextAt("Sign", go, {0.5f, 1.0f}, {0, -GAP}, {BUILDING_W, BUTTON_H}, b.name, FONT * 1.1f);
+        // Outlined: the signs sit on buildings of every colour, the light ones included.
+        Readable(TextAt("Sign", go, {0.5f, 1.0f}, {0, -GAP}, {BUILDING_W, BUTTON_H}, b.name, FONT * 1.1f));
         t.buildings.push_back(go);
     }
     return t;
