@@ -2,12 +2,22 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/ui/RectTransform.h"
+#include "game/items/Item.h"
+
 namespace game {
 
-std::string ShowItemDescriptionEvent::CloseJson() {
-    // The record's fields in order, at their defaults.
-    nlohmann::ordered_json j{{"rectReference", nullptr}, {"itemReference", nullptr}, {"amountRemaining", ""}, {"path", 0},
-                             {"level", 0}, {"courseIndexOffset", 0}, {"rewardIndex", -1}};
+std::string ShowItemDescriptionEvent::ToJson() const {
+    nlohmann::ordered_json item = nullptr;
+    if (itemReference)
+        item = {{"itemRarity", static_cast<int>(itemReference->Rarity)},
+                {"itemType", static_cast<int>(itemReference->TypeOfItem)},
+                {"hiddenItemId", itemReference->hiddenIndex}};
+    nlohmann::ordered_json rect = nullptr;
+    if (rectReference) rect = rectReference->GetInstanceID();
+    nlohmann::ordered_json j{{"rectReference", rect},           {"itemReference", item}, {"amountRemaining", amountRemaining},
+                             {"path", static_cast<int>(path)},   {"level", level},        {"courseIndexOffset", courseIndexOffset},
+                             {"rewardIndex", rewardIndex}};
     return j.dump();
 }
 
