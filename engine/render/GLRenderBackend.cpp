@@ -177,6 +177,26 @@ struct GLRenderBackend::Impl {
     int width = 1, height = 1;
 
     GLint U(GLuint prog, const char* name) { return glGetUniformLocation(prog, name); }
+
+    /// The mesh programs' uniform locations, looked up once at link time instead of by name at
+    /// every draw.
+    struct MeshUniforms {
+        GLint viewProj = -1, sunDir = -1, sunColor = -1, ambient = -1, camPos = -1, fog = -1, fogColor = -1, fogRange = -1,
+              tex = -1, mode = -1, model = -1, normalMatrix = -1, color = -1, tint = -1, emissionColor = -1, emission = -1,
+              hsv = -1, uvst = -1, hasTex = -1, alphaCutoff = -1;
+    };
+    MeshUniforms meshUniforms, cutoutUniforms;
+    MeshUniforms LookUpMeshUniforms(GLuint p) {
+        MeshUniforms u;
+        u.viewProj = U(p, "uViewProj"), u.sunDir = U(p, "uSunDir"), u.sunColor = U(p, "uSunColor"), u.ambient = U(p, "uAmbient");
+        u.camPos = U(p, "uCamPos"), u.fog = U(p, "uFog"), u.fogColor = U(p, "uFogColor"), u.fogRange = U(p, "uFogRange");
+        u.tex = U(p, "uTex"), u.mode = U(p, "uMode"), u.model = U(p, "uModel"), u.normalMatrix = U(p, "uNormalMatrix");
+        u.color = U(p, "uColor"), u.tint = U(p, "uTintColor"), u.emissionColor = U(p, "uEmissionColor");
+        u.emission = U(p, "uEmission"), u.hsv = U(p, "uHsv"), u.uvst = U(p, "uUVST"), u.hasTex = U(p, "uHasTex");
+        u.alphaCutoff = U(p, "uAlphaCutoff");
+        return u;
+    }
+    const MeshUniforms& UniformsOf(GLuint p) const { return p == cutoutProgram ? cutoutUniforms : meshUniforms; }
     /// The UI's flat drawing onto a target (the frame, or a camera's texture), in its pixels.
     void DrawFlat(const Canvas2D& canvas, const Target& target);
 
@@ -264,16 +284,17 @@ struct GLRenderBackend::Impl {
     void DrawItems(const std::vector<DrawItem>& items, const CameraPass& pass, bool transparent) {
         Matrix4x4 vp = pass.view.projection * pass.view.view;
         for (GLuint p : {meshProgram, cutoutProgram}) {
+            const MeshUniforms& u = UniformsOf(p);
             glUseProgram(p);
-            glUniformMatrix4fv(U(p, "uViewProj"), 1, GL_FALSE, vp.m);
-            glUniform3f(U(p, "uSunDir"), pass.sunDirection.x, pass.sunDirection.y, pass.sunDirection.z);
-            glUniform3f(U(p, "uSunColor"), pass.sunColor.r, pass.sunColor.g, pass.sunColor.b);
-            glUniform3f(U(p, "uAmbient"), pass.ambient.r, pass.ambient.g, pass.ambient.b);
-            glUniform3f(U(p, "uCamPos"), pass.view.position.x, pass.view.position.y, pass.view.position.z);
-            glUniform1i(U(p, "uFog"), pass.fog ? 1 : 0);
-            glUniform3f(U(p, "uFogColor"), pass.fogColor.r, pass.fogColor.g, pass.fogColor.b);
-            glUniform2f(U(p, "uFogRange"), pass.fogStart, pass.fogEnd);
-            glUniform1i(U(p, "uTex"), 0);
+            glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, vp.m);
+            glUniform3f(u.sunDir, pass.sunDirection.x, pass.sunDirection.y, pass.sunDirection.z);
+            glUniform3f(u.sunColor, pass.sunColor.r, pass.sunColor.g, pass.sunColor.b);
+            glUniform3f(u.ambient, pass.ambient.r, pass.ambient.g, pass.ambient.b);
+            glUniform3f(u.camPos, pass.view.position.x, pass.view.position.y, pass.view.position.z);
+            glUniform1i(u.fog, pass.fog ? 1 : 0);
+            glUniform3f(u.fogColor, pass.fogColor.r, pass.fogColor.g, pass.fogColor.b);
+            glUniform2f(u.fogRange, pass.fogStart, pass.fogEnd);
+            glUniform1i(u.tex, 0);
         }
         glActiveTexture(GL_TEXTURE0);
         GLuint current = cutoutProgram;
@@ -284,25 +305,30 @@ struct GLRenderBackend::Impl {
             const bool cutout = m.IsKeywordEnabled("_ALPHATEST_ON");
             const GLuint p = cutout ? cutoutProgram : meshProgram;
             if (p != current) glUseProgram(current = p);
+            const MeshUniforms& u = UniformsOf(p);
             ShaderProgram prog = m.shader()->program;
             int mode = prog == ShaderProgram::Lit ? 0 : prog == ShaderProgram::Particles ? 2 : prog == ShaderProgram::Sprite ? 3 : 1;
-            glUniform1i(U(p, "uMode"), mode);
-            glUniformMatrix4fv(U(p, "uModel"), 1, GL_FALSE, it.model.m);
+            glUniform1i(u.mode, mode);
+            glUniformMatrix4fv(u.model, 1, GL_FALSE, it.model.m);
+            // Column-major like the model matrix: the upper 3x3 of its inverse transpose.
+            const Matrix4x4 normal = it.model.inverse().transpose();
+            const float n[9] = {normal.m[0], normal.m[1], normal.m[2], normal.m[4], normal.m[5], normal.m[6], normal.m[8], normal.m[9], normal.m[10]};
+            glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, n);
             Color c = m.GetColor("_Color"), t = m.GetColor("_TintColor"), e = m.GetColor("_EmissionColor");
-            glUniform4f(U(p, "uColor"), c.r, c.g, c.b, c.a);
-            glUniform4f(U(p, "uTintColor"), t.r, t.g, t.b, t.a);
-            glUniform4f(U(p, "uEmissionColor"), e.r, e.g, e.b, e.a);
-            glUniform1f(U(p, "uEmission"), m.GetFloat("_Emission"));
-            glUniform3f(U(p, "uHsv"), m.GetFloat("_HsvShift"), m.HasProperty("_HsvSaturation") ? m.GetFloat("_HsvSaturation") : 1.0f,
+            glUniform4f(u.color, c.r, c.g, c.b, c.a);
+            glUniform4f(u.tint, t.r, t.g, t.b, t.a);
+            glUniform4f(u.emissionColor, e.r, e.g, e.b, e.a);
+            glUniform1f(u.emission, m.GetFloat("_Emission"));
+            glUniform3f(u.hsv, m.GetFloat("_HsvShift"), m.HasProperty("_HsvSaturation") ? m.GetFloat("_HsvSaturation") : 1.0f,
                         m.HasProperty("_HsvBright") ? m.GetFloat("_HsvBright") : 1.0f);
             Vector2 sc = m.GetTextureScale("_MainTex"), off = m.GetTextureOffset("_MainTex");
             off.x += m.GetFloat("_ScrollXSpeed") * pass.time;
             off.y += m.GetFloat("_ScrollYSpeed") * pass.time;
-            glUniform4f(U(p, "uUVST"), sc.x, sc.y, off.x, off.y);
+            glUniform4f(u.uvst, sc.x, sc.y, off.x, off.y);
             auto tex = m.mainTexture();
-            glUniform1i(U(p, "uHasTex"), tex ? 1 : 0);
+            glUniform1i(u.hasTex, tex ? 1 : 0);
             glBindTexture(GL_TEXTURE_2D, TextureOf(tex.get()));
-            if (cutout) glUniform1f(U(p, "uAlphaCutoff"), kAlphaTestCutoff);
+            if (cutout) glUniform1f(u.alphaCutoff, kAlphaTestCutoff);
             if (transparent) {
                 glEnable(GL_BLEND);
                 glBlendFunc(BlendOf(m.GetFloat("_SrcBlend")), BlendOf(m.GetFloat("_DstBlend")));
@@ -386,6 +412,10 @@ GLRenderBackend::GLRenderBackend() : impl_(std::make_unique<Impl>()) {
     if (d.meshProgram)
         d.cutoutProgram = Link(glsl::kMeshVertex, {glsl::kMeshFragmentHead, "#define ALPHA_CUTOFF\n", glsl::kHsvFunctions,
                                                    glsl::kMeshFragmentBody}, err);
+    if (d.cutoutProgram) {
+        d.meshUniforms = d.LookUpMeshUniforms(d.meshProgram);
+        d.cutoutUniforms = d.LookUpMeshUniforms(d.cutoutProgram);
+    }
     if (d.cutoutProgram) d.skyProgram = Link(glsl::kFullscreenVertex, {glsl::kSkyFragment}, err);
     if (d.skyProgram) d.pixelProgram = Link(glsl::kFullscreenVertex, {glsl::kPixelateFragment}, err);
     if (d.pixelProgram) d.uiProgram = Link(glsl::kUiVertex, {glsl::kUiFragmentHead, glsl::kHsvFunctions, glsl::kUiFragmentBody}, err);

@@ -27,6 +27,8 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUV;
 layout(location = 3) in vec4 aColor;
 uniform mat4 uModel;
+// The model's inverse transpose, worked out once per draw rather than at every vertex.
+uniform mat3 uNormalMatrix;
 uniform mat4 uViewProj;
 uniform vec4 uUVST;
 out vec3 vWorld;
@@ -36,7 +38,7 @@ out vec4 vColor;
 void main() {
     vec4 w = uModel * vec4(aPos, 1.0);
     vWorld = w.xyz;
-    vNormal = mat3(transpose(inverse(uModel))) * aNormal;
+    vNormal = uNormalMatrix * aNormal;
     vUV = aUV * uUVST.xy + uUVST.zw;
     vColor = aColor;
     gl_Position = uViewProj * w;
