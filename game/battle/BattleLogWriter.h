@@ -25,6 +25,8 @@ public:
                                      const std::string& reduced, bool evaded, bool deflected) = 0;
     virtual void EntityReceiveHealing(const std::string& entity, const std::string& amount) = 0;
     virtual void TriggerPassive(const std::string& entity, const std::string& passiveName, const std::string& description) = 0;
+    /// A potion drunk; `amount` is the finished gain text.
+    virtual void UsePotion(const std::string& entity, const std::string& potionName, const std::string& amount) {}
     virtual void DirectlySendLog(const std::string& line) = 0;
 };
 

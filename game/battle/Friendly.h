@@ -3,6 +3,7 @@
 // a course run inside the golf scene.
 #include "game/battle/Entity.h"
 #include "game/battle/FriendlyObject.h"
+#include "game/battle/PotionData.h"
 
 namespace game {
 
@@ -21,6 +22,11 @@ public:
     /// The member's weapon in use (its own copy, set by the party set-up).
     BattleWeapon weapon;
     void SetWeapon(const BattleWeapon& w);
+    /// The member may still drink a potion in this battle.
+    bool canUsePotion = true;
+    bool GetCanUsePotion() const { return GetEntityObject() && canUsePotion; }
+    /// The drink: uses up the member's potion for the run whatever the potion does.
+    void ApplyPotionToFriendly(const PotionDrink& potion);
 
 protected:
     void OnDied() override;

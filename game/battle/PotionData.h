@@ -1,8 +1,10 @@
 #pragma once
 // The player's potions at rest: (index in the consumable list, count) rows of POTIONS_SAVE_DATA.
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "game/live/ConsumableType.h"
 #include "game/persistence/JsonRecord.h"
 
 namespace game {
@@ -19,5 +21,13 @@ struct PotionSaveData {
     std::vector<PotionData> Potions;
 };
 SAVE_RECORD_JSON(PotionSaveData, Potions)
+
+/// What a drink does, as the potion's consumable defines it.
+struct PotionDrink {
+    ConsumableType consumableType = ConsumableType::HEALTH;
+    /// A health potion's share of maximum health; a mana potion's mana.
+    float PotionEffectiveness = 0.0f;
+    std::string ItemName;
+};
 
 }  // namespace game

@@ -23,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "game/audio/SoundManager.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/ui/PotionBattleManager.h"
 #include "game/caddies/CaddieManager.h"
 #include "game/caddies/CourseCompletionManager.h"
 #include "game/core/EventManager.h"
@@ -518,6 +519,8 @@ void BuildGolfScene(bool tutorial) {
     gm->GolfScene = golfRoot;
     gm->BattleUI = battleRoot;
     gm->BattleManagerRef = bm;
+    auto* potions = GameObject::Create("Potion Manager", battleRoot)->AddComponent<PotionBattleManager>();
+    potions->battleManagerRef = bm;
     gm->bs = golf.ball;
     golf.ball->gameObject()->AddComponent<EquippedBallLook>()->ball = golf.ball;
     gm->battleCamera = battleCam;
@@ -561,6 +564,9 @@ void BuildGolfScene(bool tutorial) {
         row(caddieRows, Folder::PERSISTENT_DATA_FOLDER, File::CADDIE_SAVE_DATA, false, true, false),
         row(gm, Folder::TEMP_DATA_FOLDER, File::PLAYER_PARTY, false, true, false),
         row(playerRows, Folder::PERSISTENT_DATA_FOLDER, File::PLAYER_SAVE_DATA, false, true, false),
+        // The town's potion bonuses become the run's boosts; the stock is the battle's to spend.
+        row(potions, Folder::PERSISTENT_DATA_FOLDER, File::TIME_SAVE_DATA, false, true, false),
+        row(potions, Folder::PERSISTENT_DATA_FOLDER, File::POTIONS_SAVE_DATA, true, true, false),
         row(gm, Folder::TEMP_DATA_FOLDER, File::COURSE_SAVE_TEMP, false, true, false),
         row(courseRows, Folder::TEMP_DATA_FOLDER, File::COURSE_SAVE_TEMP, true, true, false),
         row(golfRows, Folder::TEMP_DATA_FOLDER, File::GOLF_SAVE_DATA, true, true, false),
