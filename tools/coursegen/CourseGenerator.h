@@ -200,8 +200,10 @@ inline json HoleLayout(const CourseInfo& course, int courseIndex, int hole) {
                                         {"hardcore", false}, {"parameters", ObstacleParameters(kind)}},
                                        {{"kind", hardKind}, {"position", Point(wx(hardSpot), hardSpot.height, wz(hardSpot))}, {"rotationY", facing(midIndex)},
                                         {"hardcore", true}, {"parameters", ObstacleParameters(hardKind)}}});
-    // The cannon lands the ball on the last stretch before the cup.
-    for (auto& o : layout["obstacles"])
+    // The cannon lands the ball on the last stretch before the cup; the pots of the front nine
+    // restore mana instead of health.
+    for (auto& o : layout["obstacles"]) {
+        if (o["kind"] == "PotBoost" && hole < HOLES / 2) o["parameters"]["boostType"] = "MANA_HEAL";
         if (o["kind"] == "CannonObstacle") {
             const Tile& before = tiles[tiles.size() >= 2 ? tiles.size() - 2 : 0];
             const json& at = o["position"];
@@ -209,6 +211,7 @@ inline json HoleLayout(const CourseInfo& course, int courseIndex, int hole) {
             o["parameters"]["landingStart"] = offset(wx(before), before.height, wz(before));
             o["parameters"]["landingEnd"] = offset(wx(cup), cup.height, wz(cup));
         }
+    }
     return layout;
 }
 

@@ -530,10 +530,8 @@ BaseObstacleScript* BossWormObstacle::Build(engine::GameObject* obj, const nlohm
     body->SetCollisionDetectionMode(engine::CollisionDetectionMode::Continuous);
     worm->mainObject = head;
 
-    // The bones: the head's with eyes, then rings in two shades of the course's colour, darker on
-    // a hardcore run.
-    engine::Color skin = ObstacleCourseColor(context.courseNumber);
-    if (context.hardcore) skin = engine::Color(skin.r * 0.55f, skin.g * 0.4f, skin.b * 0.55f, 1);
+    // The bones: the head's with eyes, then rings in two shades of the course's colour.
+    const engine::Color skin = ObstacleCourseColor(context.courseNumber);
     const engine::Color ring(skin.r * 0.7f, skin.g * 0.7f, skin.b * 0.7f, 1);
     engine::GameObject* mesh = MakeObstacleNode("Worm Mesh", wormObj);
     for (int i = BONES - 1; i >= 0; --i) {
@@ -560,7 +558,7 @@ BaseObstacleScript* BossWormObstacle::Build(engine::GameObject* obj, const nlohm
     const Vector3 blockerAt = Offset(parameters, "blocker", 0, {0, 0, 1.7f});
     engine::GameObject* blockerObj = MakeObstacleNode("Hole Blocker", obj, blockerAt);
     auto* blocker = blockerObj->AddComponent<DestructibleObjectScript>();
-    const engine::Color stone = context.hardcore ? engine::Color(0.35f, 0.30f, 0.32f, 1) : engine::Color(0.55f, 0.50f, 0.45f, 1);
+    const engine::Color stone(0.55f, 0.50f, 0.45f, 1);
     constexpr float WIDTH = 3.8f, HEIGHT = 0.9f, DEPTH = 0.35f;
     blocker->wholeMeshReference = MakeObstaclePart("Blocker Wall", engine::PrimitiveType::Cube, stone, blockerObj, {0, HEIGHT * 0.5f, 0}, {WIDTH, HEIGHT, DEPTH});
     auto* box = blockerObj->AddComponent<engine::BoxCollider>();

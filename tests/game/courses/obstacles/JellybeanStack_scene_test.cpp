@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "game/core/AllGameEvents.h"
 #include "game/core/EventManager.h"
 #include "game/courses/obstacles/HealthObstacleHitTextScript.h"
@@ -13,8 +15,8 @@ namespace {
 
 class Jellybeans : public ObstacleRun {
 protected:
-    JellybeanStackObstacle* StartOnStack() {
-        JellybeanStackObstacle* s = StartOnHoleOf<JellybeanStackObstacle>();
+    JellybeanStackObstacle* StartOnStack(bool hardcore = false) {
+        JellybeanStackObstacle* s = StartOnHoleOf<JellybeanStackObstacle>(Status::PRE_SHOT, hardcore);
         if (s) at = s->transform()->position();
         return s;
     }
@@ -95,4 +97,25 @@ TEST_F(Jellybeans, RestoredStagesKeepTheirHealthAndLooks) {
     EXPECT_FALSE(s->bCollider->enabled());
     EXPECT_FALSE(s->JellybeanObjects[0]->gameObject()->activeSelf());
     EXPECT_FALSE(s->healthUI->gameObject()->activeSelf());
+}
+
+TEST_F(Jellybeans, EachBeanTakesAColourOfItsOwnHueShiftedOnAHardcoreRun) {
+    for (bool hardcore : {false, true}) {
+        SCOPED_TRACE(hardcore);
+        if (hardcore) {
+            TearDown();
+            SetUp();
+        }
+        JellybeanStackObstacle* s = StartOnStack(hardcore);
+        ASSERT_NE(s, nullptr);
+        ASSERT_FALSE(s->JellybeanObjects.empty());
+        std::set<const engine::Material*> materials;
+        for (const auto& bean : s->JellybeanObjects) {
+            const auto& material = bean->mr->sharedMaterial();
+            EXPECT_EQ(material->GetFloat("_HsvShift"), hardcore ? game::IndividualJellybean::HARDCORE_HSV_SHIFT : 0.0f);
+            materials.insert(material.get());
+        }
+        // A copy of its own each, so one bean's colour leaves the others'.
+        EXPECT_EQ(materials.size(), s->JellybeanObjects.size());
+    }
 }

@@ -41,8 +41,8 @@ protected:
     }
 
     /// Starts the run on the hole of the first T, the holes before it played at par, the ball on
-    /// its tee in `phase`.
-    template <class T> T* StartOnHoleOf(Status phase = Status::PRE_SHOT) {
+    /// its tee in `phase`; a hardcore run when `hardcore`.
+    template <class T> T* StartOnHoleOf(Status phase = Status::PRE_SHOT, bool hardcore = false) {
         T* o = Find<T>(hole);
         if (!o) return nullptr;
         std::vector<int> scores;
@@ -52,6 +52,7 @@ protected:
             pars += Par(i);
         }
         cs->LoadCourseTempData(Record(scores));
+        cs->isHardcore = hardcore;
         game::CourseSave save;
         save.currentHole = hole;
         save.currentParScore = pars + Par(hole);
