@@ -48,7 +48,7 @@
 #include "game/items/PlayerInventoryManager.h"
 #include "game/persistence/SaveLoadManager.h"
 #include "game/scenes/ErrorCatcherBuilder.h"
-#include "game/progression/AdManagerBuilder.h"
+#include "game/scenes/AdManagerBuilder.h"
 #include "game/progression/XPGoldDropBoostManager.h"
 #include "game/scenes/AbilityBarBuilder.h"
 #include "game/scenes/EquippedBallLook.h"

@@ -8,14 +8,6 @@
 
 namespace game {
 
-const std::vector<std::string>& SceneNames() {
-    static const std::vector<std::string> names = {
-        "SplashScreen",       "TitleScene",        "CharacterCreatorScene", "HomeTownTutorial",
-        "HomeTownScene",      "GolfTutorialScene", "GolfPrototypeScene",
-    };
-    return names;
-}
-
 void RegisterScenes(engine::SceneManager& scenes) {
     for (const auto& name : SceneNames()) {
         // Each scene's content is added by its own builder as the areas are built.

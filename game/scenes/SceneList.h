@@ -1,7 +1,6 @@
 #pragma once
 // The game's scenes, registered by name with the engine.
-#include <string>
-#include <vector>
+#include "game/core/SceneNames.h"
 
 namespace engine {
 class SceneManager;
@@ -9,8 +8,6 @@ class SceneManager;
 
 namespace game {
 
-/// In build order; the first one is where the game starts.
-const std::vector<std::string>& SceneNames();
 void RegisterScenes(engine::SceneManager& scenes);
 
 }  // namespace game

@@ -5,7 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "game/scenes/SceneList.h"
+#include "game/core/SceneNames.h"
 
 namespace game {
 

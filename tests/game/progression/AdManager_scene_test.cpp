@@ -5,7 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/progression/AdManager.h"
-#include "game/progression/AdManagerBuilder.h"
+#include "game/scenes/AdManagerBuilder.h"
 #include "game/settings/SettingsManager.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LocalServicesScope.h"

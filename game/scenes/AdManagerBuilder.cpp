@@ -1,4 +1,4 @@
-#include "game/progression/AdManagerBuilder.h"
+#include "game/scenes/AdManagerBuilder.h"
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
