@@ -25,6 +25,25 @@ void from_json(const nlohmann::json& j, HoleData& h) {
         throw std::invalid_argument("a hole's lower enemy bound is above its upper bound");
 }
 
+namespace {
+
+std::vector<PurchaseCost> ReadRewards(const nlohmann::json& j, const char* key) {
+    std::vector<PurchaseCost> out;
+    auto it = j.find(key);
+    if (it == j.end()) return out;
+    if (!it->is_array()) throw std::invalid_argument(std::string(key) + " must be a list of rewards");
+    for (const auto& r : *it) {
+        PurchaseCost c;
+        engine::ReadField(r, "item", c.item);
+        engine::ReadField(r, "amount", c.amount);
+        if (c.item.empty()) throw std::invalid_argument(std::string(key) + ": a reward names no item");
+        out.push_back(std::move(c));
+    }
+    return out;
+}
+
+}  // namespace
+
 void from_json(const nlohmann::json& j, CourseDetails& d) {
     engine::ReadField(j, "totalPar", d.totalPar);
     if (auto it = j.find("CourseElementalTypes"); it != j.end()) {
@@ -37,6 +56,10 @@ void from_json(const nlohmann::json& j, CourseDetails& d) {
         throw std::invalid_argument("CourseHoles must hold exactly 18 holes");
     for (size_t i = 0; i < d.CourseHoles.size(); ++i) (*holes)[i].get_to(d.CourseHoles[i]);
     engine::ReadField(j, "hasParedEveryDevScore", d.hasParedEveryDevScore);
+    if (auto it = j.find("CourseRewards"); it != j.end()) {
+        d.CourseRewards.BeatenCourse = ReadRewards(*it, "BeatenCourse");
+        d.CourseRewards.UnderParredCourseSuccessively = ReadRewards(*it, "UnderParredCourseSuccessively");
+    }
 }
 
 }  // namespace game

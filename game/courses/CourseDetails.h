@@ -9,6 +9,7 @@
 
 #include "engine/assets/AssetRef.h"
 #include "game/courses/EnemyObject.h"
+#include "game/items/PurchaseCost.h"
 
 namespace game {
 
@@ -34,6 +35,13 @@ struct HoleData {
     std::vector<BossFightData> BossFight;
 };
 
+/// The milestone prizes of one difficulty: for winning the course and for holding every hole
+/// under par in one run.
+struct CourseAchievementRewards {
+    std::vector<PurchaseCost> BeatenCourse;
+    std::vector<PurchaseCost> UnderParredCourseSuccessively;
+};
+
 class CourseDetails {
 public:
     int totalPar = 0;
@@ -48,6 +56,7 @@ public:
     int bestPar = NO_BEST_SCORE;
     int highestSuccessiveParStreak = 0;
     int totalScore = 0;
+    CourseAchievementRewards CourseRewards;
 };
 
 void from_json(const nlohmann::json& j, BossFightData& b);

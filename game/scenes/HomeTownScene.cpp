@@ -21,6 +21,8 @@
 #include "game/live/TownOverlayUI.h"
 #include "game/live/WeeklyEventScheduleUI.h"
 #include "game/persistence/SaveLoadManager.h"
+#include "game/courses/CourseSelectionScript.h"
+#include "game/scenes/CourseSelectionBuilder.h"
 #include "game/scenes/ErrorCatcherBuilder.h"
 #include "game/scenes/SceneWidgets.h"
 #include "game/scenes/TownPlayerData.h"
@@ -29,7 +31,6 @@
 #include "game/settings/SettingsManagerSaveLoad.h"
 #include "game/settings/SettingsPanelBuilder.h"
 #include "game/startup/TitleStartedSave.h"
-#include "game/town/TownCourseEntrance.h"
 #include "game/town/TownManagerScript.h"
 #include "game/town/TownUpgradeManager.h"
 #include "game/town/TownUpgradeSaveLoad.h"
@@ -404,14 +405,8 @@ void BuildTown(bool tutorial) {
     // The building screens.
     GameObject* courses = Screen("Course Selection", canvas, [hub] { hub->ToggleCourseSelectionUI(false); });
     GameObject* coursePanel = courses->transform()->Find("Panel")->gameObject();
-    GameObject* entranceObj = GameObject::Create("Course Entrance", coursePanel);
-    auto* entrance = entranceObj->AddComponent<TownCourseEntrance>();
-    entrance->hub = hub;
-    TextAt("Course", coursePanel, {0.5f, 1.0f}, {0, -140}, {840, 70}, "Rolling Greens", FONT * 1.2f);
-    TextAt("Choice", coursePanel, {0.5f, 1.0f}, {0, -220}, {840, 60}, "Normal - 18 holes - Golf and battle");
-    entrance->PriceText = TextAt("Price", coursePanel, {0.5f, 1.0f}, {0, -300}, {840, 60});
-    entrance->PlayButton = ButtonAt("Play", coursePanel, {0.5f, 0.5f}, {0, -100}, [entrance] { entrance->Play(); }, {2 * BUTTON_W, BUTTON_H});
-    energy->csc = entrance;
+    CourseSelectionScript* map = BuildCourseSelection(coursePanel, [hub] { hub->GoToGolf(); });
+    energy->csc = map->EnergySource();
     hub->CourseSelectionUI = courses;
 
     GameObject* clubhouse = Screen("Clubhouse", canvas, [hub] { hub->ToggleClubHouse(false); }, {900, 1200});
@@ -496,7 +491,8 @@ void BuildTown(bool tutorial) {
         Row(player.playerRows, Folder::PERSISTENT_DATA_FOLDER, File::POTIONS_SAVE_DATA, true, true, true),
         Row(upgradeRow, Folder::PERSISTENT_DATA_FOLDER, File::TOWN_UPGRADE_SAVE_DATA, true, true, true),
         Row(timeRow, Folder::PERSISTENT_DATA_FOLDER, File::TIME_SAVE_DATA, true, true, true),
-        Row(entrance, Folder::TEMP_DATA_FOLDER, File::COURSE_SAVE_TEMP, true, false, false),
+        Row(map, Folder::PERSISTENT_DATA_FOLDER, File::COURSE_SAVE_DATA, true, true, true),
+        Row(map, Folder::TEMP_DATA_FOLDER, File::COURSE_SAVE_TEMP, true, true, false),
     };
     saves->SetActive(true);
     hubObj->SetActive(true);

@@ -13,6 +13,7 @@
 #include "game/core/AllGameEvents.h"
 #include "game/core/EventManager.h"
 #include "game/courses/CourseRunRecords.h"
+#include "game/courses/CourseSelectionScript.h"
 #include "game/live/EnergyManager.h"
 #include "game/live/TimeManager.h"
 #include "game/live/TownOverlayManager.h"
@@ -89,7 +90,9 @@ TEST_F(HomeTownFlow, PlayPaysEnergyStartsACourseRunAndHomeReturnsToTown) {
     ASSERT_TRUE(ui.Click(hub->QuickScrollPanel->transform()->Find("Golf Cart")->gameObject()));
     ASSERT_TRUE(RunUntil([&] { return ui.FindByText("Rolling Greens") != nullptr; }));
     Step();
-    EXPECT_TRUE(ui.FindByText("Energy: 5")) << "the day's cost event halves the price";
+    auto* map = engine::Object::FindObjectOfType<game::CourseSelectionScript>();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->PlayEnergyPrice->text(), "5") << "the day's cost event halves the price";
     ASSERT_TRUE(ui.Click(ui.FindButtonWithText("Play")));
     Step();
 
@@ -131,7 +134,10 @@ TEST_F(HomeTownFlow, ThePlayerFilesLoadBeforeThePotionsAndTheTimeRecordLast) {
     EXPECT_LT(at(File::PLAYER_SAVE_DATA), at(File::POTIONS_SAVE_DATA));
     EXPECT_LT(at(File::INVENTORY_SAVE_DATA), at(File::POTIONS_SAVE_DATA));
     EXPECT_LT(at(File::IN_SESSIONS_DATA), at(File::TOWN_UPGRADE_SAVE_DATA));
-    EXPECT_EQ(at(File::TIME_SAVE_DATA), static_cast<long>(order.size()) - 2) << "then only the run record, written on leaving";
+    EXPECT_LT(at(File::TOWN_UPGRADE_SAVE_DATA), at(File::TIME_SAVE_DATA));
+    EXPECT_EQ(at(File::COURSE_SAVE_DATA), at(File::TIME_SAVE_DATA) + 1) << "the best scores are the last record saved";
+    for (size_t i = static_cast<size_t>(at(File::COURSE_SAVE_DATA)) + 1; i < order.size(); ++i)
+        EXPECT_EQ(saves->AllSceneSaveLoadData[i].FolderName, Folder::TEMP_DATA_FOLDER) << "only run files after them";
 }
 
 TEST_F(HomeTownFlow, TheClubhouseCarouselStepsThroughTheUpgrades) {
