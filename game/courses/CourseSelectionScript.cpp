@@ -3,6 +3,7 @@
 #include "game/battle/ui/AfterActionGolfMilestones.h"
 #include "game/core/GameColors.h"
 #include "game/courses/CourseMilestoneLists.h"
+#include "game/items/PlayerInventoryManager.h"
 #include "game/progression/PlayerStatManager.h"
 #include "game/ui/ScrollSnap.h"
 
@@ -294,7 +295,7 @@ void CourseSelectionScript::UpdateElementalChart() {
 }
 
 void CourseSelectionScript::LoadCourse() {
-    PlayerStatManager::Instance()->GetPlayerTotalStats();
+    PlayerStatManager::Instance()->GetPlayerTotalStats(PlayerInventoryManager::Instance()->GetEquipmentStatTotals());
     newGolfSession = false;
     playChosen = true;
 }
