@@ -159,6 +159,8 @@ public:
     void SetCombatTextAnchor() {}
 
     bool IsDead() const { return mIsDead; }
+    /// A boss whose health is in the upper half of its stage's band: a charge-up is worth it.
+    virtual bool WantsChargeUp() const { return false; }
     int GetCurrentMana() const { return mCurrentMana; }
     int GetCurrentHealth() const { return mCurrentHealth; }
     int GetCurrentShield() const { return mCurrentShield; }

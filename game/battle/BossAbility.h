@@ -1,0 +1,97 @@
+#pragma once
+// Boss abilities: the special moves of a boss's stage (charging, turning into another enemy,
+// summoning grunts, a barrier, moving to another slot, healing itself). The assets are designer
+// data; what each kind does in a fight is the boss's own sequence.
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/battle/BattleWeapon.h"
+#include "game/battle/NormalAbility.h"
+
+namespace engine {
+class AnimationClip;
+}
+
+namespace game {
+
+class Entity;
+class EnemyObject;
+
+enum class BossAbilityType : int { CHARGE_UP = 0, ENEMY_REPLACEMENT = 1, ENEMY_SUMMONING = 2, BARRIER = 3, MOVEMENT = 4, HEAL_SELF = 5 };
+
+const char* BossAbilityTypeName(BossAbilityType type);
+
+class BossAbility : public Abilities {
+public:
+    BossAbilityType abilityType = BossAbilityType::CHARGE_UP;
+    /// Forced on the boss's next action; none for no chain.
+    const Abilities* NextAbilityToUse = nullptr;
+    /// The boss's normal actions before it may be chosen again; 0 for none.
+    int abilityCooldown = 0;
+    /// Whether the AI should use it now, given the boss's allies.
+    virtual bool ShouldUseAbility(const std::vector<Entity*>& allies) const { return true; }
+};
+
+class ChargeUpBossAbility : public BossAbility {
+public:
+    ChargeUpBossAbility() {
+        abilityType = BossAbilityType::CHARGE_UP;
+        NextAbilityToUse = this;
+    }
+    bool isStoppable = false;
+    float StopChargeHealthThreshold = 0.0f;
+    int NumberOfTurnsToCharge = 1;
+    WeaponNormalAbilitiesAndWeights AbilityToUseAfterCharge;
+    /// The charged ability when it is itself a boss ability (released through the boss's sequence).
+    const BossAbility* BossAbilityToUseAfterCharge = nullptr;
+    bool ShouldUseAbility(const std::vector<Entity*>& allies) const override;
+};
+
+class ReplacementBossAbility : public BossAbility {
+public:
+    ReplacementBossAbility() { abilityType = BossAbilityType::ENEMY_REPLACEMENT; }
+    std::shared_ptr<engine::AnimationClip> TransitionAnimation;
+    const EnemyObject* EnemyToSwap = nullptr;
+    bool removeAilmentOnTransition = false;
+    bool removeBuffAndDebuffOnTransition = false;
+};
+
+struct GruntSpawns {
+    int minLevel = 1;
+    int maxLevel = 2;
+    /// Stands for the boss's own slot.
+    bool isBoss = false;
+    std::vector<const EnemyObject*> EnemyLocationChanges;
+};
+
+class GruntSummoningBossAbility : public BossAbility {
+public:
+    static constexpr int GRUNT_ENTRIES = 4;
+    GruntSummoningBossAbility() { abilityType = BossAbilityType::ENEMY_SUMMONING; }
+    std::array<GruntSpawns, GRUNT_ENTRIES> GruntsToSpawn{};
+    /// Only when no ally is left standing.
+    bool ShouldUseAbility(const std::vector<Entity*>& allies) const override;
+};
+
+class BarrierBossAbility : public BossAbility {
+public:
+    BarrierBossAbility() { abilityType = BossAbilityType::BARRIER; }
+    float BarrierPercent = 0.01f;
+};
+
+class MovementBossAbility : public BossAbility {
+public:
+    MovementBossAbility() { abilityType = BossAbilityType::MOVEMENT; }
+    /// The enemy slot to move to.
+    int NewPositionToMove = 0;
+};
+
+class HealSelfBossAbility : public BossAbility {
+public:
+    HealSelfBossAbility() { abilityType = BossAbilityType::HEAL_SELF; }
+    float percentHealthReturned = 0.01f;
+};
+
+}  // namespace game
