@@ -134,6 +134,7 @@ void BossWormObstacle::OnDisable() {
 void BossWormObstacle::Start() {
     BaseHealthObstacleScript::Start();
     if (currentStage == GONE) {
+        if (healthUI) healthUI->ToggleUI(false);
         gameObject()->SetActive(false);
         return;
     }
@@ -397,6 +398,9 @@ void BossWormObstacle::HitMaxShotCount(const EventPayload&) {
     if (!IsThisHole()) return;
     if (holeBlocker) holeBlocker->gameObject()->SetActive(false);
     currentStage = GONE;
+    // Removed with health left: its bar would otherwise stay on screen, and a switched-off worm
+    // no longer hears the hole change that hides it.
+    if (healthUI) healthUI->ToggleUI(false);
     gameObject()->SetActive(false);
 }
 
@@ -437,6 +441,7 @@ void BossWormObstacle::LoadObstacleData(const ObstacleAndChildrenSaveLoad* obsta
     // Restored after the start step: the body is already built, so lay it again at the saved node.
     if (!WormObstacles.empty()) {
         if (currentStage == GONE) {
+            if (healthUI) healthUI->ToggleUI(false);
             gameObject()->SetActive(false);
             return;
         }

@@ -182,8 +182,10 @@ TEST_F(BossWormRun, ARestAtParPlusFourRemovesWormAndBlockerAtOnce) {
     game::EventManager::TriggerEvent(game::AllGameEvents::GOLF_SHOT);
     ball->rb->SetConstraints(engine::RB_NONE);
     ball->rb->SetVelocity(w->transform()->forward() * 0.5f);
+    ASSERT_TRUE(w->healthUI->gameObject()->activeSelf());
     ASSERT_TRUE(RunUntil([&] { return cap->Count(game::AllGameEvents::MAX_SHOT_COUNT) > 0; }, 10.0f));
     EXPECT_EQ(w->currentStage, Stage::GONE);
     EXPECT_FALSE(w->gameObject()->activeSelf());
     EXPECT_FALSE(w->holeBlocker->gameObject()->activeSelf());
+    EXPECT_FALSE(w->healthUI->gameObject()->activeSelf()) << "no bar is left over the worm that is gone";
 }
