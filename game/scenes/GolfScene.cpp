@@ -57,7 +57,7 @@
 #include "game/settings/SettingsManager.h"
 #include "game/settings/SettingsManagerSaveLoad.h"
 #include "game/settings/SettingsPanelBuilder.h"
-#include "game/ui/EnvironmentManager.h"
+#include "game/courses/EnvironmentManager.h"
 #include "game/ui/LoadingScreenBuilder.h"
 #include "game/ui/PostProcess.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/core/AllGameEvents.h"
-#include "game/settings/SettingsText.h"
+#include "game/core/SettingsText.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "engine/ui/Layout.h"
 #include "game/core/AllGameEvents.h"
 #include "game/core/EventManager.h"
-#include "game/settings/IsTutorial.h"
+#include "game/core/IsTutorial.h"
 
 namespace game {
 

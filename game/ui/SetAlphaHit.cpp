@@ -1,6 +1,6 @@
 #include "game/ui/SetAlphaHit.h"
 
-#include "game/settings/IsTutorial.h"
+#include "game/core/IsTutorial.h"
 
 namespace game {
 

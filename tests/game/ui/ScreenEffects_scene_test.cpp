@@ -9,7 +9,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/TextureLibrary.h"
 #include "game/courses/CourseScript.h"
-#include "game/ui/EnvironmentManager.h"
+#include "game/courses/EnvironmentManager.h"
 #include "game/ui/FlipRawImage.h"
 #include "game/ui/PostProcess.h"
 #include "game/ui/PostProcessingManager.h"

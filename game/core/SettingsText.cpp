@@ -1,4 +1,4 @@
-#include "game/settings/SettingsText.h"
+#include "game/core/SettingsText.h"
 
 #include <algorithm>
 #include <cctype>

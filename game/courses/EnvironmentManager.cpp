@@ -1,4 +1,4 @@
-#include "game/ui/EnvironmentManager.h"
+#include "game/courses/EnvironmentManager.h"
 
 #include "engine/core/Log.h"
 #include "engine/render/Light.h"
