@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the optimised game and starts it. Extra arguments go to the game.
-# Unless a --scene is given it opens the course run: the start-up scenes (splash, title, town) hold
-# no content yet, so starting there would show an empty window.
+# Like the game itself, it starts at the splash unless a --scene is given.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 scripts/setup.sh
@@ -11,9 +10,4 @@ if ! log="$(cmake --preset release 2>&1)"; then
   exit 1
 fi
 cmake --build --preset release --target fairlune
-scene_given=0
-for a in "$@"; do
-  if [[ "$a" == --scene ]]; then scene_given=1; fi
-done
-if ((scene_given == 0)); then set -- --scene GolfPrototypeScene "$@"; fi
 exec build/release/app/fairlune "$@"

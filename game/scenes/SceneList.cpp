@@ -1,6 +1,7 @@
 #include "game/scenes/SceneList.h"
 
 #include "engine/core/Core.h"
+#include "game/scenes/CharacterCreatorScene.h"
 #include "game/scenes/GolfScene.h"
 #include "game/scenes/HomeTownScene.h"
 #include "game/scenes/StartupScenes.h"
@@ -15,6 +16,7 @@ void RegisterScenes(engine::SceneManager& scenes) {
     }
     scenes.Register(SPLASH_SCENE, BuildSplashScreen);
     scenes.Register(TITLE_SCENE, BuildTitleScene);
+    scenes.Register(CHARACTER_CREATOR_SCENE, BuildCharacterCreatorScene);
     scenes.Register(HOME_TOWN_SCENE, BuildHomeTownScene);
     scenes.Register(HOME_TOWN_TUTORIAL_SCENE, BuildHomeTownTutorialScene);
     scenes.Register(GOLF_SCENE, BuildGolfPrototypeScene);

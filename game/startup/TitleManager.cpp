@@ -1,5 +1,7 @@
 #include "game/startup/TitleManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/NumberParse.h"
 #include "game/core/AllGameConstants.h"
@@ -71,7 +73,10 @@ void TitleManager::VerifySaveData(const std::string& currentVersion) {
 
 std::string TitleManager::Destination() const {
     if (newerSaveData) return "";
-    if (isTutorialCompleted) return hasActiveSession ? "GolfPrototypeScene" : "HomeTownScene";
+    const auto& tutorialScenes = AllGameConstants::TUTORIAL_SCENE_NAMES();
+    const bool tutorialPending =
+        !TUTORIAL_PLAYABLE && std::find(tutorialScenes.begin(), tutorialScenes.end(), sceneToLoad) != tutorialScenes.end();
+    if (isTutorialCompleted || tutorialPending) return hasActiveSession ? "GolfPrototypeScene" : "HomeTownScene";
     return sceneToLoad;
 }
 
