@@ -14,6 +14,7 @@
 #include "game/persistence/SaveLoad.h"
 #include "game/scenes/SceneList.h"
 #include "game/ui/ScrollSnap.h"
+#include "tests/game/town/TownContent.h"
 #include "tests/support/EngineTest.h"
 
 namespace fs = std::filesystem;
@@ -24,14 +25,14 @@ using Parts = CosmeticBodyParts;
 namespace {
 
 constexpr auto P = SaveLoadFolderNames::PERSISTENT_DATA_FOLDER;
-const fs::path kContent = fs::path(__FILE__).parent_path() / "../../../content";
+
 
 class CharacterCreatorScene : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
         oldContent_ = engine::Application::contentPath();
-        engine::Application::SetContentPath(kContent.lexically_normal().string());
+        engine::Application::SetContentPath(town_test::ContentDir().string());
         RegisterScenes(engine().scenes());
         engine().scenes().LoadSceneNow("CharacterCreatorScene");
         Step();
