@@ -94,4 +94,16 @@ public:
     float percentHealthReturned = 0.01f;
 };
 
+/// Health after a heal-self: the share of max health, but never below the health it has, so the
+/// heal cannot hurt a boss that is above the share.
+int HealSelfHealth(int currentHealth, float maxHealth, float percentHealthReturned);
+
+/// Whether a movement may go to `target`: another slot whose enemy is gone (empty or dead). A
+/// living enemy is never overwritten.
+bool MovementTargetIsFree(const Entity* boss, const Entity* target);
+
+/// A charge-up is worth it while health is in the upper half of the current stage's band: the band
+/// runs from the previous stage's threshold (full health at stage 0) down to the current one's.
+bool ChargeUpWorthIt(int health, float maxHealth, const std::vector<float>& stageThresholds, int currentStage);
+
 }  // namespace game

@@ -47,3 +47,22 @@ TEST(BossStageThresholds, SoftAndHardThresholdsMoveTheStageAndPinHealth) {
 }
 
 }  // namespace
+
+#include "game/battle/BossAbility.h"
+
+namespace {
+
+TEST(BossAbilityRules, HealSelfSetsTheShareButNeverLowersHealth) {
+    EXPECT_EQ(HealSelfHealth(100, 1000.0f, 0.5f), 500);
+    EXPECT_EQ(HealSelfHealth(800, 1000.0f, 0.5f), 800);
+}
+
+TEST(BossAbilityRules, AChargeUpIsWorthItInTheUpperHalfOfTheStageBand) {
+    const std::vector<float> t{0.5f, 0.2f, 0.0f};
+    struct Case { int health; int stage; bool worth; };
+    for (const Case& c : {Case{1000, 0, true}, Case{750, 0, true}, Case{749, 0, false}, Case{350, 1, true}, Case{349, 1, false},
+                          Case{100, 2, true}, Case{99, 2, false}, Case{500, 7, false}})
+        EXPECT_EQ(ChargeUpWorthIt(c.health, 1000.0f, t, c.stage), c.worth) << c.health << " " << c.stage;
+}
+
+}  // namespace

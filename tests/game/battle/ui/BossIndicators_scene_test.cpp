@@ -47,4 +47,22 @@ TEST_F(BossIndicators, ABarrierWaitsHalfASecondWhileItsPictureStaysASecond) {
     EXPECT_FALSE(link.ShieldImage->gameObject()->activeSelf());
 }
 
+TEST_F(BossIndicators, AMovementGoesOnlyToAnEmptyOrFallenSlotNeverOverALivingEnemy) {
+    EntityObject asset;
+    asset.EntityStats = {100, 1, 0, 0};
+    boss->Init(&asset, 1);
+    auto* living = testing_support::MakeObjectWith<Enemy>("Living");
+    living->Init(&asset, 1);
+    auto* fallen = testing_support::MakeObjectWith<Enemy>("Fallen");
+    fallen->Init(&asset, 1);
+    fallen->KillOfEnemyDiscretly();
+    auto* empty = testing_support::MakeObjectWith<Enemy>("Empty");
+    empty->Init(nullptr, 1);
+    EXPECT_FALSE(MovementTargetIsFree(boss, living));
+    EXPECT_FALSE(MovementTargetIsFree(boss, boss));
+    EXPECT_FALSE(MovementTargetIsFree(boss, nullptr));
+    EXPECT_TRUE(MovementTargetIsFree(boss, fallen));
+    EXPECT_TRUE(MovementTargetIsFree(boss, empty));
+}
+
 }  // namespace
