@@ -172,6 +172,46 @@ TEST_F(BossWormRun, ACrawlingWormSavedAndRestoredKeepsItsPathHealthAndNode) {
     EXPECT_FALSE(w->holeBlocker->gameObject()->activeSelf());
 }
 
+TEST_F(BossWormRun, ARunResumedOnTheWormsHoleBuildsItOnItsSavedPathOrLeavesItGone) {
+    // Crawling on path 2 towards node 3 with 2 health; then dead.
+    for (int stage : {static_cast<int>(Stage::CRAWLING), static_cast<int>(Stage::GONE)}) {
+        SCOPED_TRACE(stage);
+        if (stage == Stage::GONE) {
+            TearDown();
+            SetUp();
+        }
+        bool builtBeforeRestore = true;
+        BossWormObstacle* w = nullptr;
+        w = StartOnHoleOf<BossWormObstacle>(Status::PRE_SHOT, false, [&] {
+            w = Find<BossWormObstacle>(hole);
+            builtBeforeRestore = !w->WormObstacles.empty();
+            game::HoleObstacleSaveLoad saved(hole, false);
+            game::ObstacleAndChildrenSaveLoad rows;
+            rows.ObstacleData.emplace_back(Vector3{}, stage, stage == Stage::GONE ? 0.0f : 2.0f);
+            rows.ObstacleData.emplace_back(Vector3{}, 3, 2.0f);
+            saved.HoleObstacleData.push_back(rows);
+            Manager()->LoadObstacleSaveData(saved);
+        });
+        ASSERT_NE(w, nullptr);
+        EXPECT_FALSE(builtBeforeRestore) << "restored before its start step, as the game restores a run";
+        if (stage == Stage::GONE) {
+            EXPECT_FALSE(w->gameObject()->activeSelf());
+            EXPECT_FALSE(w->holeBlocker->gameObject()->activeSelf());
+            EXPECT_FALSE(w->healthUI->gameObject()->activeSelf());
+            continue;
+        }
+        EXPECT_EQ(w->currentHealth, 2);
+        EXPECT_EQ(w->currentPathIdx, 2);
+        EXPECT_EQ(w->healthUI->CurrentHealth->text(), "2/4");
+        EXPECT_GE(w->WormObstacles.size(), 2u);
+        // The head was laid on the saved node and crawls on from it.
+        const Vector3 node = w->WormPaths.at(2).Path.at(3)->position();
+        EXPECT_LT((Head(w) - node).magnitude(), 0.6f);
+        StepFrames(30);
+        EXPECT_NE(w->currentPathNodeIdx, 3);
+    }
+}
+
 TEST_F(BossWormRun, ARestAtParPlusFourRemovesWormAndBlockerAtOnce) {
     BossWormObstacle* w = StartOnHoleOf<BossWormObstacle>();
     ASSERT_NE(w, nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 // A course run on a real course with its obstacles live, the health canvas in the scene and the
 // run started on the hole that holds the obstacle under test.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,8 +42,9 @@ protected:
     }
 
     /// Starts the run on the hole of the first T, the holes before it played at par, the ball on
-    /// its tee in `phase`; a hardcore run when `hardcore`.
-    template <class T> T* StartOnHoleOf(Status phase = Status::PRE_SHOT, bool hardcore = false) {
+    /// its tee in `phase`; a hardcore run when `hardcore`. `beforeStart` runs once the run is set up
+    /// and before the obstacles' start step, where the game restores a saved run.
+    template <class T> T* StartOnHoleOf(Status phase = Status::PRE_SHOT, bool hardcore = false, const std::function<void()>& beforeStart = nullptr) {
         T* o = Find<T>(hole);
         if (!o) return nullptr;
         std::vector<int> scores;
@@ -59,6 +61,7 @@ protected:
         save.currentActualParValue = pars + Par(hole);
         save.firstHole = false;
         cs->LoadCourseStuff(save);
+        if (beforeStart) beforeStart();
         Begin(phase);
         return o;
     }
