@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Application.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "game/battle/ui/PotionBattleManager.h"
 #include "game/items/ItemReferenceManager.h"
 #include "game/live/TimeSensitiveSaveData.h"
@@ -7,6 +11,7 @@
 #include "game/progression/PlayerProgressData.h"
 #include "game/progression/XPGoldDropBoostManager.h"
 #include "tests/game/battle/BattleFixture.h"
+#include "tests/support/UiDriver.h"
 
 using namespace game;
 using battle_test::BattleFixture;
@@ -148,6 +153,50 @@ TEST_F(Potions, TimedBonusesBecomeTheRunsBoostsOnlyWhileMarkedActive) {
     PotionBattleManager::ApplyPotionBonuses(time);
     EXPECT_FLOAT_EQ(boosts->GetGoldPercent(), gold + 0.25f);
     EXPECT_FLOAT_EQ(boosts->increasedSpeedCap, speed + 1.5f);
+}
+
+engine::GameObject* Rect(const std::string& name, engine::GameObject* parent, engine::Vector2 pos, engine::Vector2 size) {
+    engine::GameObject* go = engine::GameObject::CreateWith<engine::RectTransform>(name, parent);
+    auto* rt = dynamic_cast<engine::RectTransform*>(go->transform());
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(pos);
+    return go;
+}
+
+TEST_F(Potions, ATapOnAMemberAsksOnlyWhenItMayDrinkAndATapElsewhereClosesThePanel) {
+    engine::Application::SetScreen(1080, 1920, 60);
+    engine::GameObject* canvasGo = engine::GameObject::CreateWith<engine::RectTransform>("Canvas");
+    canvasGo->AddComponent<engine::CanvasScaler>();
+    auto* canvas = canvasGo->AddComponent<engine::Canvas>();
+    canvasGo->AddComponent<engine::GraphicRaycaster>();
+    engine::GameObject* body = Rect("Body", canvasGo, {0, 300}, {200, 200});
+    body->SetTag(PotionBattleManager::PLAYER_TAG);
+    body->AddComponent<engine::Image>();
+    body->AddComponent<engine::Button>();
+    auto* member = body->AddComponent<Player>();
+    member->Init(Asset("Hero", {100, 1, 80, 0}), 1);
+    engine::GameObject* other = Rect("Other", canvasGo, {0, -300}, {200, 200});
+    other->AddComponent<engine::Image>();
+    int pressed = 0;
+    other->AddComponent<engine::Button>()->onClick.AddListener([&] { ++pressed; });
+    panel->InteractableCanvases = {canvas};
+    world().Step();
+
+    struct Case { int64_t count; bool dialog; };
+    for (const Case& c : {Case{0, false}, Case{2, true}}) {
+        panel->Potions = {{0, c.count}};
+        panel->PotionContainer->SetActive(true);
+        panel->currentPotionIndex = 0;
+        panel->ToggleUsePotionUI(false);
+        panel->ClickOnScreenAt(testing_support::UiDriver::ScreenCentre(body));
+        EXPECT_EQ(panel->PotionUsedOn, member) << c.count;
+        EXPECT_EQ(panel->UsePotionUI->activeSelf(), c.dialog) << c.count;
+    }
+    panel->ToggleUsePotionUI(false);
+    panel->ClickOnScreenAt(testing_support::UiDriver::ScreenCentre(other));
+    EXPECT_EQ(pressed, 1);
+    EXPECT_EQ(panel->PotionUsedOn, nullptr);
+    EXPECT_FALSE(panel->IsOpen());
 }
 
 }  // namespace
