@@ -107,6 +107,8 @@ TEST_F(BossWormRun, TheLeapArcsAt45DegreesOntoTheNewPathWhileTheCameraTurnsToIt)
     Hit(w);
     StepFrames(1);
     ASSERT_EQ(w->currentStage, Stage::IN_AIR);
+    // A time crunch freezes a crawling worm, not a leap already under way.
+    cs->timeCrunchActive = true;
     const Vector3 goal = w->WormPaths.at(static_cast<size_t>(w->currentPathIdx)).Path.at(0)->position();
     const float range = (Vector3{goal.x - start.x, 0, goal.z - start.z}).magnitude();
     float apex = start.y;
@@ -128,8 +130,12 @@ TEST_F(BossWormRun, TheLeapArcsAt45DegreesOntoTheNewPathWhileTheCameraTurnsToIt)
     // A 45-degree throw over `range` peaks a quarter of the range above its start.
     EXPECT_NEAR(apex - start.y, range * 0.25f, range * 0.25f * 0.3f + 0.02f);
     EXPECT_LT((Head(w) - goal).magnitude(), 0.05f);
+    // Landed, it stays still until the crunch ends, then crawls on from the first node.
     StepFrames(2);
-    EXPECT_EQ(w->currentPathNodeIdx, 1) << "it crawls on from the first node";
+    EXPECT_EQ(w->currentPathNodeIdx, 0);
+    cs->timeCrunchActive = false;
+    StepFrames(2);
+    EXPECT_EQ(w->currentPathNodeIdx, 1);
 }
 
 TEST_F(BossWormRun, ACrawlingWormSavedAndRestoredKeepsItsPathHealthAndNode) {
