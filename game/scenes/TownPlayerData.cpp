@@ -3,6 +3,7 @@
 #include "game/items/PlayerDataSaveLoad.h"
 #include "game/items/PlayerInventoryManager.h"
 #include "game/persistence/SaveLoad.h"
+#include "game/progression/AchievementManager.h"
 #include "game/progression/PlayerProgressData.h"
 #include "game/town/InventoryWallet.h"
 
@@ -13,9 +14,11 @@ TownPlayerData BuildTownPlayerData() {
     engine::GameObject* player = engine::GameObject::Create("Player Data");
     player->AddComponent<PlayerInventoryManager>();
     player->AddComponent<PlayerProgressData>();
+    player->AddComponent<AchievementManager>();
     TownPlayerData d;
     d.playerRows = player->AddComponent<PlayerDataSaveLoad>();
     d.progressRow = player->AddComponent<PlayerProgressDataSaveLoad>();
+    d.achievementRow = player->AddComponent<AchievementSaveLoad>();
     d.wallet = &wallet;
     d.rewriteOnReset = [] {
         PlayerProgressData* progress = PlayerProgressData::Instance();

@@ -10,6 +10,7 @@ class TownWallet;
 
 struct TownPlayerData {
     RequiresSaveLoad* progressRow = nullptr;
+    RequiresSaveLoad* achievementRow = nullptr;
     /// PLAYER_SAVE_DATA, INVENTORY_SAVE_DATA, COSMETIC_UNLOCK_DATA and POTIONS_SAVE_DATA.
     RequiresSaveLoad* playerRows = nullptr;
     TownWallet* wallet = nullptr;
