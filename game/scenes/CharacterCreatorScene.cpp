@@ -63,12 +63,6 @@ std::vector<ColorPresets> Presets() {
     };
 }
 
-engine::Image* Fill(GameObject* go, Color color) {
-    auto* img = go->AddComponent<engine::Image>();
-    img->SetColor(color);
-    return img;
-}
-
 // The picker's square shows saturation across and value up over the hue; the strip every hue.
 engine::SpriteRef PickerOverlay() {
     auto tex = std::make_shared<engine::Texture2D>(PICKER_TEXTURE, PICKER_TEXTURE);

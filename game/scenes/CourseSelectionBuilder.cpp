@@ -31,18 +31,6 @@ constexpr float HOLE_LABEL = 44.0f;
 constexpr Color BACK{0.05f, 0.07f, 0.12f, 0.92f};
 constexpr Color PICTURE_COLORS[] = {{0.36f, 0.7f, 0.35f, 1}, {0.85f, 0.72f, 0.4f, 1}, {0.95f, 0.5f, 0.75f, 1}};
 
-engine::Image* Fill(GameObject* go, Color c, bool blocks = true) {
-    auto* image = go->AddComponent<engine::Image>();
-    image->SetColor(c);
-    image->raycastTarget = blocks;
-    return image;
-}
-
-engine::Text* TextAt(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 at, Vector2 size,
-                     const std::string& text = "", float fontSize = FONT) {
-    return Label(Panel(name, parent, anchor, at, size), text, fontSize);
-}
-
 /// A toggle: a button with its own label and, when it can be locked, a lock badge.
 struct Toggle {
     engine::Button* button = nullptr;

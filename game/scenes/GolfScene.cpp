@@ -158,11 +158,6 @@ std::shared_ptr<BallAbility> Shared(BallAbility* asset) {
     return std::shared_ptr<BallAbility>(std::shared_ptr<BallAbility>{}, asset);
 }
 
-engine::Text* TextAt(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 at, Vector2 size,
-                     const std::string& text = "", float fontSize = FONT) {
-    return Label(Panel(name, parent, anchor, at, size), text, fontSize);
-}
-
 GameObject* Backdrop(const std::string& name, GameObject* parent, Color color, bool blocks) {
     GameObject* go = FullPanel(name, parent);
     auto* image = go->AddComponent<engine::Image>();

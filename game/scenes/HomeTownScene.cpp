@@ -90,18 +90,6 @@ public:
     }
 };
 
-engine::Image* Fill(GameObject* go, Color c, bool blocks = true) {
-    auto* image = go->AddComponent<engine::Image>();
-    image->SetColor(c);
-    image->raycastTarget = blocks;
-    return image;
-}
-
-engine::Text* TextAt(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 at, Vector2 size,
-                     const std::string& text = "", float fontSize = FONT) {
-    return Label(Panel(name, parent, anchor, at, size), text, fontSize);
-}
-
 /// A building screen: a shaded backdrop, a panel with its title and a close button.
 GameObject* Screen(const std::string& name, GameObject* canvas, std::function<void()> close, Vector2 size = {900, 1100}) {
     GameObject* screen = FullPanel(name, canvas);

@@ -1,4 +1,4 @@
-#include "game/scenes/SceneWidgets.h"
+#include "game/ui/SceneWidgets.h"
 
 #include <memory>
 
@@ -38,6 +38,18 @@ engine::Text* Label(GameObject* parent, const std::string& text, float fontSize)
     t->SetAlignment(engine::TextAlignment::Center);
     t->raycastTarget = false;
     return t;
+}
+
+engine::Text* TextAt(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 at, Vector2 size, const std::string& text,
+                     float fontSize) {
+    return Label(Panel(name, parent, anchor, at, size), text, fontSize);
+}
+
+engine::Image* Fill(GameObject* go, engine::Color color, bool blocks) {
+    auto* image = go->AddComponent<engine::Image>();
+    image->SetColor(color);
+    image->raycastTarget = blocks;
+    return image;
 }
 
 engine::Text* Readable(engine::Text* text) {
