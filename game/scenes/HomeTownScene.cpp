@@ -1,3 +1,5 @@
+#include "game/scenes/CloudSaveMergeBuilder.h"
+#include "game/startup/CloudSaveMergeUIManager.h"
 #include "game/scenes/HomeTownScene.h"
 
 #include <string>
@@ -458,6 +460,7 @@ void BuildTown(bool tutorial) {
 
     GameObject* overlay = OverlayCanvas("Overlay Canvas", nullptr, 100);
     SettingsPanelBuilder::Build(overlay, *settings);
+    const cloud_merge::Built cloud = cloud_merge::Build(overlay);
     LoadingScreenBuilder::Build(overlay);
 
     hub->rewriteRecordsOnReset = player.rewriteOnReset;
@@ -483,6 +486,8 @@ void BuildTown(bool tutorial) {
         Row(timeRow, Folder::PERSISTENT_DATA_FOLDER, File::TIME_SAVE_DATA, true, true, true),
         Row(map, Folder::PERSISTENT_DATA_FOLDER, File::COURSE_SAVE_DATA, true, true, true),
         Row(map, Folder::TEMP_DATA_FOLDER, File::COURSE_SAVE_TEMP, true, true, false),
+        // It tells that the town was entered from a course run, which makes the cloud upload.
+        Row(cloud.battleRecordReader, Folder::TEMP_DATA_FOLDER, File::BATTLE_SAVE_DATA, false, true, false),
     };
     saves->SetActive(true);
     hubObj->SetActive(true);
