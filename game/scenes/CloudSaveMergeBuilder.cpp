@@ -82,14 +82,14 @@ CloudSaveUI* Slot(GameObject* parent, const std::string& title, float x, CloudSa
         mark->SetActive(false);
         slot->CosmeticMarks[static_cast<size_t>(i)] = mark;
     }
-    slot->TimePlayedTitle = TextAt(root, "Time Played Title", {0.0f, 1.0f}, {20, -980}, {220, 44}, "Time played");
-    slot->TimePlayed = TextAt(root, "Time Played", {1.0f, 1.0f}, {-20, -980}, {220, 44}, "");
-    slot->LastSavedDataTitle = TextAt(root, "Last Saved Title", {0.0f, 1.0f}, {20, -1030}, {220, 44}, "Last saved");
-    slot->LastSavedDate = TextAt(root, "Last Saved", {1.0f, 1.0f}, {-20, -1030}, {260, 44}, "", SMALL * 0.8f);
-    TextAt(root, "Gold Title", {0.0f, 1.0f}, {20, -1080}, {220, 44}, "Gold");
-    slot->GoldText = TextAt(root, "Gold", {1.0f, 1.0f}, {-20, -1080}, {220, 44}, "");
-    TextAt(root, "Gems Title", {0.0f, 1.0f}, {20, -1130}, {220, 44}, "Gems");
-    slot->GemText = TextAt(root, "Gems", {1.0f, 1.0f}, {-20, -1130}, {220, 44}, "");
+    slot->TimePlayedTitle = TextAt(root, "Time Played Title", {0.0f, 1.0f}, {20, -950}, {220, 44}, "Time played");
+    slot->TimePlayed = TextAt(root, "Time Played", {1.0f, 1.0f}, {-20, -950}, {220, 44}, "");
+    slot->LastSavedDataTitle = TextAt(root, "Last Saved Title", {0.0f, 1.0f}, {20, -1000}, {220, 44}, "Last saved");
+    slot->LastSavedDate = TextAt(root, "Last Saved", {1.0f, 1.0f}, {-20, -1000}, {260, 44}, "", SMALL * 0.8f);
+    TextAt(root, "Gold Title", {0.0f, 1.0f}, {20, -1050}, {220, 44}, "Gold");
+    slot->GoldText = TextAt(root, "Gold", {1.0f, 1.0f}, {-20, -1050}, {220, 44}, "");
+    TextAt(root, "Gems Title", {0.0f, 1.0f}, {20, -1100}, {220, 44}, "Gems");
+    slot->GemText = TextAt(root, "Gems", {1.0f, 1.0f}, {-20, -1100}, {220, 44}, "");
     slot->remoteButton = ButtonAt("Keep this one", root, {0.5f, 0.0f}, {0, 20}, [manager, side] { manager->SelectSaveOption(side); },
                                   {SLOT_W - 60, 80});
     GameObject* disabled = Panel("Other Version", root, {0.5f, 0.0f}, {0, 105}, {SLOT_W - 20, 50});
