@@ -48,6 +48,7 @@
 #include "game/items/PlayerInventoryManager.h"
 #include "game/persistence/SaveLoadManager.h"
 #include "game/scenes/ErrorCatcherBuilder.h"
+#include "game/scenes/SceneSound.h"
 #include "game/scenes/AdManagerBuilder.h"
 #include "game/progression/XPGoldDropBoostManager.h"
 #include "game/scenes/AbilityBarBuilder.h"
@@ -467,7 +468,7 @@ void BuildGolfScene(bool tutorial) {
     auto* settings = settingsObj->AddComponent<SettingsManager>();
     settings->isGolfScene = true;
     auto* settingsRow = settingsObj->AddComponent<SettingsManagerSaveLoad>();
-    GameObject::Create("Sound")->AddComponent<SoundManager>();
+    BuildSceneSound(false);
     GameObject* managers = GameObject::Create("Run Managers");
     managers->AddComponent<XPGoldDropBoostManager>();
     managers->AddComponent<CourseCompletionManager>();

@@ -26,6 +26,7 @@
 #include "game/courses/CourseSelectionScript.h"
 #include "game/scenes/CourseSelectionBuilder.h"
 #include "game/scenes/ErrorCatcherBuilder.h"
+#include "game/scenes/SceneSound.h"
 #include "game/scenes/SceneWidgets.h"
 #include "game/scenes/TownPlayerData.h"
 #include "game/settings/IsTutorial.h"
@@ -337,7 +338,7 @@ void BuildTown(bool tutorial) {
     GameObject* settingsObj = GameObject::Create("Settings");
     auto* settings = settingsObj->AddComponent<SettingsManager>();
     auto* settingsRow = settingsObj->AddComponent<SettingsManagerSaveLoad>();
-    GameObject::Create("Sound")->AddComponent<SoundManager>();
+    BuildSceneSound(true);
 
     GameObject* camObj = GameObject::Create("Main Camera");
     camObj->SetTag("MainCamera");
