@@ -1,0 +1,92 @@
+#include "game/tutorial/TutorialArrowBounceScript.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace game {
+
+namespace {
+constexpr float RAD_TO_DEG = 57.29578f;
+// The arrow's art points down, so it is turned a quarter more than the direction it stands in.
+constexpr float ARROW_ART_TURN = 90.0f;
+}  // namespace
+
+TutorialArrowPlacement PlaceTutorialArrow(engine::Vector2 targetCentre, engine::Vector2 targetSize, engine::Vector2 arrowSize,
+                                          TutorialArrowAnchor anchor) {
+    const float hw = targetSize.x * 0.5f + arrowSize.x * 0.5f;
+    const float hh = targetSize.y * 0.5f + arrowSize.y * 0.5f;
+    engine::Vector2 offset{0.0f, 0.0f};
+    switch (anchor) {
+        case TutorialArrowAnchor::LEFT: offset = {-hw, 0.0f}; break;
+        case TutorialArrowAnchor::RIGHT: offset = {hw, 0.0f}; break;
+        case TutorialArrowAnchor::ABOVE: offset = {0.0f, hh}; break;
+        case TutorialArrowAnchor::UNDER: offset = {0.0f, -hh}; break;
+        case TutorialArrowAnchor::TOP_RIGHT: offset = {hw, hh}; break;
+        case TutorialArrowAnchor::TOP_LEFT: offset = {-hw, hh}; break;
+        case TutorialArrowAnchor::BOTTOM_RIGHT: offset = {hw, -hh}; break;
+        case TutorialArrowAnchor::BOTTOM_LEFT: offset = {-hw, -hh}; break;
+    }
+    TutorialArrowPlacement placed;
+    placed.position = {targetCentre.x + offset.x, targetCentre.y + offset.y};
+    placed.angle = std::atan2(offset.y, offset.x) * RAD_TO_DEG + ARROW_ART_TURN;
+    return placed;
+}
+
+void TutorialArrowBounceScript::InitArrow(engine::RectTransform* newObject, TutorialArrowAnchor newAnchor) {
+    if (!bouncingArrowTransform) return;
+    if (!newObject) {
+        bouncingArrowTransform->gameObject()->SetActive(false);
+        StopAllCoroutines();
+        return;
+    }
+    bouncingArrowTransform->gameObject()->SetActive(true);
+
+    // The target's centre in its own root canvas, brought into the tutorial canvas's units.
+    engine::Vector2 centre{0.0f, 0.0f};
+    auto* targetCanvas = newObject->gameObject()->GetComponentInParent<engine::Canvas>();
+    engine::Canvas* root = targetCanvas ? targetCanvas->rootCanvas() : nullptr;
+    const engine::Vector3 world = newObject->worldCenter();
+    if (root) {
+        const engine::Vector3 local = root->transform()->InverseTransformPoint(world);
+        float ratio = 1.0f;
+        if (tutorialCanvas && root->scaleFactor() != 0.0f) ratio = tutorialCanvas->scaleFactor() / root->scaleFactor();
+        if (ratio == 0.0f) ratio = 1.0f;
+        centre = {local.x / ratio, local.y / ratio};
+    } else {
+        centre = {world.x, world.y};
+    }
+
+    const engine::Rect targetRect = newObject->rect();
+    const engine::Rect arrowRect = bouncingArrowTransform->rect();
+    const TutorialArrowPlacement placed =
+        PlaceTutorialArrow(centre, {targetRect.width, targetRect.height}, {arrowRect.width, arrowRect.height}, newAnchor);
+    bouncingArrowTransform->SetAnchoredPosition(placed.position);
+    bouncingArrowTransform->SetLocalEulerAngles({0.0f, 0.0f, placed.angle});
+
+    StopAllCoroutines();
+    engine::Vector2 v{placed.position.x - centre.x, placed.position.y - centre.y};
+    const float length = std::sqrt(v.x * v.x + v.y * v.y);
+    if (length > 0.0f) v = {v.x / length, v.y / length};
+    const engine::Vector2 outward{placed.position.x + v.x * movementOffset, placed.position.y + v.y * movementOffset};
+    StartCoroutine(BounceArrow(outward, placed.position, true));
+}
+
+engine::Routine TutorialArrowBounceScript::BounceArrow(engine::Vector2 newPos, engine::Vector2 currentPos, bool isSlowBounce) {
+    while (true) {
+        const float duration = isSlowBounce ? slowBounceSpeed : fastBounceSpeed;
+        currentBounceSpeed = 0.0f;
+        while (currentBounceSpeed < duration) {
+            currentBounceSpeed += engine::Time::deltaTime();
+            const float t = duration > 0.0f ? std::min(currentBounceSpeed / duration, 1.0f) : 1.0f;
+            bouncingArrowTransform->SetAnchoredPosition(
+                {currentPos.x + (newPos.x - currentPos.x) * t, currentPos.y + (newPos.y - currentPos.y) * t});
+            co_await engine::NextFrame{};
+        }
+        co_await engine::NextFrame{};
+        std::swap(newPos, currentPos);
+        isSlowBounce = !isSlowBounce;
+    }
+}
+
+}  // namespace game
