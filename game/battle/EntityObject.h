@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/battle/EntityHiddenStats.h"
+#include "game/battle/HueShiftVariables.h"
 #include "game/battle/Stats.h"
 
 namespace game {
@@ -20,6 +21,8 @@ public:
     float crossStatEffectiveness = 0.0f;
     game::EntityHiddenStats EntityHiddenStats;
     float ShadowSize = DEFAULT_SHADOW_SIZE;
+    /// Recolours the entity's material copy ("_HsvShift", "_HsvSaturation", "_HsvBright").
+    HueShiftVariables HSV;
 
     Stats GetStats(GrabStatType type) const {
         switch (type) {
