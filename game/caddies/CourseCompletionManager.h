@@ -16,6 +16,9 @@ public:
 
     /// The mastery level of course location `course` (course number + 4); 0 when unknown.
     int GetSpecificCourseUpgradeData(int course) const;
+    /// Sets course location `course`'s mastery level; reaching the top level for the first time
+    /// adds one to the mastered courses.
+    void IncreaseCourseCounter(int course, int level);
 };
 
 }  // namespace game

@@ -115,7 +115,15 @@ void SaveLoadManager::SaveRows(const SaveLoadFileNames* only) {
     }
 }
 
-void SaveLoadManager::SaveAllGameData() { SaveRows(); }
+bool SaveLoadManager::SaveAllGameData() {
+    if (ErrorThrownDoNotSave) return false;
+    const bool failedBefore = saveFailed_;
+    saveFailed_ = false;
+    SaveRows();
+    const bool ok = !saveFailed_ && !ErrorThrownDoNotSave;
+    saveFailed_ = saveFailed_ || failedBefore;
+    return ok;
+}
 
 void SaveLoadManager::SaveFileNow(SaveLoadFileNames file) { SaveRows(&file); }
 

@@ -31,7 +31,8 @@ public:
     std::set<SaveLoadFileNames> tempFiles = {SaveLoadFileNames::BATTLE_SAVE_DATA, SaveLoadFileNames::COURSE_SAVE_TEMP,
                                              SaveLoadFileNames::GOLF_SAVE_DATA, SaveLoadFileNames::PLAYER_PARTY};
 
-    void SaveAllGameData();
+    /// True when every row was written (saving is not locked and no write failed).
+    bool SaveAllGameData();
     /// Saves at once the rows that write `file`, so an answer that must not be asked for again
     /// is on disk before anything else can go wrong.
     void SaveFileNow(SaveLoadFileNames file);

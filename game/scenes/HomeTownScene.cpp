@@ -24,7 +24,12 @@
 #include "game/live/WeeklyEventScheduleUI.h"
 #include "game/persistence/SaveLoadManager.h"
 #include "game/courses/CourseSelectionScript.h"
+#include "game/scenes/AfterActionReportBuilder.h"
 #include "game/scenes/CourseSelectionBuilder.h"
+#include "game/battle/ui/AfterActionReportScript.h"
+#include "game/progression/PlayerStatManager.h"
+#include "game/town/CaddieShackScript.h"
+#include "game/caddies/CaddieManager.h"
 #include "game/scenes/ErrorCatcherBuilder.h"
 #include "game/scenes/SceneSound.h"
 #include "game/scenes/SceneWidgets.h"
@@ -431,6 +436,18 @@ void BuildTown(bool tutorial) {
     upgradeRow->AllTownUpgrades = upgrades;
     upgradeRow->tumUI = tum;
 
+    AfterActionReportScript* report = BuildAfterActionReport(canvas);
+    report->townManagerData = hub;
+    report->courseSelectionData = map;
+    auto* shack = clubhouse->AddComponent<CaddieShackScript>();
+    shack->upgrades = upgradeRow;
+    report->caddieShackData = shack;
+    map->onCourseUnlocksLoaded = [shack](int maxCourse) { shack->currentCourseIndex = maxCourse; };
+    managers->AddComponent<PlayerStatManager>();
+    managers->AddComponent<CaddieManager>();
+    auto* caddieRow = managers->AddComponent<CaddieManagerSaveLoad>();
+    auto* statRow = managers->AddComponent<PlayerStatSaveLoad>();
+
     GameObject* title = FullPanel("Title Screen", canvas);
     Fill(title, {0.1f, 0.15f, 0.3f, 0.75f});
     TextAt("Game Title", title, {0.5f, 0.6f}, {0, 0}, {900, 200}, "FAIRLUNE", FONT * 3.0f);
@@ -483,15 +500,25 @@ void BuildTown(bool tutorial) {
         Row(player.playerRows, Folder::PERSISTENT_DATA_FOLDER, File::INVENTORY_SAVE_DATA, true, true, true),
         Row(player.playerRows, Folder::PERSISTENT_DATA_FOLDER, File::COSMETIC_UNLOCK_DATA, true, true, true),
         Row(player.playerRows, Folder::PERSISTENT_DATA_FOLDER, File::POTIONS_SAVE_DATA, true, true, true),
+        Row(statRow, Folder::PERSISTENT_DATA_FOLDER, File::PLAYER_STAT_DATA, true, true, true),
+        Row(caddieRow, Folder::PERSISTENT_DATA_FOLDER, File::CADDIE_SAVE_DATA, true, true, true),
         Row(upgradeRow, Folder::PERSISTENT_DATA_FOLDER, File::TOWN_UPGRADE_SAVE_DATA, true, true, true),
         Row(timeRow, Folder::PERSISTENT_DATA_FOLDER, File::TIME_SAVE_DATA, true, true, true),
         Row(map, Folder::PERSISTENT_DATA_FOLDER, File::COURSE_SAVE_DATA, true, true, true),
         Row(map, Folder::TEMP_DATA_FOLDER, File::COURSE_SAVE_TEMP, true, true, false),
         // It tells that the town was entered from a course run, which makes the cloud upload.
         Row(cloud.battleRecordReader, Folder::TEMP_DATA_FOLDER, File::BATTLE_SAVE_DATA, false, true, false),
+        Row(shack, Folder::TEMP_DATA_FOLDER, File::PLAYER_PARTY, true, true, false),
+        // The finished run's files, after every record they change; the best scores above are
+        // the last record saved, and carry the fingerprint of the run they hold.
+        Row(report, Folder::TEMP_DATA_FOLDER, File::COURSE_SAVE_TEMP, false, true, false),
+        Row(report, Folder::TEMP_DATA_FOLDER, File::BATTLE_SAVE_DATA, false, true, false),
     };
+    report->saveManager = manager;
     saves->SetActive(true);
     hubObj->SetActive(true);
+    // Woken after the load step: it saves the run's results and then clears the run's files.
+    report->gameObject()->SetActive(true);
 }
 
 }  // namespace

@@ -1,0 +1,132 @@
+// A whole course run as a player makes it: the town, the course-selection map with a difficulty
+// and a play type, the first hole with its battles, Home, and the report applying the run.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/DataStore.h"
+#include "engine/core/Application.h"
+#include "engine/core/Time.h"
+#include "game/battle/ui/AfterActionReportScript.h"
+#include "game/battle/ui/AfterActionReportUI.h"
+#include "game/courses/AllCourseBestScores.h"
+#include "game/courses/CourseRunRecords.h"
+#include "game/courses/CourseScript.h"
+#include "game/courses/CourseSelectionScript.h"
+#include "game/courses/HoleScript.h"
+#include "game/scenes/GameManager.h"
+#include "game/live/TimeManager.h"
+#include "game/live/TownOverlayManager.h"
+#include "game/persistence/AESEncryption.h"
+#include "game/persistence/SaveLoad.h"
+#include "game/scenes/GolfScene.h"
+#include "game/scenes/HomeTownScene.h"
+#include "game/town/TownManagerScript.h"
+#include "tests/game/town/TownContent.h"
+#include "tests/support/LocalServicesScope.h"
+#include "tests/support/UiDriver.h"
+
+namespace {
+
+using game::SaveLoad;
+using testing_support::UiDriver;
+using Folder = game::SaveLoadFolderNames;
+using File = game::SaveLoadFileNames;
+
+class CourseRunFlow : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        setenv("FAIRLUNE_SAVE_KEY", "0123456789abcdef", 1);
+        oldContent_ = engine::Application::contentPath();
+        engine::Application::SetContentPath(town_test::ContentDir().string());
+        engine::Application::SetScreen(1080, 1920, 60);
+        engine::DataStore::Shared().Clear();
+        services_ = std::make_unique<testing_support::LocalServicesScope>(engine::Application::persistentDataPath());
+        services_->standIns().config->SetValues(std::map<std::string, std::string>{{"VersionNumber", "1.030r"}});
+        world().AddScene(game::HOME_TOWN_SCENE, game::BuildHomeTownScene);
+        world().AddScene(game::GOLF_SCENE, game::BuildGolfPrototypeScene);
+    }
+    void TearDown() override {
+        engine::Time::SetTimeScale(1.0f);
+        EngineTest::TearDown();
+        services_.reset();
+        engine::DataStore::Shared().Clear();
+        engine::Application::SetContentPath(oldContent_);
+        unsetenv("FAIRLUNE_SAVE_KEY");
+    }
+    template <class F> bool RunUntil(F done, double realSeconds = 10.0) { return testing_support::StepUntil(world(), done, realSeconds); }
+    bool InScene(const char* name) { return engine().scenes().activeSceneName() == name; }
+
+    std::unique_ptr<testing_support::LocalServicesScope> services_;
+    std::string oldContent_;
+};
+
+TEST_F(CourseRunFlow, TownMapFirstHoleHomeAndTheReportAppliesTheRun) {
+    // The first course won on both difficulties, so every choice is open.
+    game::AllCourseBestScores bests;
+    bests.AllCourseInfo.resize(3);
+    for (auto& d : bests.AllCourseInfo[0].CourseDifficultyScores) {
+        d.hasBeatenCourse = true;
+        d.hasBeatenHole9 = true;
+    }
+    ASSERT_TRUE(SaveLoad<game::AllCourseBestScores>::Save(bests, Folder::PERSISTENT_DATA_FOLDER, File::COURSE_SAVE_DATA));
+
+    engine().scenes().LoadSceneNow(game::HOME_TOWN_SCENE);
+    Step();
+    auto* time = game::TimeManager::Instance();
+    ASSERT_TRUE(RunUntil([&] { return time->hasPulledTime && time->cloudDataPulled; }));
+    UiDriver ui(world());
+    ASSERT_TRUE(ui.Click(ui.FindButtonWithText("Tap anywhere to start")));
+    auto* hub = engine::Object::FindObjectOfType<game::TownManagerScript>();
+    ASSERT_TRUE(RunUntil([&] { return hub->QuickScrollPanel->activeSelf() && !hub->BlockAllIncomingInput->activeSelf(); }));
+    ASSERT_TRUE(ui.Click(hub->QuickScrollPanel->transform()->Find("Golf Cart")->gameObject()));
+    auto* map = engine::Object::FindObjectOfType<game::CourseSelectionScript>(true);
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return map->initedSaveData; }));
+    Step();
+
+    ASSERT_TRUE(ui.Click(map->HardcoreToggle->gameObject()));
+    ASSERT_TRUE(map->isHardcore);
+    ASSERT_TRUE(ui.Click(map->JustBattleToggle->gameObject())) << "battles only: the holes play themselves through their fights";
+    ASSERT_EQ(map->sessionType, game::TypeOfPlay::JUST_BATTLE);
+    ASSERT_TRUE(ui.Click(map->PlayGolfButton->gameObject()));
+    Step();
+    auto run = SaveLoad<game::CourseTEMPData>::Load(Folder::TEMP_DATA_FOLDER, File::COURSE_SAVE_TEMP);
+    ASSERT_TRUE(run);
+    EXPECT_TRUE(run->isHardcore);
+    EXPECT_EQ(run->sessionType, game::TypeOfPlay::JUST_BATTLE);
+
+    ASSERT_TRUE(RunUntil([&] { return InScene(game::GOLF_SCENE) && engine::Object::FindObjectOfType<game::CourseScript>(); }, 20.0));
+    auto* cs = engine::Object::FindObjectOfType<game::CourseScript>();
+    EXPECT_TRUE(cs->isHardcore);
+    UiDriver golf(world());
+    if (engine::GameObject* yes = golf.FindButtonWithText("Yes"); yes && golf.FindByText("Are you 18 years of age or older?")) {
+        ASSERT_TRUE(golf.Click(yes));
+        Step();
+    }
+    ASSERT_TRUE(RunUntil([&] { return cs->holes[0]->completed; }, 60.0)) << "the first hole's battles are fought";
+    const int holeOneScore = static_cast<int>(cs->holes[0]->actualScore);
+    ASSERT_TRUE(RunUntil([&] { return static_cast<int>(cs->currentHole) == 1; }, 20.0)) << "the next hole follows";
+    // Battles-only play shows no golf interface to press Home on; leave as its Yes does.
+    auto* home = engine::Object::FindObjectOfType<game::ReturnHomeScript>(true);
+    ASSERT_NE(home, nullptr);
+    home->LoadTownScene();
+    ASSERT_TRUE(RunUntil([&] { return InScene(game::HOME_TOWN_SCENE) && engine::Object::FindObjectOfType<game::TownManagerScript>(); }, 20.0));
+    Step();
+
+    auto* report = engine::Object::FindObjectOfType<game::AfterActionReportScript>(true);
+    ASSERT_NE(report, nullptr);
+    EXPECT_TRUE(report->afterActionUI->gameObject()->activeSelf()) << "the report greets the player";
+    map = engine::Object::FindObjectOfType<game::CourseSelectionScript>(true);
+    EXPECT_EQ(map->ListOfAllCourses[0]->CourseDifficultyInfo[1].CourseHoles[0].bestScore, holeOneScore) << "hardcore's best";
+    EXPECT_EQ(map->ListOfAllCourses[0]->CourseDifficultyInfo[0].CourseHoles[0].bestScore, -1) << "normal untouched";
+    EXPECT_FALSE(SaveLoad<game::CourseTEMPData>::Load(Folder::TEMP_DATA_FOLDER, File::COURSE_SAVE_TEMP)) << "the run is cleared";
+    auto stored = SaveLoad<game::AllCourseBestScores>::Load(Folder::PERSISTENT_DATA_FOLDER, File::COURSE_SAVE_DATA);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->AllCourseInfo[0].CourseDifficultyScores[1].HoleInfo[0].bestScore, holeOneScore);
+}
+
+}  // namespace
