@@ -55,6 +55,11 @@ CaddiePartySaveLoad CaddieShackScript::SavePartyData() const {
         const FriendlyObject* member = FriendlyParty[i];
         CaddiePartyList& slot = record.CaddieParty[i];
         slot = CaddiePartyList{};
+        // The first slot is always the player's, whether or not the player's asset is at hand.
+        if (i == 0 || (member && member->IsPlayer())) {
+            slot.courseIndex = CaddiePartyList::PLAYER;
+            continue;
+        }
         if (!member) continue;
         if (member->IsPlayer()) {
             slot.courseIndex = CaddiePartyList::PLAYER;
