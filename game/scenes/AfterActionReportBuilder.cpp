@@ -21,17 +21,6 @@ using engine::Vector2;
 constexpr Color BACK{0.05f, 0.07f, 0.12f, 0.95f};
 constexpr float CELL = 44.0f;
 
-engine::Image* Fill(GameObject* go, Color c, bool blocks = true) {
-    auto* image = go->AddComponent<engine::Image>();
-    image->SetColor(c);
-    image->raycastTarget = blocks;
-    return image;
-}
-
-engine::Text* TextAt(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 at, Vector2 size,
-                     const std::string& text = "", float fontSize = FONT) {
-    return Label(Panel(name, parent, anchor, at, size), text, fontSize);
-}
 
 std::vector<engine::Ref<engine::Text>> Row(const std::string& name, GameObject* parent, float y) {
     GameObject* row = Panel(name, parent, {0.5f, 1.0f}, {0, y}, {18 * CELL, CELL});
