@@ -50,6 +50,10 @@ void ItemReferenceManager::Awake() {
         for (const FriendlyBodyObject& h : BodyPartShapes::Shared().hair) HairObjects.push_back(&h);
     if (BeardObjects.empty())
         for (const FriendlyBodyObject& b : BodyPartShapes::Shared().beard) BeardObjects.push_back(&b);
+    EnsureContent();
+}
+
+void ItemReferenceManager::EnsureContent() {
     if (!AllGameItemsByRarityThenType.empty()) return;
     if (const ItemCatalogueContent* content = ItemCatalogueContent::Shared()) UseContent(*content);
 }

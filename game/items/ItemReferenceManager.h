@@ -62,6 +62,9 @@ public:
 
     /// Fills the lists from a content catalogue (what Awake does when the scene set none).
     void UseContent(const ItemCatalogueContent& content);
+    /// Takes the shared content catalogue when no scene set the lists. The player files load in
+    /// the save manager's wake-up, which comes before this manager's own, and need it then.
+    void EnsureContent();
 
     /// The equipment definition at (rarity, type, index); none for an identity outside the lists.
     EquippableItems* GetItem(int rarity, int itemType, int index) const;

@@ -31,6 +31,8 @@ void PlayerDataSaveLoad::LoadPlayerSaveData(const std::optional<PlayerSaveLoad>&
 }
 
 void PlayerDataSaveLoad::Load(SaveLoadFolderNames folder, SaveLoadFileNames file) {
+    // The rows name definitions: the catalogue must hold its lists before they are read.
+    Catalogue()->EnsureContent();
     switch (file) {
         case File::PLAYER_SAVE_DATA: LoadPlayerSaveData(SaveLoad<PlayerSaveLoad>::Load(folder, file)); break;
         case File::INVENTORY_SAVE_DATA:
