@@ -66,6 +66,7 @@ public:
     /// Auto size picks the largest size in [fontSizeMin, fontSizeMax] that fits the rect.
     bool enableAutoSizing() const { return autoSize_; }
     void SetAutoSizing(bool on, float minSize = DEFAULT_AUTO_SIZE_MIN, float maxSize = DEFAULT_AUTO_SIZE_MAX);
+    float fontSizeMax() const { return autoMax_; }
     bool richText() const { return richText_; }
     void SetRichText(bool on) { richText_ = on; MarkChanged(); }
     bool bold() const { return bold_; }

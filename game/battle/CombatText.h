@@ -5,14 +5,17 @@
 
 namespace game {
 
+/// The kinds of floating text; the five ailment kinds carry the names of the ailments.
 enum class CombatTextTypes : int {
-    DAMAGE, MISS, EVADE, MANA_HEAL, CRITICAL, REDIRECT, REFLECT, DAMAGE_BONUS, DAMAGE_REDUCTION, AEGIS, PIERCE,
-    BUFF, DEBUFF, HEAL, POISON, BURN, BLEED, FROSTBITE, SHOCK,
+    DAMAGE, HEAL, MISS, EVADE, BLOCK, MANA_HEAL, BUFF, DEBUFF, CRITICAL, REDIRECT, REFLECT, DAMAGE_BONUS, DAMAGE_REDUCTION,
+    AEGIS, PIERCE, BURN, POISON, BLEED, FROSTBITE, SHOCK,
 };
+inline constexpr int COMBAT_TEXT_TYPE_COUNT = 20;
 
+/// One request: the message and its kind.
 struct CombatTextObject {
-    CombatTextTypes type = CombatTextTypes::DAMAGE;
-    std::string text;
+    std::string combatTextMessage;
+    CombatTextTypes combatTextType = CombatTextTypes::DAMAGE;
 };
 
 /// Whatever shows a slot's combat texts.

@@ -181,7 +181,7 @@ void Entity::TriggerPassives(PassiveCriticalPointTriggers trigger, const Passive
 }
 
 void Entity::DisplayCombatText(CombatTextTypes type, const std::string& text) {
-    if (textManager) textManager->DisplayCombatText({type, text});
+    if (textManager) textManager->DisplayCombatText({text, type});
 }
 
 std::vector<int> Entity::GetTempBattleList() const {

@@ -22,12 +22,12 @@ public:
     void DisplayCombatText(const game::CombatTextObject& t) override { texts.push_back(t); }
     bool Has(game::CombatTextTypes type, const std::string& text) const {
         for (const auto& t : texts)
-            if (t.type == type && t.text == text) return true;
+            if (t.combatTextType == type && t.combatTextMessage == text) return true;
         return false;
     }
     int Count(game::CombatTextTypes type) const {
         int n = 0;
-        for (const auto& t : texts) n += t.type == type;
+        for (const auto& t : texts) n += t.combatTextType == type;
         return n;
     }
 };
@@ -67,6 +67,9 @@ public:
     }
     void EntityReceiveHealing(const std::string& e, const std::string& amount) override { lines.push_back("healed " + e + " " + amount); }
     void TriggerPassive(const std::string& e, const std::string& p, const std::string&) override { lines.push_back("passive " + e + " " + p); }
+    void UsePotion(const std::string& e, const std::string& p, const std::string& amount) override {
+        lines.push_back("potion " + e + " " + p + " " + amount);
+    }
     void DirectlySendLog(const std::string& line) override { lines.push_back(line); }
 };
 

@@ -1,0 +1,47 @@
+#pragma once
+// The in-depth battle panel's selection component, and the one writer of battle-log lines:
+// every entity writes through it, and each operation composes one rich-text line and queues it
+// on the log. Concerns, by file:
+//   InDepthBattleUIEntitySelection.cpp     the line builders
+#include <string>
+#include <vector>
+
+#include "engine/core/Core.h"
+#include "game/battle/BattleLogWriter.h"
+#include "game/battle/ui/BattleLog.h"
+
+namespace game {
+
+class InDepthBattleUIEntitySelection : public engine::Component, public BattleLogWriter {
+public:
+    /// The log the lines go to; none drops them.
+    engine::Ref<BattleLog> battleLog;
+
+    void EntityDamageAbility(const std::string& entity, const std::vector<std::string>& targets, const std::string& ability,
+                             const std::string& baseDamage, const std::string& bonusDamage, bool critical, const std::string& ailmentLabel,
+                             const std::string& ailmentDamage) override;
+    void EntityDebuffAbility(const std::vector<BuffDebuffInfo>& list, const std::string& entity, const std::vector<std::string>& targets,
+                             const std::string& ability) override;
+    void EntityBuffAbility(const std::vector<BuffDebuffInfo>& list, const std::string& entity, const std::vector<std::string>& targets,
+                           const std::string& ability) override;
+    void EntityHealAbility(const std::string& entity, const std::vector<std::string>& targets, const std::string& ability,
+                           const std::string& baseHealing, const std::string& bonusHealing, bool critical) override;
+    void EntityReceiveAilment(const std::string& entity, const std::string& ailmentLabel, const std::string& damage) override;
+    void EntityReceiveDamage(const std::string& entity, bool pierced, bool aegis, const std::string& damage, const std::string& reduced,
+                             bool evaded, bool deflected) override;
+    void EntityReceiveHealing(const std::string& entity, const std::string& amount) override;
+    void TriggerPassive(const std::string& entity, const std::string& passiveName, const std::string& description) override;
+    void UsePotion(const std::string& entity, const std::string& potionName, const std::string& amount) override;
+    void DirectlySendLog(const std::string& line) override;
+
+    /// The opening of the four ability lines: who targeted whom with what.
+    static std::string BuildAbilityString(const std::string& entity, const std::vector<std::string>& targets, const std::string& ability,
+                                          const std::string& gradient);
+    /// "A", "A, and B", "A, B, and C".
+    static std::string JoinTargets(const std::vector<std::string>& targets);
+
+private:
+    void Send(const std::string& line);
+};
+
+}  // namespace game

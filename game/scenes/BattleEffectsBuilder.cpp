@@ -1,0 +1,288 @@
+#include "game/scenes/BattleEffectsBuilder.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/anim/AnimatorController.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureLibrary.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/battle/ui/BattleLog.h"
+#include "game/battle/ui/CombatTextManager.h"
+#include "game/battle/ui/InDepthBattleUIEntitySelection.h"
+#include "game/battle/ui/ProjectileManager.h"
+#include "game/battle/ui/RotationOrbs.h"
+#include "game/core/GameColors.h"
+#include "game/scenes/SceneWidgets.h"
+
+namespace game::battle_effects {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+using namespace scene_widgets;
+
+constexpr Vector2 CENTRE{0.5f, 0.5f};
+constexpr float TEXT_FONT = 40.0f;
+constexpr float TEXT_RISE = 90.0f;
+constexpr int ORB_PIXELS = 32;
+constexpr float ORB_SIZE = 26.0f;
+constexpr float PROJECTILE_SIZE = 34.0f;
+constexpr Vector2 LOG_SIZE{900.0f, 1200.0f};
+constexpr float LOG_FONT = 30.0f;
+
+engine::ColorGradient Vertical(Color top, Color bottom) { return {top, top, bottom, bottom}; }
+
+void RegisterGradients() {
+    using engine::TextGradients;
+    const Color gold(1.0f, 0.85f, 0.25f, 1), orange(1.0f, 0.5f, 0.1f, 1);
+    TextGradients::Register(GameColors::DAMAGE_GRADIENT, Vertical(Color(1.0f, 0.55f, 0.45f, 1), Color(0.85f, 0.1f, 0.1f, 1)));
+    TextGradients::Register(GameColors::HEAL_GRADIENT, Vertical(Color(0.7f, 1.0f, 0.6f, 1), Color(0.15f, 0.75f, 0.25f, 1)));
+    TextGradients::Register(GameColors::MANA_GRADIENT, Vertical(Color(0.6f, 0.85f, 1.0f, 1), Color(0.15f, 0.35f, 0.95f, 1)));
+    TextGradients::Register(GameColors::BUFF_GRADIENT, Vertical(Color(0.6f, 1.0f, 0.9f, 1), Color(0.1f, 0.7f, 0.6f, 1)));
+    TextGradients::Register(GameColors::DEBUFF_GRADIENT, Vertical(Color(0.9f, 0.6f, 1.0f, 1), Color(0.5f, 0.15f, 0.75f, 1)));
+    TextGradients::Register(GameColors::CRIT_CRADIENT, Vertical(Color(1.0f, 0.95f, 0.4f, 1), orange));
+    TextGradients::Register(GameColors::MISS_GRADIENT, Vertical(Color(0.85f, 0.85f, 0.85f, 1), Color(0.5f, 0.5f, 0.55f, 1)));
+    TextGradients::Register(GameColors::EVADE_GRADIENT, Vertical(Color(0.85f, 1.0f, 1.0f, 1), Color(0.4f, 0.75f, 0.9f, 1)));
+    TextGradients::Register(GameColors::REDIRECT_GRADIENT, Vertical(Color(1.0f, 0.8f, 1.0f, 1), Color(0.8f, 0.35f, 0.8f, 1)));
+    TextGradients::Register(GameColors::REFLECT_GRADIENT, Vertical(Color(0.9f, 0.9f, 1.0f, 1), Color(0.5f, 0.5f, 0.95f, 1)));
+    TextGradients::Register(GameColors::AEGIS_GRADIENT, Vertical(Color(1.0f, 1.0f, 0.85f, 1), gold));
+    TextGradients::Register(GameColors::PIERCE_GRADIENT, Vertical(Color(1.0f, 0.75f, 0.5f, 1), Color(0.8f, 0.35f, 0.1f, 1)));
+    TextGradients::Register(GameColors::DAMAGE_REDUCED_GRADIENT, Vertical(Color(0.8f, 0.9f, 1.0f, 1), Color(0.35f, 0.55f, 0.8f, 1)));
+    TextGradients::Register(GameColors::DAMAGE_BONUS_GRADIENT, Vertical(Color(1.0f, 0.8f, 0.6f, 1), orange));
+    TextGradients::Register(GameColors::POSION_GRADIENT, Vertical(Color(0.75f, 1.0f, 0.4f, 1), Color(0.35f, 0.6f, 0.1f, 1)));
+    TextGradients::Register(GameColors::BURN_GRADIENT, Vertical(Color(1.0f, 0.8f, 0.3f, 1), Color(0.9f, 0.25f, 0.05f, 1)));
+    TextGradients::Register(GameColors::BLEED_GRADIENT, Vertical(Color(1.0f, 0.4f, 0.4f, 1), Color(0.6f, 0.0f, 0.05f, 1)));
+    TextGradients::Register(GameColors::FROSTBITE_GRADIENT, Vertical(Color(0.9f, 1.0f, 1.0f, 1), Color(0.45f, 0.8f, 1.0f, 1)));
+    TextGradients::Register(GameColors::SHOCK_GRADIENT, Vertical(Color(1.0f, 1.0f, 0.6f, 1), Color(0.95f, 0.8f, 0.1f, 1)));
+    TextGradients::Register(GameColors::GOLD_GRADIENT, Vertical(Color(1.0f, 0.95f, 0.55f, 1), gold));
+    TextGradients::Register(GameColors::GEM_GRADIENT, Vertical(Color(0.8f, 0.95f, 1.0f, 1), Color(0.3f, 0.6f, 1.0f, 1)));
+}
+
+/// The look of every kind of combat text, in kind order.
+std::vector<CombatTextType> CombatTextRows() {
+    using A = CombatTextAnchors;
+    using H = CombatTextAnchorsHorizontal;
+    auto row = [](const char* gradient, const char* blurb, A v, H h, bool important) {
+        return CombatTextType{gradient, blurb, v, h, important};
+    };
+    return {
+        row(GameColors::DAMAGE_GRADIENT, "", A::MIDDLE_ALIGNED, H::CENTER_ALIGNED, false),
+        row(GameColors::HEAL_GRADIENT, "+", A::MIDDLE_ALIGNED, H::CENTER_ALIGNED, false),
+        row(GameColors::MISS_GRADIENT, "Miss", A::TOP_ALIGNED, H::CENTER_ALIGNED, true),
+        row(GameColors::EVADE_GRADIENT, "Evade", A::TOP_ALIGNED, H::CENTER_ALIGNED, true),
+        row(GameColors::REFLECT_GRADIENT, "Block", A::TOP_ALIGNED, H::CENTER_ALIGNED, true),
+        row(GameColors::MANA_GRADIENT, "+", A::BOTTOM_ALIGNED, H::RIGHT_ALIGNED, false),
+        row(GameColors::BUFF_GRADIENT, "", A::BOTTOM_ALIGNED, H::LEFT_ALIGNED, false),
+        row(GameColors::DEBUFF_GRADIENT, "", A::BOTTOM_ALIGNED, H::LEFT_ALIGNED, false),
+        row(GameColors::CRIT_CRADIENT, "Critical!", A::TOP_ALIGNED, H::CENTER_ALIGNED, true),
+        row(GameColors::REDIRECT_GRADIENT, "Redirect", A::TOP_ALIGNED, H::CENTER_ALIGNED, true),
+        row(GameColors::REFLECT_GRADIENT, "Reflect", A::TOP_ALIGNED, H::CENTER_ALIGNED, true),
+        row(GameColors::DAMAGE_BONUS_GRADIENT, "+", A::TOP_ALIGNED, H::RIGHT_ALIGNED, false),
+        row(GameColors::DAMAGE_REDUCED_GRADIENT, "-", A::TOP_ALIGNED, H::RIGHT_ALIGNED, false),
+        row(GameColors::AEGIS_GRADIENT, "Aegis", A::TOP_ALIGNED, H::CENTER_ALIGNED, true),
+        row(GameColors::PIERCE_GRADIENT, "Pierce", A::TOP_ALIGNED, H::CENTER_ALIGNED, true),
+        row(GameColors::BURN_GRADIENT, "", A::MIDDLE_ALIGNED, H::LEFT_ALIGNED, false),
+        row(GameColors::POSION_GRADIENT, "", A::MIDDLE_ALIGNED, H::LEFT_ALIGNED, false),
+        row(GameColors::BLEED_GRADIENT, "", A::MIDDLE_ALIGNED, H::LEFT_ALIGNED, false),
+        row(GameColors::FROSTBITE_GRADIENT, "", A::MIDDLE_ALIGNED, H::LEFT_ALIGNED, false),
+        row(GameColors::SHOCK_GRADIENT, "", A::MIDDLE_ALIGNED, H::LEFT_ALIGNED, false),
+    };
+}
+
+std::shared_ptr<engine::AnimatorController> CombatTextController() {
+    static std::shared_ptr<engine::AnimatorController> controller = [] {
+        auto clip = std::make_shared<engine::AnimationClip>();
+        clip->name = CombatTextScript::ANIMATION_STATE;
+        const float t = COMBAT_TEXT_SECONDS;
+        clip->length = t;
+        clip->floats.push_back({"Text", engine::TransformChannel::None, "RectTransform.anchoredPosition.y",
+                                engine::AnimationCurve::Smooth({{0.0f, 0.0f}, {t * 0.3f, TEXT_RISE * 0.6f}, {t, TEXT_RISE}})});
+        clip->floats.push_back({"Text", engine::TransformChannel::None, "Graphic.color.a",
+                                engine::AnimationCurve::Smooth({{0.0f, 1.0f}, {t * 0.65f, 1.0f}, {t, 0.0f}})});
+        clip->events.push_back({t, "Finished", [](GameObject* go) { go->SetActive(false); }});
+        auto c = std::make_shared<engine::AnimatorController>();
+        c->name = "Combat Text";
+        c->AddState(CombatTextScript::ANIMATION_STATE, clip);
+        return c;
+    }();
+    return controller;
+}
+
+GameObject* MakeCombatText(GameObject* parent) {
+    GameObject* go = Panel("Combat Text", parent, CENTRE, {}, {260.0f, 70.0f});
+    auto* script = go->AddComponent<CombatTextScript>();
+    GameObject* holder = FullPanel("Text", go);
+    engine::Text* text = Readable(Label(holder, "", TEXT_FONT));
+    text->SetAutoSizing(true, TEXT_FONT * 0.5f, TEXT_FONT);
+    text->SetBold(true);
+    script->CombatTextRef = text;
+    auto* anim = go->AddComponent<engine::Animator>();
+    anim->SetController(CombatTextController());
+    script->Anim = anim;
+    return go;
+}
+
+engine::SpriteRef RoundSprite() {
+    static engine::SpriteRef sprite = [] {
+        auto t = std::make_shared<engine::Texture2D>(ORB_PIXELS, ORB_PIXELS);
+        const float r = ORB_PIXELS * 0.5f;
+        for (int y = 0; y < ORB_PIXELS; ++y)
+            for (int x = 0; x < ORB_PIXELS; ++x) {
+                const float d = std::hypot(x + 0.5f - r, y + 0.5f - r) / r;
+                const float a = d >= 1.0f ? 0.0f : std::min(1.0f, (1.0f - d) * 4.0f);
+                const float glow = 1.0f - 0.45f * d;
+                t->SetPixel(x, y, Color(glow, glow, glow, a));
+            }
+        t->Apply();
+        return engine::TextureLibrary::MakeSprite("Battle Orb", t);
+    }();
+    return sprite;
+}
+
+engine::SpriteRef DartSprite() {
+    static engine::SpriteRef sprite = [] {
+        constexpr int w = 40, h = 16;
+        auto t = std::make_shared<engine::Texture2D>(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                // Points along +x, the way a projectile faces its goal.
+                const float half = (h * 0.5f) * (1.0f - static_cast<float>(x) / w);
+                const bool inside = std::fabs(y + 0.5f - h * 0.5f) <= half + 1.0f;
+                t->SetPixel(x, y, Color(1, 1, 1, inside ? 1.0f : 0.0f));
+            }
+        t->Apply();
+        return engine::TextureLibrary::MakeSprite("Battle Dart", t, engine::Rect(0, 0, w, h), 100.0f * w / PROJECTILE_SIZE);
+    }();
+    return sprite;
+}
+
+GameObject* MakeProjectile(GameObject* parent) {
+    GameObject* go = Panel("Projectile", parent, CENTRE, {}, {PROJECTILE_SIZE, PROJECTILE_SIZE});
+    auto* p = go->AddComponent<BattleProjectile>();
+    p->image = go->AddComponent<engine::Image>();
+    p->image->raycastTarget = false;
+    GameObject* elemental = Panel("Elemental", go, CENTRE, {}, {PROJECTILE_SIZE, PROJECTILE_SIZE});
+    p->ProjectileAnimationImage = RectOf(elemental);
+    elemental->AddComponent<engine::Image>()->raycastTarget = false;
+    p->anim = go->AddComponent<engine::Animator>();
+    return go;
+}
+
+GameObject* MakeLogRow(GameObject* parent) {
+    GameObject* go = GameObject::CreateWith<engine::RectTransform>("Log Entry", parent);
+    RectOf(go)->SetSizeDelta({LOG_SIZE.x - 40.0f, BattleLogEntry::COLLAPSED_HEIGHT});
+    auto* bg = go->AddComponent<engine::Image>();
+    bg->SetColor(Color(0.1f, 0.1f, 0.16f, 0.85f));
+    auto* entry = go->AddComponent<BattleLogEntry>();
+    entry->containerRect = RectOf(go);
+    entry->btn = go->AddComponent<CustomButton>();
+    auto* fitter = go->AddComponent<engine::ContentSizeFitter>();
+    fitter->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    entry->content = fitter;
+    auto* layout = go->AddComponent<engine::VerticalLayoutGroup>();
+    layout->padding = {16, 16, 12, 12};
+    layout->childControlHeight = true;
+    layout->childControlWidth = true;
+    GameObject* textObj = GameObject::CreateWith<engine::RectTransform>("Text", go);
+    auto* text = textObj->AddComponent<engine::Text>();
+    text->SetFontSize(LOG_FONT);
+    text->SetRichText(true);
+    text->SetWordWrapping(true);
+    text->SetAlignment(engine::TextAlignment::TopLeft);
+    text->SetOverflowMode(engine::TextOverflow::Truncate);
+    text->raycastTarget = false;
+    entry->EntryData = text;
+    return go;
+}
+
+}  // namespace
+
+void RegisterBattleLooks() {
+    static bool done = false;
+    if (!done) {
+        RegisterGradients();
+        done = true;
+    }
+    if (!engine::Templates::Has(COMBAT_TEXT_TEMPLATE)) engine::Templates::Register(COMBAT_TEXT_TEMPLATE, &MakeCombatText);
+    if (!engine::Templates::Has(PROJECTILE_TEMPLATE)) engine::Templates::Register(PROJECTILE_TEMPLATE, &MakeProjectile);
+    if (!engine::Templates::Has(LOG_ROW_TEMPLATE)) engine::Templates::Register(LOG_ROW_TEMPLATE, &MakeLogRow);
+}
+
+SlotEffects AttachSlotEffects(GameObject* slot, GameObject* anchor, engine::RectTransform* textCanvas) {
+    RegisterBattleLooks();
+    SlotEffects out;
+    out.texts = slot->AddComponent<CombatTextManager>();
+    out.texts->CombatTextTemplate = COMBAT_TEXT_TEMPLATE;
+    out.texts->CombatTextAnchorPoint = anchor;
+    out.texts->CombatTextCanvas = textCanvas;
+    out.texts->CombatTexts = CombatTextRows();
+
+    GameObject* spawn = Panel("Projectiles", slot, CENTRE, {}, {0.0f, 0.0f});
+    GameObject* fx = GameObject::Create("Projectile Manager", slot);
+    fx->SetActive(false);
+    out.projectiles = fx->AddComponent<ProjectileManager>();
+    out.projectiles->ProjectileSpawnPosition = spawn;
+    out.projectiles->ProjectileTemplate = PROJECTILE_TEMPLATE;
+    out.projectiles->FriendlyDefaultProjectile = DartSprite();
+    out.projectiles->EnemyDefaultProjectile = RoundSprite();
+    out.projectiles->ElementalAnimations.resize(ELEMENT_COUNT);
+    fx->SetActive(true);
+
+    GameObject* orbsObj = Panel("Orbs", slot, CENTRE, {}, {0.0f, 0.0f});
+    orbsObj->SetActive(false);
+    out.orbs = orbsObj->AddComponent<RotationOrbs>();
+    out.orbs->centerPoint = orbsObj;
+    for (int i = 0; i < RotationOrbs::ORB_COUNT; ++i) {
+        GameObject* handle = Panel("Orb Rotation", orbsObj, CENTRE, {}, {0.0f, 0.0f});
+        GameObject* parent = Panel("Orb Parent", orbsObj, CENTRE, {}, {ORB_SIZE, ORB_SIZE});
+        auto* orb = parent->AddComponent<engine::Image>();
+        orb->SetSprite(RoundSprite());
+        orb->raycastTarget = false;
+        out.orbs->orbRotations[i] = handle;
+        out.orbs->orbParents[i] = parent;
+        out.orbs->orbs[i] = orb;
+        parent->SetActive(false);
+    }
+    return out;
+}
+
+InDepthBattleUIEntitySelection* BuildBattleLogPanel(GameObject* parent) {
+    RegisterBattleLooks();
+    GameObject* panel = Panel("Battle Log", parent, CENTRE, {}, LOG_SIZE);
+    panel->SetActive(false);
+    panel->AddComponent<engine::Image>()->SetColor(Color(0.04f, 0.04f, 0.08f, 0.92f));
+    GameObject* viewport = FullPanel("Viewport", panel);
+    viewport->AddComponent<engine::Image>()->SetColor(Color(1, 1, 1, 0.01f));
+    viewport->AddComponent<engine::Mask>();
+    GameObject* content = GameObject::CreateWith<engine::RectTransform>("Content", viewport);
+    RectOf(content)->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    RectOf(content)->SetPivot({0.5f, 1.0f});
+    auto* layout = content->AddComponent<engine::VerticalLayoutGroup>();
+    layout->spacing = 8.0f;
+    layout->padding = {20, 20, 20, 20};
+    layout->childForceExpandHeight = false;
+    layout->childControlWidth = true;
+    auto* fitter = content->AddComponent<engine::ContentSizeFitter>();
+    fitter->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    auto* scroll = panel->AddComponent<engine::ScrollRect>();
+    scroll->content = RectOf(content);
+    scroll->viewport = RectOf(viewport);
+    scroll->horizontal = false;
+    auto* log = panel->AddComponent<BattleLog>();
+    log->rect = scroll;
+    log->contentSpawn = content;
+    log->entryTemplate = LOG_ROW_TEMPLATE;
+    ButtonAt("Close", panel, {1.0f, 1.0f}, {-20.0f, -20.0f}, [panel] { panel->SetActive(false); }, {160.0f, 70.0f});
+    auto* writer = parent->AddComponent<InDepthBattleUIEntitySelection>();
+    writer->battleLog = log;
+    return writer;
+}
+
+}  // namespace game::battle_effects
