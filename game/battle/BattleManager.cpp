@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "game/battle/EnemyLootRoller.h"
+#include "game/battle/EnemyObject.h"
 #include "game/core/AllGameEvents.h"
 #include "game/core/EventManager.h"
 #include "game/core/ListExtensions.h"
@@ -14,7 +16,6 @@ namespace game {
 
 namespace {
 
-constexpr float FADE_WAIT_SECONDS = 1.0f;
 constexpr int BACK_NINE_FIRST_HOLE = 9;
 
 const std::vector<EnemyObject*>* EnemiesOf(const Courses* course, EnemyTypes type, int nine) {
@@ -78,45 +79,63 @@ EnemyObject* BattleManager::GrabSpecificEnemy(EnemyTypes type, int index, int ni
     return (*enemies)[static_cast<size_t>(index)];
 }
 
-void BattleManager::JustGolfModeBattleSimulation() { ResolveBattleAtOnce(); }
-
-void BattleManager::ResolveBattleAtOnce() {
+void BattleManager::JustGolfModeBattleSimulation() {
     lastResolvedEnemies.clear();
     const HoleData* hole = CurrentHoleData();
     if (!hole) {
         engine::Debug::LogError("Error: a battle was resolved without a course");
         return;
     }
-    // Each chosen enemy's loot would be rolled into the run's found items here; the items
-    // subsystem does not exist yet, so only the choice is kept.
+    auto roll = [this](EnemyObject* enemy) {
+        lastResolvedEnemies.push_back(enemy);
+        if (lootRoller && !enemy->DropTable.empty()) lootRoller->AddDropsToRun(enemy->DropTable);
+    };
     if (isBossFight) {
         for (int i = 0; i < ENEMY_SLOTS && i < static_cast<int>(hole->BossFight.size()); ++i)
-            if (EnemyObject* enemy = hole->BossFight[static_cast<size_t>(i)].EnemyRef.get()) lastResolvedEnemies.push_back(enemy);
+            if (EnemyObject* enemy = hole->BossFight[static_cast<size_t>(i)].EnemyRef.get()) roll(enemy);
         if (cs) cs->UpdateComplete();
         return;
     }
     const int count = RandomNumber::Instance()->GetRandomInt(RANDOM_STREAM, hole->lowerboundEnemySpawn, hole->upperboundEnemySpawn + 1);
     for (int p = 0; p < ENEMY_SLOTS && p < count; ++p) {
         EnemyTypes type = EnemyTypes::GROUND;
-        if (EnemyObject* enemy = GetRandomEnityAtPosition(p, type)) lastResolvedEnemies.push_back(enemy);
+        if (EnemyObject* enemy = GetRandomEnityAtPosition(p, type)) roll(enemy);
+    }
+}
+
+void BattleManager::InitEnemyTeamNormalFight(int count) {
+    const HoleData* hole = CurrentHoleData();
+    enemyLineUp.assign(static_cast<size_t>(ENEMY_SLOTS), nullptr);
+    enemyLevels.assign(static_cast<size_t>(ENEMY_SLOTS), 0);
+    if (!hole) return;
+    RandomNumber* streams = RandomNumber::Instance();
+    for (int p = 0; p < ENEMY_SLOTS && p < count; ++p) {
+        enemyLevels[static_cast<size_t>(p)] = streams->GetRandomInt(RANDOM_STREAM, hole->lowerboundEnemyLevel, hole->upperboundEnemyLevel + 1);
+        EnemyTypes type = EnemyTypes::GROUND;
+        enemyLineUp[static_cast<size_t>(p)] = GetRandomEnityAtPosition(p, type);
+    }
+}
+
+void BattleManager::InitEnemyTeamBossFight() {
+    const HoleData* hole = CurrentHoleData();
+    enemyLineUp.assign(static_cast<size_t>(ENEMY_SLOTS), nullptr);
+    enemyLevels.assign(static_cast<size_t>(ENEMY_SLOTS), 0);
+    if (!hole) return;
+    for (int i = 0; i < ENEMY_SLOTS && i < static_cast<int>(hole->BossFight.size()); ++i) {
+        const BossFightData& entry = hole->BossFight[static_cast<size_t>(i)];
+        enemyLineUp[static_cast<size_t>(i)] = entry.EnemyRef.get();
+        enemyLevels[static_cast<size_t>(i)] = entry.EnemyLevel;
     }
 }
 
 void BattleManager::OnEnable() {
     if (playerSessionType == TypeOfPlay::JUST_GOLF) return;
-    if (friendlyParty.empty()) resolveRoutine_ = StartCoroutine(ResolveWithoutFight());
-    else StartBattle();
+    StartBattle();
 }
 
 void BattleManager::OnDisable() {
-    resolveRoutine_.Stop();
     Listen(false);
-}
-
-engine::Routine BattleManager::ResolveWithoutFight() {
-    co_await engine::WaitForSeconds{FADE_WAIT_SECONDS};
-    ResolveBattleAtOnce();
-    EventManager::TriggerEvent(AllGameEvents::GAME_TRANSITION);
+    autoClickContinueButton.Stop();
 }
 
 }  // namespace game

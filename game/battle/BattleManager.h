@@ -1,12 +1,12 @@
 #pragma once
 // The battle half's manager: the party and the course it fights on, the hole shown, the lore
 // progress, the effects golf hands to the next battle, the enemy line-up of a hole, golf-only
-// play's at-once resolution of a battle, and the fight itself. Concerns, by file:
-//   BattleManager.cpp         the golf-facing side and the at-once resolution
+// play's loot rolls without a fight, and the fight itself. Concerns, by file:
+//   BattleManager.cpp         the golf-facing side, the enemy line-up and golf-only play
 //   BattleManagerFight.cpp    battle start, moves, turns, deaths, victory and defeat
 //   BattleManagerEffects.cpp  the effects carried in from golf, applied as a fight starts
-// A battle half without slot entities resolves its battles at once, as golf-only play does.
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,14 +14,16 @@
 #include "game/battle/AilmentData.h"
 #include "game/battle/BuffDebuffInfo.h"
 #include "game/battle/EnhancedBattleAbilityEvent.h"
+#include "game/battle/PlayerEquipmentBonus.h"
 #include "game/core/EventManager.h"
 #include "game/courses/Courses.h"
-#include "game/courses/EnemyTypes.h"
+#include "game/battle/EnemyTypes.h"
 #include "game/courses/TypeOfPlay.h"
 
 namespace game {
 
 class BattleLogWriter;
+class EnemyLootRoller;
 class CourseScript;
 class Enemy;
 class Entity;
@@ -91,8 +93,19 @@ public:
     /// The four party slots and the four enemy slots, in slot order.
     std::vector<Friendly*> friendlyParty;
     std::vector<Enemy*> enemyParty;
-    /// The assets the enemy slots are set up with for the next fight; none leaves a slot empty.
+    /// The assets the enemy slots are set up with for the next fight, and their levels; none
+    /// leaves a slot empty. Drawn from the current hole when a course is set, else used as given
+    /// (at the hole index as level, when `enemyLevels` gives none).
     std::vector<const EntityObject*> enemyLineUp;
+    std::vector<int> enemyLevels;
+    /// The player's worn equipment, asked for whenever the party is built; none leaves the
+    /// player's slot without equipment.
+    std::function<PlayerEquipmentBonus()> playerEquipmentSource;
+    /// The party was built for this golf scene; it is kept from battle to battle until the revive.
+    bool partyIsSetUp = false;
+    /// Rolls the enemies' drop tables; none rolls nothing.
+    EnemyLootRoller* lootRoller = nullptr;
+    int currentBossStage = 0;
     BattleAI* aiManager = nullptr;
     /// Where the entities write their battle-log lines; none writes nothing.
     BattleLogWriter* battleLog = nullptr;
@@ -141,12 +154,8 @@ public:
     /// The hole record of the current hole in the played difficulty; none without a course.
     const HoleData* CurrentHoleData() const;
 
-    /// The enemies chosen by the last at-once resolution, in slot order (empty slots left out).
+    /// The enemies chosen by the last golf-only resolution, in slot order (empty slots left out).
     std::vector<EnemyObject*> lastResolvedEnemies;
-
-    /// What the battle half does without slot entities: after the fade's 1 s of game time it
-    /// resolves the pending battle as golf-only play does and hands back to golf.
-    engine::Routine ResolveWithoutFight();
 
     // The fight (BattleManagerFight.cpp).
     /// Takes the slot entities of both sides and links each to its teammates and foes.
@@ -154,6 +163,12 @@ public:
     /// Sets every party slot up from `PlayerPartySO` with the player's total stat count.
     void SetUpPlayerParty(int currentTotalStats);
     void InitializeEnemyParty();
+    /// An ordinary battle's line-up of `count` enemies (levels, types and definitions drawn per
+    /// slot in that order); slots at or beyond the count stay empty.
+    void InitEnemyTeamNormalFight(int count);
+    /// The hole battle's line-up: the hole's list, slot by slot; an entry without an enemy
+    /// leaves its slot empty.
+    void InitEnemyTeamBossFight();
     void LoadInitialPassiveStates(bool loadedGame);
     void StartBattle();
     /// `actor` uses its weapon's ability `abilityIndex`; `selected` is the target a selective
@@ -205,8 +220,6 @@ protected:
     void OnDisable() override;
 
 private:
-    /// The line-up of the pending battle chosen without a fight; the hole battle is then scored.
-    void ResolveBattleAtOnce();
     void Listen(bool on);
     void Defeat();
     void PlayTurnWithAI(bool friendlySide);
@@ -214,7 +227,6 @@ private:
     std::vector<Entity*> Side(bool friendlySide) const;
     engine::Routine ApplyQueuedEffects();
     engine::Routine AutoContinue();
-    engine::CoroutineHandle resolveRoutine_;
     engine::CoroutineHandle autoClickContinueButton;
     engine::CoroutineHandle processingToggleAuto;
     engine::Routine DeferredToggleAutoMode();

@@ -8,6 +8,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/RandomNumber.h"
 #include "game/courses/CourseScript.h"
+#include "game/progression/PlayerStatManager.h"
 #include "game/settings/IsTutorial.h"
 
 namespace game {
@@ -49,18 +50,37 @@ void BattleManager::SetSides(std::vector<Friendly*> party, std::vector<Enemy*> e
 
 void BattleManager::SetUpPlayerParty(int currentTotalStats) {
     truePlayerPartySize = 0;
+    deadFriendlies = 0;
     for (size_t i = 0; i < friendlyParty.size(); ++i) {
         const FriendlyObject* obj = i < PlayerPartySO.size() ? PlayerPartySO[i] : nullptr;
         if (obj) ++truePlayerPartySize;
         friendlyParty[i]->Init(obj, currentTotalStats);
+        if (obj && obj->IsPlayer() && playerEquipmentSource) friendlyParty[i]->SetPlayerEquips(playerEquipmentSource());
     }
+    partyIsSetUp = true;
 }
 
 void BattleManager::InitializeEnemyParty() {
+    currentBossStage = 0;
+    if (currentCourse) {
+        if (const HoleData* hole = CurrentHoleData()) {
+            if (isBossFight) {
+                InitEnemyTeamBossFight();
+            } else {
+                const int count = RandomNumber::Instance()->GetRandomInt(RANDOM_STREAM, hole->lowerboundEnemySpawn, hole->upperboundEnemySpawn + 1);
+                InitEnemyTeamNormalFight(count);
+            }
+        }
+    }
+    // The slots left empty are the dead ones from the start. Counting them, rather than taking
+    // the slots less the drawn count, keeps a count above the slots from putting victory out of
+    // reach.
     deadEnemies = 0;
     for (size_t i = 0; i < enemyParty.size(); ++i) {
         const EntityObject* obj = i < enemyLineUp.size() ? enemyLineUp[i] : nullptr;
-        enemyParty[i]->Init(obj, currentInGameCourse);
+        const int level = i < enemyLevels.size() ? enemyLevels[i] : currentInGameCourse;
+        enemyParty[i]->Init(obj, level);
+        enemyParty[i]->SetAbilityUsed(false);
         if (!obj) ++deadEnemies;
     }
     LoadInitialPassiveStates(fightAfterSaveLoad);
@@ -90,15 +110,16 @@ void BattleManager::Listen(bool on) {
 
 void BattleManager::StartBattle() {
     isGoingBackToGolfing = false;
+    if (!partyIsSetUp) SetUpPlayerParty(PlayerStatManager::Instance()->GetCurrentTotalStats());
     Listen(true);
     const bool bossHole = currentInGameCourse == BOSS_HOLE_FRONT || currentInGameCourse == BOSS_HOLE_BACK;
     // Only the hole battles of holes 9 and 18 hold bosses, and there the bosses' entry comes first.
     isFriendlyTurn = !(bossHole && isBossFight);
-    movesLeftInTurn = isFriendlyTurn ? truePlayerPartySize - deadFriendlies : 1;
     gameOver = false;
     isDoubleAttack = false;
     activeEntity = nullptr;
     InitializeEnemyParty();
+    movesLeftInTurn = isFriendlyTurn ? truePlayerPartySize - deadFriendlies : static_cast<int>(enemyParty.size()) - deadEnemies;
     for (Friendly* f : friendlyParty)
         if (!f->IsDead()) f->SetAbilityUsed(false);
     StartCoroutine(ApplyQueuedEffects());

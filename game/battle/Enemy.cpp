@@ -1,12 +1,83 @@
 #include "game/battle/Enemy.h"
 
+#include <string>
+
+#include "game/battle/BattleContent.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/EnemyLootRoller.h"
+#include "game/battle/EnemyObject.h"
+#include "game/battle/EnemyTemplateStatData.h"
+#include "game/core/AllGameEvents.h"
+#include "game/core/EventManager.h"
+#include "game/progression/PlayerProgressData.h"
+#include "game/progression/XPGoldDropBoostManager.h"
 
 namespace game {
+
+const EnemyObject* Enemy::GetEnemyObject() const { return dynamic_cast<const EnemyObject*>(GetEntityObject()); }
+
+EnemyTypes Enemy::GetEnemyType() const {
+    const EnemyObject* obj = GetEnemyObject();
+    return obj ? obj->enemyType : EnemyTypes::GROUND;
+}
+
+int Enemy::GetHiddenIndex() const {
+    const EnemyObject* obj = GetEnemyObject();
+    return obj ? obj->HiddenIndex : -1;
+}
+
+bool Enemy::IsBoss() const {
+    const EnemyObject* obj = GetEnemyObject();
+    return obj && obj->rank == EnemyRank::BOSS;
+}
 
 std::string Enemy::GetEntityName() const {
     const EntityObject* obj = GetEntityObject();
     return obj ? obj->EntityName : "";
+}
+
+Stats Enemy::InitialStats(const EntityObject& obj, int currentLevel) const {
+    if (const auto* enemy = dynamic_cast<const EnemyObject*>(&obj)) return EnemyTemplateStatData::StatsAt(*enemy, currentLevel);
+    return obj.EntityStats;
+}
+
+void Enemy::Init(const EntityObject* obj, int currentLevel) {
+    Entity::Init(obj, currentLevel);
+    enemyIndexIsUsed = false;
+    mXPOnDeath = 0;
+    mCoinsOnDeath = 0;
+    dropTable.clear();
+    mCurrentShield = 0;
+    mMaxShield = 0;
+    if (!obj) return;
+    isGrunt = false;
+    justTransitionedHardThreshold = false;
+    currentBossStage = 0;
+    actualBossStage = 0;
+    nextAbilityIndex = -1;
+    turnsUntilChargeAttack = -1;
+    healthToStopChargeAttack = -1;
+    bossAbilityCooldowns.clear();
+    enemyIndexIsUsed = true;
+    const EnemyObject* enemy = dynamic_cast<const EnemyObject*>(obj);
+    // A plain entity asset keeps whatever weapon it was handed.
+    if (enemy)
+        if (const EnemyWeapon* w = enemy->GetWeapon()) SetWeapon(*w);
+    const int shield = static_cast<int>(static_cast<float>(GetMaxHealth()) * Stat(HiddenStat::BARRIER));
+    mMaxShield = shield;
+    mCurrentShield = shield;
+    UpdateHealthUI();
+    UpdateManaUI();
+    if (enemy) {
+        mXPOnDeath = EnemyTemplateStatData::XPAt(*enemy, currentLevel);
+        mCoinsOnDeath = EnemyTemplateStatData::GoldAt(*enemy, currentLevel);
+        dropTable = enemy->DropTable;
+    }
+}
+
+void Enemy::InitGrunt(const EntityObject* obj, int level) {
+    Init(obj, level);
+    isGrunt = true;
 }
 
 void Enemy::SetWeapon(const BattleWeapon& w) {
@@ -16,11 +87,46 @@ void Enemy::SetWeapon(const BattleWeapon& w) {
 }
 
 void Enemy::TakeDamage(int damage, bool isAilment) {
+    if (healthToStopChargeAttack != -1) {
+        healthToStopChargeAttack -= damage;
+        if (healthToStopChargeAttack <= 0 && turnsUntilChargeAttack != -1) {
+            nextAbilityIndex = -1;
+            turnsUntilChargeAttack = -1;
+            healthToStopChargeAttack = -1;
+        }
+    }
     ApplyDamageToShieldAndHealth(damage);
     Entity::TakeDamage(damage, isAilment);
 }
 
+void Enemy::FinishAbility(bool countDown, bool) {
+    // A forced (charged or chained) ability is paid for when it was set up.
+    if (abilityUsed && nextAbilityIndex == -1) RemoveMana(abilityUsed->ManaCost);
+    UpdateManaUI();
+    TriggerPassives(PassiveCriticalPointTriggers::ON_AFTER_ABILITY_USED);
+    if (countDown) UpdateBuffDebuffTurnCounters(true);
+    turnsUntilChargeAttack = -1;
+    healthToStopChargeAttack = -1;
+    nextAbilityIndex = -1;
+    for (auto& [index, turns] : bossAbilityCooldowns)
+        if (turns > 0) --turns;
+    EndTurn();
+}
+
 void Enemy::OnDied() {
+    const EnemyTypes type = GetEnemyType();
+    const PlayerProgressDataTypes counter = type == EnemyTypes::BOSS        ? PlayerProgressDataTypes::BOSS_KILLS
+                                            : type == EnemyTypes::MINI_BOSS ? PlayerProgressDataTypes::MINI_BOSS_KILLS
+                                                                            : PlayerProgressDataTypes::ENEMY_KILLS;
+    PlayerProgressData::Instance()->UpdateIndividualValue(counter, 1, true);
+    if (!isGrunt && enemyIndexIsUsed) {
+        if (battleManager && battleManager->lootRoller && !dropTable.empty())
+            EventManager::TriggerEvent(AllGameEvents::ITEMS_GAINED, battleManager->lootRoller->RollDrops(dropTable));
+        const XPGoldDropBoostManager* boosts = XPGoldDropBoostManager::Instance();
+        mXPOnDeath += static_cast<int32_t>(boosts->GetXPPercent() * static_cast<float>(mXPOnDeath));
+        mCoinsOnDeath += static_cast<int32_t>(boosts->GetGoldPercent() * static_cast<float>(mCoinsOnDeath));
+        EventManager::TriggerEvent(AllGameEvents::XP_GOLD_GAIN, std::to_string(mXPOnDeath) + "|" + std::to_string(mCoinsOnDeath));
+    }
     if (battleManager) battleManager->EntityDiedOutOfTurn(*this);
 }
 

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "game/battle/BattleContent.h"
 #include "game/battle/BattleManager.h"
 #include "game/progression/PlayerStatManager.h"
+#include "game/progression/XPGoldDropBoostManager.h"
 
 namespace game {
 
@@ -14,6 +16,66 @@ float RoundToInt(float x) { return std::nearbyint(x); }
 
 }  // namespace
 
+void Friendly::Init(const EntityObject* obj, int currentLevel) {
+    Entity::Init(obj, currentLevel);
+    caddieLocation = 0;
+    isPermPurchased = false;
+    caddieLevelMultiplier = 0;
+    mCurrentShield = 0;
+    mMaxShield = 0;
+    const auto* friendly = dynamic_cast<const FriendlyObject*>(obj);
+    if (!friendly) return;
+    if (friendly->IsPlayer()) {
+        caddieLocation = -1;
+    } else {
+        caddieLocation = friendly->GetCaddieLocation();
+        if (const BattleWeapon* w = friendly->GetBattleWeapon()) SetWeapon(*w);
+        isPermPurchased = friendly->GetIsPermPurchased();
+        int b = static_cast<int>(friendly->GetHousingBoost());
+        b += static_cast<int>(XPGoldDropBoostManager::Instance()->GetCaddieXpIncrease() * static_cast<float>(b));
+        caddieLevelMultiplier = b > 1 ? b - 1 : b;
+        for (const HiddenStatData& h : friendly->GetEquipmentHiddenStats()) AddToStat(h.Stat, h.HiddenStatValue);
+        AddRunBoosts();
+    }
+    mCurrentHealth = GetMaxHealth();
+    RefreshShield();
+}
+
+void Friendly::SetPlayerEquips(const PlayerEquipmentBonus& equipment) {
+    if (!GetEntityObject()) return;
+    for (const HiddenStatData& h : equipment.hiddenStats) AddToStat(h.Stat, h.HiddenStatValue);
+    if (equipment.weapon) SetWeapon(*equipment.weapon);
+    const Stats asset = GetEntityObject()->EntityStats;
+    mStats = mStats + equipment.equipmentStats;
+    PlayerStatManager* points = PlayerStatManager::Instance();
+    points->SetEquipmentAttackStat(static_cast<int>(asset.mDamage), static_cast<int>(equipment.equipmentStats.mDamage));
+    points->SetEquipmentHealthStat(static_cast<int>(asset.mMaxHealth), static_cast<int>(equipment.equipmentStats.mMaxHealth));
+    points->SetEquipmentManaStat(static_cast<int>(asset.mMaxMana), static_cast<int>(equipment.equipmentStats.mMaxMana));
+    AddRunBoosts();
+    mCurrentHealth = GetMaxHealth();
+    RefreshShield();
+}
+
+void Friendly::AddRunBoosts() const {
+    XPGoldDropBoostManager* boosts = XPGoldDropBoostManager::Instance();
+    boosts->IncreaseAdditionalRoll(Stat(HiddenStat::DROP_INCREASE));
+    boosts->IncreaseGoldPercent(Stat(HiddenStat::MONEY_BAGS));
+    boosts->IncreaseRareDrops(Stat(HiddenStat::LUCKY));
+    boosts->IncreaseXPPercent(Stat(HiddenStat::EFFICIENT));
+}
+
+void Friendly::RefreshShield() {
+    const int shield = static_cast<int>(static_cast<float>(GetMaxHealth()) * Stat(HiddenStat::BARRIER));
+    mMaxShield = shield;
+    mCurrentShield = shield;
+    UpdateHealthUI();
+    UpdateManaUI();
+}
+
+void Friendly::IncreaseSurvival() {
+    if (isPermPurchased) numberOfBattlesSurvived = numberOfBattlesSurvived + caddieLevelMultiplier;
+}
+
 std::string Friendly::GetEntityName() const {
     const EntityObject* obj = GetEntityObject();
     return obj ? obj->EntityName : "";
@@ -21,6 +83,7 @@ std::string Friendly::GetEntityName() const {
 
 void Friendly::SetWeapon(const BattleWeapon& w) {
     weapon = w;
+    BattleContent::BindAbilities(weapon);
     mFriendlyWeapon = &weapon;
     mWeaponAbilities = weapon.Abilities;
 }

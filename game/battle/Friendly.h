@@ -3,7 +3,9 @@
 // a course run inside the golf scene.
 #include "game/battle/Entity.h"
 #include "game/battle/FriendlyObject.h"
+#include "game/battle/PlayerEquipmentBonus.h"
 #include "game/battle/PotionData.h"
+#include "game/core/HiddenInt.h"
 
 namespace game {
 
@@ -13,23 +15,40 @@ class Friendly : public Entity {
 public:
     /// The battle that hears this member's death and whose turn it may owe a move in.
     BattleManager* battleManager = nullptr;
-    int battlesSurvived = 0;
+    /// Battles survived this run, weighted by `caddieLevelMultiplier`.
+    HiddenInt numberOfBattlesSurvived;
+    /// -1 for the player, 0 for an empty slot, else the caddie's list.
+    int caddieLocation = 0;
+    bool isPermPurchased = false;
+    int caddieLevelMultiplier = 0;
+    /// The member may still drink a potion this run.
+    bool canUsePotion = true;
 
     Friendly() { mIsFriendly = true; }
+    /// Builds the member from its asset with the player's total stat count; none empties the slot.
+    void Init(const EntityObject* obj, int currentLevel) override;
+    /// The player's equipment: weapon, summed stats and hidden stats (the player's slot only).
+    void SetPlayerEquips(const PlayerEquipmentBonus& equipment);
     std::string GetEntityName() const override;
     void TakeDamage(int damage, bool isAilment) override;
-    void IncreaseSurvival() { ++battlesSurvived; }
+    /// A victory: a contracted caddie counts its multiplier; the player and hired-only caddies never count.
+    void IncreaseSurvival();
+    int GetBattlesSurvived() const { return numberOfBattlesSurvived; }
+    void SetBattlesSurvived(int battles) { numberOfBattlesSurvived = battles; }
+    bool isInUse() const { return GetEntityObject() != nullptr; }
+    int GetCourseIndex() const { return caddieLocation; }
+    bool GetCanUsePotion() const { return isInUse() && canUsePotion; }
     /// The member's weapon in use (its own copy, set by the party set-up).
     BattleWeapon weapon;
     void SetWeapon(const BattleWeapon& w);
-    /// The member may still drink a potion in this battle.
-    bool canUsePotion = true;
-    bool GetCanUsePotion() const { return GetEntityObject() && canUsePotion; }
     /// The drink: uses up the member's potion for the run whatever the potion does.
     void ApplyPotionToFriendly(const PotionDrink& potion);
 
 protected:
     void OnDied() override;
+    /// Adds the member's drop, gold, rarity and XP hidden stats to the run's boosts.
+    void AddRunBoosts() const;
+    void RefreshShield();
 };
 
 class Player : public Friendly {

@@ -6,7 +6,9 @@
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Sprite.h"
+#include "game/battle/BattleWeapon.h"
 #include "game/battle/EntityObject.h"
+#include "game/battle/HiddenStatData.h"
 
 namespace game {
 
@@ -46,6 +48,17 @@ public:
     bool IsPlayer() const { return EntityName == PLAYER_NAME; }
     /// The share of the player's stats a caddie receives; the player takes its own stats.
     virtual float GetCaddieStatPercentage() const { return 1.0f; }
+
+    // What a caddie brings to battle; the player's come from its equipment rows instead.
+    /// The weapon a caddie fights with; none for the player asset.
+    virtual const BattleWeapon* GetBattleWeapon() const { return nullptr; }
+    /// The hidden stats of every special block of the caddie's four items.
+    virtual std::vector<HiddenStatData> GetEquipmentHiddenStats() const { return {}; }
+    /// The caddie's list (its `CourseUnlockLocation`); 0 for the player asset.
+    virtual int GetCaddieLocation() const { return 0; }
+    virtual bool GetIsPermPurchased() const { return false; }
+    /// The tree's housing bonus times the caddie's room level, before truncation.
+    virtual float GetHousingBoost() const { return 0.0f; }
 };
 
 }  // namespace game

@@ -33,7 +33,9 @@ const char* LocationName(int location) {
 
 }  // namespace
 
-void CaddieManager::Awake() {
+void CaddieManager::Awake() { EnsureReady(); }
+
+void CaddieManager::EnsureReady() {
     UseContentIfUnset();
     // A fresh party names the player by marker only; it must resolve to a character.
     if (!PlayerSOReference) {

@@ -62,6 +62,9 @@ public:
     void ValidateIndexes();
     /// Uses the shared caddie content when the scene set no lists.
     void UseContentIfUnset();
+    /// Makes sure the lists and the player's asset are there, also when asked before this
+    /// manager woke (the golf scene loads the party while its managers are still being made).
+    void EnsureReady();
 
 protected:
     void Awake() override;

@@ -82,4 +82,15 @@ void CaddieObject::UnlockEquipmentCosmeticsForPlayer(int currentLevel) {
     for (int threshold : kRarityThresholds) UpgradeAndGiveRarity(currentLevel, threshold, items);
 }
 
+const BattleWeapon* CaddieObject::GetBattleWeapon() const { return dynamic_cast<const Weapons*>(EntityWeapon); }
+
+std::vector<HiddenStatData> CaddieObject::GetEquipmentHiddenStats() const {
+    std::vector<HiddenStatData> out;
+    for (const EquippableItems* item : EquippedItems())
+        if (item)
+            for (const ItemSpecialStatsData& block : item->ItemSpecialStats.specialItemStats)
+                out.insert(out.end(), block.stats.HiddenStats.begin(), block.stats.HiddenStats.end());
+    return out;
+}
+
 }  // namespace game

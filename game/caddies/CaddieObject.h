@@ -63,6 +63,11 @@ public:
 
     /// Recomputes every value the tree gives at the caddie's level (level 1 without contract).
     void LoadCaddieTreeData();
+    const BattleWeapon* GetBattleWeapon() const override;
+    std::vector<HiddenStatData> GetEquipmentHiddenStats() const override;
+    int GetCaddieLocation() const override { return static_cast<int>(CourseUnlockLocation); }
+    bool GetIsPermPurchased() const override { return isPermPurchased; }
+    float GetHousingBoost() const override { return housingXPBoost * static_cast<float>(CaddieRoomLevel); }
     float GetCaddieStatPercentage() const override {
         return currentPercentStatScaling > 0.0f ? currentPercentStatScaling : basePercentStatScaling;
     }

@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "engine/assets/AssetRef.h"
-#include "game/courses/EnemyObject.h"
 #include "game/items/PurchaseCost.h"
 
 namespace game {
+
+class EnemyObject;
 
 inline constexpr int HOLES_PER_COURSE = 18;
 inline constexpr int HOLES_PER_NINE = 9;

@@ -6,6 +6,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/battle/BattleContent.h"
+#include "game/battle/EnemyObject.h"
 #include "game/courses/CourseCombiner.h"
 #include "game/courses/CourseLayers.h"
 #include "game/courses/HolePlacementAdjustment.h"
@@ -159,7 +161,9 @@ engine::GameObject* CourseModelBuilder::Build(const CourseModelData& model, engi
 }
 
 bool CourseModelBuilder::LoadCourseContent() {
-    bool ok = static_cast<bool>(engine::LoadCatalogue<EnemyObject>("enemies"));
+    // Enemies name their weapons, and weapons their abilities.
+    bool ok = BattleContent::Load();
+    ok = ok && engine::LoadCatalogue<EnemyObject>("enemies");
     ok = ok && engine::LoadCatalogue<Courses>("courses/courses");
     ok = ok && engine::LoadCatalogue<HoleLayout>("holes");
     ok = ok && engine::LoadCatalogue<CourseModelData>(kCourseModelFile);

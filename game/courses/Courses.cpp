@@ -4,6 +4,7 @@
 
 #include "engine/assets/DataLoader.h"
 #include "engine/core/Log.h"
+#include "game/battle/EnemyObject.h"
 #include "game/core/RandomNumber.h"
 
 namespace game {

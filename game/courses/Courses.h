@@ -10,11 +10,13 @@
 
 #include "engine/assets/AssetRef.h"
 #include "game/courses/CourseDetails.h"
-#include "game/courses/EnemyObject.h"
+#include "game/battle/EnemyTypes.h"
 #include "game/courses/EnemyTypeHolder.h"
 #include "game/courses/obstacles/Golf_HSV_ColorValues.h"
 
 namespace game {
+
+class EnemyObject;
 
 struct BattleForegroundLayer {
     std::string spt;

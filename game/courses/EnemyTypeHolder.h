@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "game/courses/EnemyTypes.h"
+#include "game/battle/EnemyTypes.h"
 
 namespace game {
 

@@ -96,6 +96,7 @@ void GameManager::LoadPlayerParty(const CaddiePartySaveLoad& record) {
     std::vector<FriendlyObject*> party(BattleManager::PARTY_SLOTS, nullptr);
     if (bs) bs->ballAbility.clear();
     CaddieManager* caddies = CaddieManager::Instance();
+    caddies->EnsureReady();
     const size_t slots = std::min(record.CaddieParty.size(), party.size());
     for (size_t i = 0; i < slots; ++i) {
         const CaddiePartyList& entry = record.CaddieParty[i];

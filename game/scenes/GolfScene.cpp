@@ -22,7 +22,10 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/audio/SoundManager.h"
+#include "game/battle/AIManager.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/Enemy.h"
+#include "game/battle/Friendly.h"
 #include "game/battle/ui/PotionBattleManager.h"
 #include "game/caddies/CaddieManager.h"
 #include "game/caddies/CourseCompletionManager.h"
@@ -44,6 +47,7 @@
 #include "game/golf/ScorecardUIScript.h"
 #include "game/golf/abilities/PuttingAbilities.h"
 #include "game/items/ItemReferenceManager.h"
+#include "game/items/PlayerBattleEquipment.h"
 #include "game/items/PlayerDataSaveLoad.h"
 #include "game/items/PlayerInventoryManager.h"
 #include "game/persistence/SaveLoadManager.h"
@@ -457,6 +461,25 @@ GolfHalf BuildGolfHalf(GameObject* root) {
     return h;
 }
 
+// The slot entities of both sides and the AI that plays the enemies (and, until the player's
+// screen takes the party's commands, the party too).
+void BuildBattleSides(GameObject* battleRoot, BattleManager* bm) {
+    GameObject* sides = GameObject::Create("Battle Sides", battleRoot);
+    std::vector<Friendly*> party;
+    std::vector<Enemy*> enemies;
+    for (int i = 0; i < BattleManager::PARTY_SLOTS; ++i) {
+        GameObject* slot = GameObject::Create("Party Slot " + std::to_string(i), sides);
+        party.push_back(i == 0 ? static_cast<Friendly*>(slot->AddComponent<Player>()) : slot->AddComponent<Caddie>());
+    }
+    for (int i = 0; i < BattleManager::ENEMY_SLOTS; ++i)
+        enemies.push_back(GameObject::Create("Enemy Slot " + std::to_string(i), sides)->AddComponent<Enemy>());
+    bm->SetSides(party, enemies);
+    auto* ai = GameObject::Create("AI Manager", battleRoot)->AddComponent<AIManager>();
+    ai->bm = bm;
+    bm->aiManager = ai;
+    bm->playerEquipmentSource = [] { return PlayerBattleEquipment(PlayerInventoryManager::Instance()->PlayerEquipment); };
+}
+
 void BuildGolfScene(bool tutorial) {
     GameObject::Create("EventManager")->AddComponent<EventManager>();
     if (tutorial) GameObject::Create("Tutorial")->AddComponent<IsTutorial>();
@@ -507,6 +530,7 @@ void BuildGolfScene(bool tutorial) {
     battlePass->mainCamera = false;
     battlePass->pixelDensity = GameManager::FULL_PICTURE_DENSITY;
     auto* bm = GameObject::Create("Battle Manager", battleRoot)->AddComponent<BattleManager>();
+    BuildBattleSides(battleRoot, bm);
     bm->cs = golf.course;
     golf.course->bm = bm;
     settings->mainCam = golf.camera;

@@ -221,22 +221,167 @@ inline std::string EnemyId(const CourseInfo& c, int nine, int type) {
     return std::string(c.id) + (nine == 0 ? "_front_" : "_back_") + ENEMY_TYPE_NAMES[type];
 }
 
+// Per kind: the shares of the course's stat total (health, damage, mana), mana regained per turn
+// on the first course, the stat template, the weapon and an own hidden stat.
+struct EnemyKind {
+    float health, damage, mana;
+    int regen;
+    int statTemplate;
+    const char* weapon;
+    int hiddenStat;
+    float hiddenValue;
+};
+
+inline const std::array<EnemyKind, 7>& EnemyKinds() {
+    static const std::array<EnemyKind, 7> kinds = {{
+        {5.0f, 0.5f, 1.0f, 2, 8, "enemy_club", 24, 0.05f},        // tank: physical resistance
+        {3.5f, 0.7f, 1.0f, 2, 10, "enemy_claws", 8, 0.05f},       // grunt: critical chance
+        {3.0f, 0.75f, 1.2f, 3, 9, "enemy_wings", 1, 0.05f},       // flyer: evasion
+        {2.8f, 0.8f, 1.5f, 3, 7, "enemy_bow", 0, 0.05f},          // archer: accuracy
+        {4.0f, 0.55f, 1.0f, 3, 3, "enemy_blade", 12, 0.05f},      // champion: double attack
+        {6.0f, 0.6f, 1.2f, 4, 16, "enemy_staff", 20, 0.1f},       // warden: barrier
+        {1.5f, 0.07f, 0.15f, 5, 1, "enemy_greatsword", 19, 0.05f}, // lord: reflection
+    }};
+    return kinds;
+}
+
+inline std::string DropTableId(const CourseInfo& c, int nine, int type) {
+    return std::string(c.id) + (nine == 0 ? "_front" : "_back") + (type >= 5 ? "_boss" : "");
+}
+
 inline json Enemies(const CourseInfo& c) {
     json list = json::array();
+    const int course = c.location - 4;
     for (int nine = 0; nine < 2; ++nine)
         for (int type = 0; type < 7; ++type) {
             const bool boss = type == 6;
+            const EnemyKind& k = EnemyKinds()[static_cast<size_t>(type)];
+            const float hue = c.hue + 20.0f * static_cast<float>(type) + (nine == 1 ? 90.0f : 0.0f);
             list.push_back({{"id", EnemyId(c, nine, type)},
                             {"EntityName", std::string(c.name) + (nine == 0 ? " " : " Deep ") + ENEMY_TYPE_NAMES[type]},
+                            {"EntityStats", json::array({k.health, k.damage, k.mana, k.regen * (1 + 4 * course)})},
+                            {"hiddenStats", json::array({json::array({k.hiddenStat, k.hiddenValue})})},
+                            {"HSV", {{"normHSV", json::array({hue, 0.0, 0.0})},
+                                     {"bossHSV", json::array({hue, 0.2, 0.1})},
+                                     {"HCbossHSV", json::array({hue + 180.0f, 0.3, -0.1})}}},
                             {"rank", boss ? 1 : 0},
                             {"enemyType", type},
                             {"EntityDescription", "A placeholder enemy of " + std::string(c.name) + "."},
                             {"EntitySprite", EnemyId(c, nine, type)},
+                            {"Weapon", k.weapon},
                             {"enemyCoureLocation", c.location},
-                            {"enemyStatTemplate", type % 4},
+                            {"enemyStatTemplate", k.statTemplate},
+                            {"DropTable", DropTableId(c, nine, type)},
                             {"BaseXP", 5 + 5 * type + 20 * (c.location - 4)},
                             {"BaseGold", 3 + 4 * type + 15 * (c.location - 4)}});
         }
+    return list;
+}
+
+// Battle abilities: name, type (0 damage, 1 healing), target pattern, bounds, accuracy, mana,
+// elemental, random count, strikes, and an optional ailment or buff/debuff.
+struct AbilityInfo {
+    const char* id;
+    const char* name;
+    int type;
+    int who;
+    float low, high, accuracy;
+    int mana;
+    bool elemental;
+    int randomCount;
+    int strikes;
+    int ailment;       // -1 none
+    int buffStat;      // -1 none
+    float buffValue;
+};
+
+inline const std::vector<AbilityInfo>& BattleAbilityList() {
+    static const std::vector<AbilityInfo> list = {
+        // The party's weapons; bare hands when none is worn.
+        {"punch", "Punch", 0, 0, 0.6f, 0.8f, 0.9f, 0, false, 1, 1, -1, -1, 0},
+        {"slash", "Slash", 0, 0, 0.9f, 1.1f, 0.9f, 0, false, 1, 1, -1, -1, 0},
+        {"sweep", "Sweep", 0, 6, 0.7f, 0.9f, 0.85f, 8, false, 1, 1, -1, -1, 0},
+        {"fire_bolt", "Fire Bolt", 0, 0, 0.8f, 1.0f, 0.9f, 0, true, 1, 1, 1, -1, 0},
+        {"mend", "Mend", 1, 0, 0.8f, 1.0f, 1.0f, 10, false, 1, 1, -1, -1, 0},
+        {"arrow", "Arrow", 0, 0, 0.9f, 1.1f, 0.95f, 0, false, 1, 1, -1, -1, 0},
+        {"volley", "Volley", 0, 11, 0.5f, 0.7f, 0.85f, 10, false, 3, 1, -1, -1, 0},
+        {"thrust", "Thrust", 0, 2, 1.0f, 1.2f, 0.9f, 0, false, 1, 1, -1, -1, 0},
+        {"impale", "Impale", 0, 6, 0.8f, 1.0f, 0.85f, 8, false, 1, 1, 2, -1, 0},
+        {"smash", "Smash", 0, 0, 1.0f, 1.2f, 0.85f, 0, false, 1, 1, -1, -1, 0},
+        {"tremor", "Tremor", 0, 1, 0.5f, 0.7f, 0.8f, 12, false, 1, 1, -1, -1, 0},
+        // The enemies' weapons.
+        {"bash", "Bash", 0, 2, 0.9f, 1.1f, 0.9f, 0, false, 1, 1, -1, -1, 0},
+        {"slam", "Slam", 0, 6, 0.7f, 0.9f, 0.85f, 6, false, 1, 1, -1, -1, 0},
+        {"scratch", "Scratch", 0, 0, 0.9f, 1.1f, 0.9f, 0, false, 1, 1, -1, -1, 0},
+        {"rend", "Rend", 0, 0, 0.8f, 1.0f, 0.85f, 5, false, 1, 1, 2, -1, 0},
+        {"peck", "Peck", 0, 11, 0.9f, 1.1f, 0.9f, 0, false, 1, 2, -1, -1, 0},
+        {"gust", "Gust", 0, 1, 0.5f, 0.6f, 0.85f, 8, true, 1, 1, -1, -1, 0},
+        {"shot", "Shot", 0, 0, 0.9f, 1.1f, 0.95f, 0, false, 1, 1, -1, -1, 0},
+        {"rain_of_arrows", "Rain of Arrows", 0, 11, 0.6f, 0.8f, 0.85f, 8, false, 2, 1, -1, -1, 0},
+        {"cleave", "Cleave", 0, 6, 0.8f, 1.0f, 0.9f, 0, false, 1, 1, -1, -1, 0},
+        {"guard", "Guard", 1, 12, 0.0f, 0.0f, 1.0f, 6, false, 1, 1, -1, 24, 0.2f},
+        {"bolt", "Bolt", 0, 0, 0.9f, 1.1f, 0.9f, 0, true, 1, 1, -1, -1, 0},
+        {"renew", "Renew", 1, 1, 0.5f, 0.7f, 1.0f, 10, false, 1, 1, -1, -1, 0},
+        {"weaken", "Weaken", 0, 0, 0.0f, 0.0f, 0.9f, 8, false, 1, 1, -1, 0, 0.1f},
+        {"smite", "Smite", 0, 0, 1.0f, 1.2f, 0.9f, 0, false, 1, 1, -1, -1, 0},
+        {"quake", "Quake", 0, 1, 0.6f, 0.8f, 0.85f, 15, false, 1, 1, -1, -1, 0},
+        {"roar", "Roar", 1, 12, 0.0f, 0.0f, 1.0f, 10, false, 1, 1, -1, 8, 0.2f},
+    };
+    return list;
+}
+
+constexpr const char* AILMENT_NAMES[5] = {"Poison", "Burn", "Bleed", "Frostbite", "Shock"};
+
+inline json BattleAbilities() {
+    json list = json::array();
+    for (const AbilityInfo& a : BattleAbilityList()) {
+        json j = {{"id", a.id},
+                  {"AbilityName", a.name},
+                  {"AbilitySprite", std::string("ability_") + a.id},
+                  {"mTypeOfAbility", a.type},
+                  {"mWhoIsEffected", a.who},
+                  {"AbilityLowerBound", a.low},
+                  {"AbilityUpperBound", a.high},
+                  {"abilityAccuracy", a.accuracy},
+                  {"ManaCost", a.mana},
+                  {"isElemental", a.elemental},
+                  {"randomEntitiesAffectedCount", a.randomCount},
+                  {"multiAttacks", a.strikes}};
+        if (a.ailment >= 0)
+            j["AbilityAilment"] = {{"AilmentType", a.ailment}, {"DamagePercent", 0.3}, {"TurnDuration", 2}, {"AilmentAccuracy", 0.5},
+                                   {"AilmentName", AILMENT_NAMES[a.ailment]}};
+        if (a.buffStat >= 0)
+            j["BuffDebuffList"] = json::array({{{"TurnDuration", 3}, {"BuffOrDebuff", {{"Stat", a.buffStat}, {"HiddenStatValue", a.buffValue}}}}});
+        list.push_back(j);
+    }
+    return list;
+}
+
+inline json EnemyWeapons() {
+    struct W {
+        const char* id;
+        int element, itemType;
+        std::vector<std::pair<const char*, int>> abilities;
+    };
+    const std::vector<W> weapons = {
+        {"enemy_club", 0, 11, {{"bash", 0}, {"slam", 0}}},
+        {"enemy_claws", 0, 7, {{"scratch", 0}, {"rend", 0}}},
+        {"enemy_wings", 5, 10, {{"peck", 0}, {"gust", 0}}},
+        {"enemy_bow", 0, 9, {{"shot", 0}, {"rain_of_arrows", 0}}},
+        {"enemy_blade", 0, 7, {{"cleave", 0}, {"guard", -50}}},
+        {"enemy_staff", 1, 8, {{"bolt", 0}, {"renew", 0}, {"weaken", -50}}},
+        {"enemy_greatsword", 4, 7, {{"smite", 0}, {"quake", 50}, {"roar", 0}}},
+    };
+    json list = json::array();
+    for (const W& w : weapons) {
+        json abilities = json::array();
+        for (const auto& [id, weight] : w.abilities) abilities.push_back({{"ability", id}, {"weight", weight}});
+        list.push_back({{"id", w.id},
+                        {"WeaponElementalType", w.element},
+                        {"itemType", w.itemType},
+                        {"ProjectileSprite", std::string("projectile_") + w.id},
+                        {"abilities", abilities}});
+    }
     return list;
 }
 
@@ -411,6 +556,8 @@ inline std::map<std::string, json> GenerateContent() {
     files["courses/models.json"] = models;
     files["abilities/ball_abilities.json"] = Abilities();
     files["abilities/alterations.json"] = AlterationCatalogue();
+    files["battle/abilities.json"] = BattleAbilities();
+    files["battle/enemy_weapons.json"] = EnemyWeapons();
     return files;
 }
 

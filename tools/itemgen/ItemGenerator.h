@@ -153,6 +153,22 @@ inline void AddBodyLook(json& item, int type, bool empty) {
     }
 }
 
+/// The battle abilities of a weapon kind (ids of the battle's ability catalogue); the empty weapon
+/// slot fights with bare hands.
+inline json WeaponAbilities(int type) {
+    auto pair = [](const char* basic, const char* special) {
+        return json::array({json{{"ability", basic}, {"weight", 0}}, json{{"ability", special}, {"weight", 0}}});
+    };
+    switch (type) {
+        case 7: return pair("slash", "sweep");
+        case 8: return pair("fire_bolt", "mend");
+        case 9: return pair("arrow", "volley");
+        case 10: return pair("thrust", "impale");
+        case 11: return pair("smash", "tremor");
+        default: return json::array({json{{"ability", "punch"}, {"weight", 0}}});
+    }
+}
+
 inline json Equipment() {
     json list = json::array();
     // The empty-slot placeholders, one per slot (weapon first), location NONE.
@@ -170,6 +186,7 @@ inline json Equipment() {
                             {"stats", json::array({0, 0, 0, 0})},
                             {"sprite", Sprite("#303030", "--")}});
     for (json& empty : list) AddBodyLook(empty, empty["type"].get<int>(), true);
+    list[0]["abilities"] = WeaponAbilities(0);
     for (int course = 0; course < COURSES; ++course)
         for (int rarity = 0; rarity < DROP_RARITIES; ++rarity)
             for (const TypeInfo& t : WornTypes()) {
@@ -191,7 +208,10 @@ inline json Equipment() {
                     item["setBonus"] = json{{"stats", json::array({json::array({rarity == SET ? 25 : 9, 0.05})})}};
                 json special = SpecialStats(rarity, t.type);
                 if (!special.empty()) item["special"] = special;
-                if (t.type >= 7) item["element"] = t.type == 7 || t.type == 11 ? 0 : (course + t.type) % 5 + 1;
+                if (t.type >= 7) {
+                    item["element"] = t.type == 7 || t.type == 11 ? 0 : (course + t.type) % 5 + 1;
+                    item["abilities"] = WeaponAbilities(t.type);
+                }
                 AddBodyLook(item, t.type, false);
                 list.push_back(item);
             }

@@ -162,7 +162,7 @@ TEST_F(BattleFlow, APartyWinsMoveByMoveAndTheEnemiesAnswerEachTurn) {
     EXPECT_TRUE(bm->GetIsGameOver());
     EXPECT_EQ(outcome->earnings, 1);
     EXPECT_EQ(outcome->lost, 0);
-    EXPECT_EQ(party[0]->battlesSurvived, 1);
+    EXPECT_EQ(party[0]->GetBattlesSurvived(), 0);  // the player never counts battles survived
 }
 
 TEST_F(BattleFlow, ThePlayersScreenCommandsOnlyTheMembersThatWait) {

@@ -7,6 +7,7 @@
 
 #include "engine/assets/DataStore.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/EnemyObject.h"
 #include "game/core/AllGameEvents.h"
 #include "game/core/EventManager.h"
 #include "game/core/RandomNumber.h"
@@ -220,46 +221,6 @@ TEST_F(BattleLineUp, GolfEffectsAreGatheredByKindExceptInGolfOnlyPlay) {
     EXPECT_FLOAT_EQ(bm->GlobalManaHealing, 2.5f);
     ASSERT_EQ(bm->GlobalFriendlyAilments.size(), 1u);
     EXPECT_EQ(bm->GlobalFriendlyAilments[0].ailment, AilmentTypes::BURN);
-}
-
-TEST_F(BattleLineUp, UntilBattlesAreFoughtTheBattleHalfResolvesAfterTheFadeAndHandsBackToGolf) {
-    BattleManager* bm = MakeBattle(TypeOfPlay::GOLF_AND_BATTLE);
-    bm->SetCurrentHole(3);
-    battleHalf->SetActive(true);
-    world().StepSeconds(0.9f);
-    EXPECT_EQ(counter->heard, 0);
-    EXPECT_TRUE(bm->lastResolvedEnemies.empty());
-    world().StepSeconds(0.2f);
-    EXPECT_EQ(counter->heard, 1);
-    EXPECT_FALSE(counter->lastHadPayload);
-    EXPECT_GE(static_cast<int>(bm->lastResolvedEnemies.size()), Hole(3).lowerboundEnemySpawn);
-    ExpectFromNine(bm->lastResolvedEnemies, 0);
-    world().StepSeconds(2.0f);
-    EXPECT_EQ(counter->heard, 1);
-
-    // The hole battle: the hole's list, then back to golf.
-    battleHalf->SetActive(false);
-    bm->isBossFight = true;
-    battleHalf->SetActive(true);
-    world().StepSeconds(1.1f);
-    EXPECT_EQ(counter->heard, 2);
-    EXPECT_EQ(bm->lastResolvedEnemies.front(), Hole(3).BossFight[0].EnemyRef.get());
-}
-
-TEST_F(BattleLineUp, TheBattleHalfStaysQuietInGolfOnlyPlayAndWhenDeactivatedDuringTheFade) {
-    BattleManager* golfOnly = MakeBattle(TypeOfPlay::JUST_GOLF);
-    battleHalf->SetActive(true);
-    world().StepSeconds(2.0f);
-    EXPECT_EQ(counter->heard, 0);
-    EXPECT_TRUE(golfOnly->lastResolvedEnemies.empty());
-
-    BattleManager* bm = MakeBattle(TypeOfPlay::JUST_BATTLE);
-    battleHalf->SetActive(true);
-    world().StepSeconds(0.5f);
-    battleHalf->SetActive(false);
-    world().StepSeconds(2.0f);
-    EXPECT_EQ(counter->heard, 0);
-    EXPECT_TRUE(bm->lastResolvedEnemies.empty());
 }
 
 }  // namespace

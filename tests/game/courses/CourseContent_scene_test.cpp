@@ -10,6 +10,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/battle/EnemyObject.h"
 #include "game/courses/CourseLayers.h"
 #include "game/courses/CourseModelBuilder.h"
 #include "game/courses/HoleReferenceHolderScript.h"

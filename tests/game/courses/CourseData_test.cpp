@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/battle/EnemyObject.h"
 #include "game/courses/Courses.h"
 #include "game/courses/HoleLayout.h"
 

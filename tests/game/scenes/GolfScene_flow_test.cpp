@@ -12,6 +12,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/core/RandomNumber.h"
+#include "game/progression/PlayerStatManager.h"
 #include "game/battle/BattleManager.h"
 #include "game/core/AllGameEvents.h"
 #include "game/scenes/GameManager.h"
@@ -66,6 +68,7 @@ protected:
         world().AddScene("HomeTownScene", [](engine::Scene&) {});
     }
     void TearDown() override {
+        game::RandomNumber::SetSeedSource({});
         engine::Time::SetTimeScale(1.0f);
         engine::Time::SetFixedDeltaTime(0.02f);
         EngineTest::TearDown();
@@ -80,7 +83,11 @@ protected:
         run.activeCourse = course;
         ASSERT_TRUE(SaveLoad<game::CourseTEMPData>::Save(run, Folder::TEMP_DATA_FOLDER, File::COURSE_SAVE_TEMP));
         ASSERT_TRUE(SaveLoad<game::GameManagerSaveLoad>::Save({true, "1.030r"}, Folder::PERSISTENT_DATA_FOLDER, File::IN_SESSIONS_DATA));
+        game::RandomNumber::SetSeedSource([](const std::string& key) { return std::hash<std::string>{}(key) ^ 23u; });
         Load();
+        // A seasoned player, so the fights after each rest are won; the party is built when the
+        // first fight opens.
+        game::PlayerStatManager::Instance()->SetAllStats(60, 900, 60, 10);
     }
 
     void Load() {
@@ -224,7 +231,7 @@ TEST_F(GolfSceneFlow, ARestSwapsToTheBattleHalfBehindThePixelFadeAndBack) {
     EXPECT_FALSE(gm->IsGolfing);
     EXPECT_EQ(gm->BattleManagerRef->currentInGameCourse, 0);
 
-    ASSERT_TRUE(RunUntil([&] { return gm->GolfScene->activeSelf() && !gm->Swapping(); }, 6.0f)) << "the battle hands back to golf";
+    ASSERT_TRUE(RunUntil([&] { return gm->GolfScene->activeSelf() && !gm->Swapping(); }, 120.0f)) << "the fight is won and hands back to golf";
     EXPECT_TRUE(gm->IsGolfing);
     EXPECT_EQ(engine::Camera::main()->GetComponent<game::PostProcess>()->pixelDensity, game::GameManager::FULL_PICTURE_DENSITY);
     ASSERT_TRUE(RunUntil([&] { return putt->canShoot; }, 3.0f)) << "the putt is armed again after the battle";
@@ -235,7 +242,7 @@ TEST_F(GolfSceneFlow, ABattlesOnlyRunFightsParMinusOneBattlesThenTheHoleBattle) 
     StartRun(TypeOfPlay::JUST_BATTLE);
     Heard* swaps = Listen(E::GAME_TRANSITION);
     const int par = cs->CurrentHolePar();
-    ASSERT_TRUE(RunUntil([&] { return cs->holes[0]->completed; }, 30.0f)) << "swaps so far: " << swaps->count;
+    ASSERT_TRUE(RunUntil([&] { return cs->holes[0]->completed; }, 600.0f)) << "swaps so far: " << swaps->count;
     EXPECT_EQ(static_cast<int>(cs->holes[0]->actualScore), par);
     // Each battle is one swap there and one back; nothing is putted.
     EXPECT_GE(swaps->count, 2 * par - 1);
