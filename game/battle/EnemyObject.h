@@ -24,19 +24,11 @@ enum class EnemyTemplateTypes : int {
 };
 inline constexpr int ENEMY_TEMPLATE_TYPE_COUNT = 18;
 
-/// The sprite's colour shift for plain, boss-or-hardcore, and hardcore-boss looks.
-struct HueShiftVariables {
-    engine::Vector3 normHSV{};
-    engine::Vector3 bossHSV{};
-    engine::Vector3 HCbossHSV{};
-};
-
 class EnemyObject : public EntityObject {
 public:
     std::string id;
     engine::Vector2 ShadowOffset{};
     engine::Vector2 HealthbarOffset{};
-    HueShiftVariables HSV;
 
     EnemyRank rank = EnemyRank::ENEMY;
     /// Position in its course nine's list of its type; set by the course's index check.
