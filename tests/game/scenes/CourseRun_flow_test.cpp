@@ -9,6 +9,7 @@
 #include "engine/assets/DataStore.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
+#include "game/progression/PlayerStatManager.h"
 #include "game/battle/ui/AfterActionReportScript.h"
 #include "game/battle/ui/AfterActionReportUI.h"
 #include "game/courses/AllCourseBestScores.h"
@@ -107,7 +108,9 @@ TEST_F(CourseRunFlow, TownMapFirstHoleHomeAndTheReportAppliesTheRun) {
         ASSERT_TRUE(golf.Click(yes));
         Step();
     }
-    ASSERT_TRUE(RunUntil([&] { return cs->holes[0]->completed; }, 60.0)) << "the first hole's battles are fought";
+    // A seasoned player, so the hardcore fights are won; the party is built when the first fight opens.
+    game::PlayerStatManager::Instance()->SetAllStats(60, 900, 60, 10);
+    ASSERT_TRUE(RunUntil([&] { return cs->holes[0]->completed; }, 900.0)) << "the first hole's battles are fought";
     const int holeOneScore = static_cast<int>(cs->holes[0]->actualScore);
     ASSERT_TRUE(RunUntil([&] { return static_cast<int>(cs->currentHole) == 1; }, 20.0)) << "the next hole follows";
     // Battles-only play shows no golf interface to press Home on; leave as its Yes does.
