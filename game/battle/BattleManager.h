@@ -5,13 +5,16 @@
 //   BattleManager.cpp         the golf-facing side, the enemy line-up and golf-only play
 //   BattleManagerFight.cpp    battle start, moves, turns, deaths, victory and defeat
 //   BattleManagerEffects.cpp  the effects carried in from golf, applied as a fight starts
+//   BattleManagerCommands.cpp the party's commands: acting member, ability, targets, markers
 #include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Core.h"
+#include "engine/ui/RectTransform.h"
 #include "game/battle/AilmentData.h"
+#include "game/battle/BattleCommandViews.h"
 #include "game/battle/BuffDebuffInfo.h"
 #include "game/battle/EnhancedBattleAbilityEvent.h"
 #include "game/battle/PlayerEquipmentBonus.h"
@@ -31,6 +34,7 @@ class EntityObject;
 class Friendly;
 class FriendlyObject;
 class NormalAbility;
+class SetAlphaHit;
 
 /// Whatever plays a side's turn for it: the enemies always, the party in automatic mode.
 class BattleAI {
@@ -138,6 +142,49 @@ public:
     /// True when the AI plays the party's turns.
     bool AIPlaysParty() const { return isUsingAutoMode || !playerControlsParty; }
 
+    // The party's commands (BattleManagerCommands.cpp).
+    /// Entities whose target markers are shown.
+    std::vector<Entity*> helperUIEntities;
+    /// A targeted ability waits for the player's tap on its target.
+    bool isSelectingAbility = false;
+    const NormalAbility* lastAbilityUsed = nullptr;
+    bool wasLastAbilityHeal = false;
+    /// Party slots switched clickable only for a targeted heal (they have acted).
+    std::vector<int> friendlyResetIndex;
+    engine::Ref<engine::GameObject> UnselectEntityButton;
+    engine::Ref<engine::RectTransform> BouncingArrowTransform;
+    engine::Vector2 ArrowOffset;
+    engine::Ref<SetAlphaHit> BattleButtons;
+    AbilityTargetPreview* previewAbilityUIManager = nullptr;
+    AbilityBarControls* AbilityManager = nullptr;
+    /// The combat-text anchors of this battle are set.
+    bool reanchorCombatText = false;
+
+    /// A tap on a party member's button: it becomes the acting member and fills the ability bar.
+    void SelectEntity(Entity* member);
+    void AbilityUIFirstClick(const EventPayload& payload);
+    void SelectAbilityEvent(const EventPayload& payload);
+    void AbilityUIHoldClick(const EventPayload& payload);
+    /// Performs `ability` of the acting entity (`overrideActive` when given). A selective ability
+    /// waits for the player's target on the party's turn unless `isAuto`; else it is aimed at
+    /// `selectedEntity`.
+    void SelectAbility(const NormalAbility* ability, bool isAuto, Entity* selectedEntity = nullptr, Entity* overrideActive = nullptr);
+    /// The living entities of the target side in slot order, or those the ability's pattern
+    /// reaches, or the acting entity alone.
+    std::vector<Entity*> GenerateAttackList(const NormalAbility& ability);
+    /// Up to `count` living, shown entities of a side, in random order.
+    std::vector<Entity*> FindRandomAliveEnemy(bool friendlySide, int count);
+    void ActivateSelectableAbility(const NormalAbility& ability);
+    /// A tap on any entity's button while a targeted ability waits.
+    void SelectedForSelectableAbility(Entity* entity);
+    void UnsetActiveEntity(bool reset);
+    /// The cancel button.
+    void UnsetActiveEntityUsingX();
+    void ToggleEntityInteractable(bool on);
+    void ToggleUIHelperImages(bool on, bool isBuffDebuff = false);
+    void ToggleShowWhoCanUsePotions(bool on);
+    void SetCombatTextAnchorPoints();
+
     void SetCourse(const Courses* course);
     void SetCurrentHole(int holeIndex);
     void SetBattleLoreCourseData(std::array<LoreSpeechBubbleCompletion, 2>& lore);
@@ -174,8 +221,6 @@ public:
     /// `actor` uses its weapon's ability `abilityIndex`; `selected` is the target a selective
     /// ability was aimed at. False, doing nothing, when the move is not the actor's to make.
     bool PerformAbility(Entity* actor, int abilityIndex, Entity* selected = nullptr);
-    /// The targets of an ability of the active entity.
-    std::vector<Entity*> GenerateAttackList(const NormalAbility& ability, Entity* selected = nullptr);
     void EndCurrentEntitiesTurn(const EventPayload& payload);
     void ResetTurns();
     void ManaRegen(bool friendlySide);
@@ -220,6 +265,16 @@ protected:
     void OnDisable() override;
 
 private:
+    /// The targets of an ability of the acting entity as it is performed; a selective one takes
+    /// `selected` when it is a living entity of the target side.
+    std::vector<Entity*> TargetsFor(const NormalAbility& ability, Entity* selected);
+    /// The side an ability of the acting entity aims at: its own for a heal.
+    bool TargetsFriendlySide(const NormalAbility& ability) const;
+    const NormalAbility* ActiveAbilityAt(int index) const;
+    /// Party buttons take taps exactly for the living members that still owe a move.
+    void RefreshPartyButtons();
+    void SetBattleButtons(bool on);
+    void HideBouncingArrow();
     void Listen(bool on);
     void Defeat();
     void PlayTurnWithAI(bool friendlySide);

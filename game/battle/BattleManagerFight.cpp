@@ -105,13 +105,18 @@ void BattleManager::Listen(bool on) {
     EventManager::Listen(on, this,
                          {{E::END_SELECTED_TURN, &BattleManager::EndCurrentEntitiesTurn},
                           {E::ENTITY_DEATH, &BattleManager::EntityDied},
-                          {E::DOUBLE_ATTACK, &BattleManager::EntityDoubleAttack}});
+                          {E::DOUBLE_ATTACK, &BattleManager::EntityDoubleAttack},
+                         {E::ABILITY_FIRST_CLICK, &BattleManager::AbilityUIFirstClick},
+                         {E::ABILITY_SECOND_CLICK, &BattleManager::SelectAbilityEvent},
+                         {E::ABILITY_HOLD_CLICK, &BattleManager::AbilityUIHoldClick}});
 }
 
 void BattleManager::StartBattle() {
     isGoingBackToGolfing = false;
     if (!partyIsSetUp) SetUpPlayerParty(PlayerStatManager::Instance()->GetCurrentTotalStats());
+    reanchorCombatText = false;
     Listen(true);
+    HideBouncingArrow();
     const bool bossHole = currentInGameCourse == BOSS_HOLE_FRONT || currentInGameCourse == BOSS_HOLE_BACK;
     // Only the hole battles of holes 9 and 18 hold bosses, and there the bosses' entry comes first.
     isFriendlyTurn = !(bossHole && isBossFight);
@@ -123,6 +128,8 @@ void BattleManager::StartBattle() {
     for (Friendly* f : friendlyParty)
         if (!f->IsDead()) f->SetAbilityUsed(false);
     StartCoroutine(ApplyQueuedEffects());
+    SetBattleButtons(!AIPlaysParty() && isFriendlyTurn);
+    RefreshPartyButtons();
     if (!isFriendlyTurn) PlayTurnWithAI(false);
     else if (AIPlaysParty()) {
         Raise(AllGameEvents::TOGGLE_BLOCK_ALL_INPUT, "true");
@@ -154,52 +161,34 @@ bool BattleManager::PerformAbility(Entity* actor, int abilityIndex, Entity* sele
         return false;
     const NormalAbility& ability = *abilities[static_cast<size_t>(abilityIndex)].Ability;
     activeEntity = actor;
-    const std::vector<Entity*> targets = GenerateAttackList(ability, selected);
+    const std::vector<Entity*> targets = TargetsFor(ability, selected);
     if (targets.empty()) return false;
     if (ability.IsHealing) actor->Heal(targets, &ability, false);
     else actor->Attack(targets, &ability, false);
     return true;
 }
 
-std::vector<Entity*> BattleManager::GenerateAttackList(const NormalAbility& ability, Entity* selected) {
-    std::vector<Entity*> targets;
-    if (!activeEntity) return targets;
-    const bool friendlyTargets = activeEntity->IsFriendly() == ability.IsHealing;
-    const std::vector<Entity*> side = Side(friendlyTargets);
-    switch (ability.mBasicEffectType) {
-        case BasicEffectType::SELECTED:
-            if (selected && !selected->IsDead() && std::find(side.begin(), side.end(), selected) != side.end()) targets.push_back(selected);
-            break;
-        case BasicEffectType::SELF: targets.push_back(activeEntity); break;
-        case BasicEffectType::RANDOM: {
-            std::vector<Entity*> living = LivingSide(friendlyTargets);
-            while (static_cast<int>(targets.size()) < ability.AbilityAffectedRange && !living.empty()) {
-                const int pick = RandomNumber::Instance()->GetRandomInt(RANDOM_STREAM, 0, static_cast<int>(living.size()));
-                targets.push_back(living[static_cast<size_t>(pick)]);
-                living.erase(living.begin() + pick);
-            }
-            break;
-        }
-        default:
-            for (int i = ability.AbilityStartingIndex;
-                 i >= 0 && i < static_cast<int>(side.size()) && static_cast<int>(targets.size()) < ability.AbilityAffectedRange;
-                 i += ability.DirectionModifier)
-                if (!side[static_cast<size_t>(i)]->IsDead()) targets.push_back(side[static_cast<size_t>(i)]);
-            break;
-    }
-    return targets;
-}
-
 void BattleManager::EndCurrentEntitiesTurn(const EventPayload&) {
     TutorialProgress("10");
     isDoubleAttack = false;
+    if (isSelectingAbility) {
+        isSelectingAbility = false;
+        if (AbilityManager) AbilityManager->SetSelectableEntityText(nullptr);
+        ToggleEntityInteractable(false);
+    }
     --movesLeftInTurn;
     if (isFriendlyTurn) {
-        if (LivingCount(false) > 0) Raise(AllGameEvents::UNBLUR_BACKGROUND);
+        if (LivingCount(false) > 0) {
+            Raise(AllGameEvents::UNBLUR_BACKGROUND);
+            if (movesLeftInTurn > 0 && !AIPlaysParty()) SetBattleButtons(true);
+        }
+        UnsetActiveEntity(false);
         activeEntity = nullptr;
+        RefreshPartyButtons();
         if (!AIPlaysParty()) Raise(AllGameEvents::TOGGLE_BLOCK_ALL_INPUT, "false");
     }
     if (movesLeftInTurn > 0) return;
+    HideBouncingArrow();
     if (movesLeftInTurn < 0) {
         engine::Debug::LogError("Error: Negative moves in turn left!");
         // A side cannot owe fewer than no moves: the turn is over.
@@ -221,6 +210,8 @@ void BattleManager::ResetTurns() {
         movesLeftInTurn = static_cast<int>(enemyParty.size()) - deadEnemies;
         for (Entity* e : LivingSide(false)) e->SetAbilityUsed(false);
         for (Entity* e : LivingSide(false)) e->UpdateAilmentCounters();
+        SetBattleButtons(false);
+        RefreshPartyButtons();
         if (gameOver) return;
         ManaRegen(false);
         PlayTurnWithAI(false);
@@ -231,8 +222,12 @@ void BattleManager::ResetTurns() {
     for (Entity* e : LivingSide(true)) e->UpdateAilmentCounters();
     if (gameOver) return;
     ManaRegen(true);
+    RefreshPartyButtons();
     if (AIPlaysParty()) PlayTurnWithAI(true);
-    else Raise(AllGameEvents::TOGGLE_BLOCK_ALL_INPUT, "false");
+    else {
+        SetBattleButtons(true);
+        Raise(AllGameEvents::TOGGLE_BLOCK_ALL_INPUT, "false");
+    }
 }
 
 void BattleManager::ManaRegen(bool friendlySide) {
@@ -328,12 +323,17 @@ engine::Routine BattleManager::DeferredToggleAutoMode() {
 
 void BattleManager::SwitchAutoMode() {
     isUsingAutoMode = !isUsingAutoMode;
+    if (UnselectEntityButton) UnselectEntityButton->SetActive(false);
     if (!isFriendlyTurn || gameOver) return;
+    if (AbilityManager) AbilityManager->CleanUp();
+    ToggleUIHelperImages(false);
     Raise(AllGameEvents::UNBLUR_BACKGROUND);
     if (isUsingAutoMode) {
         Raise(AllGameEvents::TOGGLE_BLOCK_ALL_INPUT, "true");
+        SetBattleButtons(false);
         PlayTurnWithAI(true);
     } else {
+        SetBattleButtons(true);
         Raise(AllGameEvents::TOGGLE_BLOCK_ALL_INPUT, "false");
     }
 }

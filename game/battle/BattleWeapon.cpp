@@ -1,6 +1,7 @@
 #include "game/battle/BattleWeapon.h"
 
 #include "engine/core/Log.h"
+#include "game/core/AllGameConstants.h"
 
 namespace game {
 
@@ -14,6 +15,8 @@ constexpr ElementWeights PHYSICAL_ROW = {FULL, PART, PART, PART, PART, PART};
 void UnknownElement() { engine::Debug::LogError("Error: Unknown weapon elemental type"); }
 
 }  // namespace
+
+std::string BattleWeapon::GetLeadingElementType() const { return AllGameConstants::PHYSICAL_ELEMENTAL; }
 
 ElementWeights BattleWeapon::GetElementalBonusArray(HiddenStat& elementalStat, bool isElemental) const {
     elementalStat = isElemental ? LeadingElement : HiddenStat::PHYSICAL_RESISTANCE;

@@ -35,6 +35,9 @@ public:
     /// Staves and bows strike from where they stand.
     bool strikesFromRange = false;
 
+    /// The element text the ability description names; a weapon without one strikes physically.
+    virtual std::string GetLeadingElementType() const;
+
     /// The attack weights of an ability (its own bonus counts fully, the element that beats it
     /// not at all) and, in `elementalStat`, the element it attacks with.
     ElementWeights GetElementalBonusArray(HiddenStat& elementalStat, bool isElemental) const;

@@ -7,6 +7,7 @@
 //   EntityHealing.cpp   heal, buff and debuff abilities, receiving heals, buffs and debuffs
 //   EntityAilments.cpp  ailments, their ticks, and the count-down of timed stat changes
 // Rolls come from the random stream named by the entity's kind ("Player", "Caddie", "Enemy").
+#include <array>
 #include <functional>
 #include <map>
 #include <optional>
@@ -14,6 +15,9 @@
 #include <vector>
 
 #include "engine/core/Core.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "game/battle/AilmentData.h"
 #include "game/battle/BattleWeapon.h"
 #include "game/battle/CombatText.h"
@@ -95,6 +99,19 @@ public:
     int entityGroupListPosition = 0;
     BattleLogWriter* BattleLog = nullptr;
 
+    // The slot's widgets on the battle screen; a fight without a screen has none of them.
+    /// The button that picks this entity, to act or as a target.
+    engine::Ref<engine::Button> mInteractingButton;
+    engine::Ref<engine::Image> HealthFillImage;
+    engine::Ref<engine::Image> ManaFillImage;
+    engine::Ref<engine::Image> ShieldFillImage;
+    /// Target markers: 0 for attacks and heals, 1 for buffs and debuffs.
+    std::array<engine::Ref<engine::GameObject>, 2> HelperUIObjects;
+    engine::Ref<engine::Text> HealthValueText;
+    engine::Ref<engine::Text> ManaValueText;
+    /// The panel of bars and numbers; the bouncing arrow sits on it.
+    engine::Ref<engine::RectTransform> HealthManaPanel;
+
     // One-shot passive bonuses, consumed by the pipeline step that reads them.
     float passiveBonusDamageDealt = 0.0f;
     float passiveBonusHeal = 0.0f;
@@ -133,8 +150,13 @@ public:
     /// Health and mana numbers as the bars show them.
     std::string HealthText() const;
     std::string ManaText() const;
-    void UpdateHealthUI() {}
-    void UpdateManaUI() {}
+    void UpdateHealthUI();
+    void UpdateManaUI();
+    /// Shows marker 1 (buff or debuff) or marker 0 (any other ability) when `set`, hiding the other.
+    void SetHelperUIImage(bool set, bool isBuffDebuff);
+    /// Puts the arrow over the bars panel, `offset` from it, to mark the acting entity.
+    void MoveBouncingArrow(engine::RectTransform* arrow, engine::Vector2 offset);
+    engine::Button* GetEntityButton() const { return mInteractingButton.get(); }
 
     /// The common part of taking damage, after the kind has applied it to shield and health.
     virtual void TakeDamage(int damage, bool isAilment);

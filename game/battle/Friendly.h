@@ -43,6 +43,10 @@ public:
     void SetWeapon(const BattleWeapon& w);
     /// The drink: uses up the member's potion for the run whatever the potion does.
     void ApplyPotionToFriendly(const PotionDrink& potion);
+    /// Whether the member's button takes taps; a member that cannot is drawn dimmed.
+    void SetInteractable(bool on) {
+        if (mInteractingButton) mInteractingButton->SetInteractable(on);
+    }
 
 protected:
     void OnDied() override;

@@ -95,7 +95,7 @@ public:
     ProjectileElementalAnimationOffset projectileAnimOffset = ProjectileElementalAnimationOffset::BOTTOM_MIDDLE;
 
     /// The element's name as rich text.
-    std::string GetLeadingElementType() const;
+    std::string GetLeadingElementType() const override;
     /// The hidden stat that belongs to `WeaponElementalType`.
     HiddenStat FindLeadingElementalType() const;
     ElementalTypes GetElementalType() const { return WeaponElementalType; }
