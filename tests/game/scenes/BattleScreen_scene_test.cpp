@@ -1,0 +1,105 @@
+// The battle screen played through the event system as a player would: a tap on a member, on an
+// ability and on an enemy, and what the screen then says.
+#include <gtest/gtest.h>
+
+#include "engine/core/Application.h"
+#include "game/battle/ui/AbilityUIManager.h"
+#include "game/battle/ui/BattleMoveLine.h"
+#include "game/battle/ui/BattleTurnBanner.h"
+#include "game/settings/SettingsManager.h"
+#include "tests/game/scenes/BattleScreenSides.h"
+#include "tests/support/UiDriver.h"
+
+namespace {
+
+using namespace game;
+
+class BattleScreen : public testing_support::EngineTest {
+protected:
+    battle_screen_test::Sides sides;
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Application::SetScreen(540, 960, 60);
+        SettingsManager::Instance()->singleClickAbilities = true;
+    }
+    engine::GameObject* Body(Entity* e) const { return e->GetEntityButton()->gameObject(); }
+    engine::GameObject* AbilityButton(int i) const { return sides.parts.bar->AbilityHolders[static_cast<size_t>(i)]->gameObject(); }
+    std::string Banner() const { return sides.parts.banner->TurnText->GetParsedText(); }
+};
+
+TEST_F(BattleScreen, TapsOnAMemberAnAbilityAndAnEnemyPlayTheMove) {
+    NormalAbility* jab = sides.Ability("Jab", EffectType::SELECTED);
+    NormalAbility* smash = sides.Ability("Smash", EffectType::FIRST, 50);
+    sides.Build(2, 2, {jab, smash});
+    sides.half->SetActive(true);
+    testing_support::UiDriver ui(world());
+    Step();
+    EXPECT_EQ(Banner(), "Your turn: pick a member (2 moves left)");
+    EXPECT_FALSE(ui.Click(Body(sides.parts.enemies[0])) && sides.bm->activeEntity) << "enemies take no taps before a target is asked";
+
+    ASSERT_TRUE(ui.Click(Body(sides.parts.party[0])));
+    EXPECT_EQ(sides.bm->activeEntity, sides.parts.party[0]);
+    EXPECT_EQ(Banner(), "Hero: choose an ability");
+    ASSERT_TRUE(ui.Reaches(AbilityButton(1)));
+    EXPECT_TRUE(sides.parts.bar->AbilityHolders[1]->disableImage->activeSelf()) << "Smash costs more mana than Hero has";
+    EXPECT_EQ(ui.TextOf(sides.parts.bar->AbilityHolders[1]->AbilityManaCost->gameObject()), "50");
+
+    ASSERT_TRUE(ui.Click(AbilityButton(0)));
+    ASSERT_TRUE(ui.Click(AbilityButton(0)));
+    ASSERT_TRUE(sides.bm->isSelectingAbility);
+    EXPECT_EQ(sides.parts.bar->SelectEntityText->GetParsedText(), "Select an enemy to attack");
+    EXPECT_EQ(Banner(), "Hero: choose a target");
+
+    ASSERT_TRUE(ui.Click(Body(sides.parts.enemies[1])));
+    world().StepSeconds(1.5f);
+    EXPECT_EQ(sides.parts.enemies[1]->GetCurrentHealth(), 80);
+    EXPECT_FALSE(sides.parts.bar->SelectEntityText->gameObject()->activeSelf());
+    EXPECT_EQ(sides.parts.moves->Lines().front(), "Hero used Jab on Bat");
+    EXPECT_EQ(sides.parts.moves->Lines().back(), "Bat took 20 damage");
+    EXPECT_EQ(Banner(), "Your turn: pick a member (1 move left)");
+    EXPECT_FALSE(ui.Click(Body(sides.parts.party[0])) && sides.bm->activeEntity) << "a member that acted takes no taps";
+}
+
+TEST_F(BattleScreen, AHoldShowsTheDescriptionAndTheCancelButtonDropsTheSelection) {
+    NormalAbility* jab = sides.Ability("Jab", EffectType::FIRST);
+    jab->AbilityDescription = "Strikes the first enemy.";
+    sides.Build(1, 1, {jab});
+    sides.half->SetActive(true);
+    testing_support::UiDriver ui(world());
+    Step();
+    ASSERT_TRUE(ui.Click(Body(sides.parts.party[0])));
+    ui.Press(testing_support::UiDriver::ScreenCentre(AbilityButton(0)));
+    world().StepSeconds(0.6f);
+    auto* description = sides.parts.bar->adh.get();
+    ASSERT_NE(description, nullptr);
+    ASSERT_TRUE(description->gameObject()->activeInHierarchy()) << "a hold shows the description";
+    EXPECT_EQ(description->AbilityName->GetParsedText(), "Jab");
+    EXPECT_EQ(description->AbilityDamageRange->GetParsedText(), "20-20");
+    ui.Release();
+    EXPECT_FALSE(description->gameObject()->activeInHierarchy()) << "and its release hides it";
+    EXPECT_FALSE(sides.parts.party[0]->GetIsAttacking());
+
+    ASSERT_TRUE(ui.Click(ui.FindButtonWithText("Cancel")));
+    EXPECT_EQ(sides.bm->activeEntity, nullptr);
+    EXPECT_FALSE(AbilityButton(0)->activeSelf());
+    EXPECT_EQ(Banner(), "Your turn: pick a member (1 move left)");
+}
+
+TEST_F(BattleScreen, AVictoryOffersTheWayBackToGolf) {
+    NormalAbility* jab = sides.Ability("Jab", EffectType::FIRST);
+    sides.Build(1, 1, {jab});
+    sides.bm->enemyLineUp = {sides.Asset("Gnat", {10, 1, 0, 0})};
+    sides.half->SetActive(true);
+    testing_support::UiDriver ui(world());
+    Step();
+    ASSERT_TRUE(ui.Click(Body(sides.parts.party[0])));
+    ASSERT_TRUE(ui.Click(AbilityButton(0)));
+    ASSERT_TRUE(ui.Click(AbilityButton(0)));
+    world().StepSeconds(1.5f);
+    EXPECT_EQ(Banner(), "Victory!");
+    EXPECT_TRUE(ui.Click(ui.FindButtonWithText("Continue")));
+    EXPECT_TRUE(sides.bm->isGoingBackToGolfing);
+}
+
+}  // namespace
