@@ -9,7 +9,7 @@
 #include "game/core/RandomNumber.h"
 #include "game/courses/CourseScript.h"
 #include "game/progression/PlayerStatManager.h"
-#include "game/settings/IsTutorial.h"
+#include "game/core/IsTutorial.h"
 
 namespace game {
 

@@ -13,7 +13,7 @@
 #include "game/core/HelperFunctions.h"
 #include "game/core/RandomNumber.h"
 #include "game/progression/XPGoldDropBoostManager.h"
-#include "game/settings/IsTutorial.h"
+#include "game/core/IsTutorial.h"
 
 namespace game {
 

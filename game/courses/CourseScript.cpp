@@ -15,7 +15,7 @@
 #include "game/golf/BallScript.h"
 #include "game/golf/ScorecardUIScript.h"
 #include "game/progression/XPGoldDropBoostManager.h"
-#include "game/settings/IsTutorial.h"
+#include "game/core/IsTutorial.h"
 #include "game/ui/AsyncLoadingScript.h"
 
 namespace game {

@@ -10,7 +10,7 @@
 #include "game/golf/BallScript.h"
 #include "game/progression/PlayerProgressData.h"
 #include "game/golf/ScorecardUIScript.h"
-#include "game/settings/IsTutorial.h"
+#include "game/core/IsTutorial.h"
 #include "game/settings/SettingsManager.h"
 
 namespace game {

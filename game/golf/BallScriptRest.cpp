@@ -11,7 +11,7 @@
 #include "game/golf/BallScript.h"
 #include "game/golf/GolfCourseView.h"
 #include "game/progression/PlayerProgressData.h"
-#include "game/settings/IsTutorial.h"
+#include "game/core/IsTutorial.h"
 
 namespace game {
 

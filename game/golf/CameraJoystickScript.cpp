@@ -3,7 +3,7 @@
 #include "engine/input/Input.h"
 #include "game/core/AllGameEvents.h"
 #include "game/core/EventManager.h"
-#include "game/settings/IsTutorial.h"
+#include "game/core/IsTutorial.h"
 
 namespace game {
 

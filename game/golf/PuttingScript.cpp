@@ -15,7 +15,7 @@
 #include "game/golf/CameraJoystickScript.h"
 #include "game/golf/GolfCourseView.h"
 #include "game/golf/GolfShotEvent.h"
-#include "game/settings/IsTutorial.h"
+#include "game/core/IsTutorial.h"
 #include "game/settings/SettingsManager.h"
 
 namespace game {

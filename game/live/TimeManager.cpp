@@ -19,7 +19,7 @@
 #include "game/persistence/CloudSaveStore.h"
 #include "game/persistence/SaveFileTable.h"
 #include "game/persistence/SaveLoad.h"
-#include "game/settings/IsTutorial.h"
+#include "game/core/IsTutorial.h"
 #include "services/Services.h"
 
 namespace game {

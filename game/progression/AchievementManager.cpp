@@ -4,7 +4,7 @@
 #include "game/core/AllGameConstants.h"
 #include "game/persistence/SaveLoad.h"
 #include "game/progression/AchievementEntryUI.h"
-#include "game/settings/IsTutorial.h"
+#include "game/core/IsTutorial.h"
 #include "services/Services.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "game/persistence/SaveRecordRow.h"
-#include "game/settings/IsTutorial.h"
+#include "game/core/IsTutorial.h"
 
 namespace game {
 

@@ -20,7 +20,7 @@
 #include "game/golf/SeeThroughFade.h"
 #include "game/golf/abilities/BallAbilityManager.h"
 #include "game/golf/abilities/PuttingAbilities.h"
-#include "game/settings/IsTutorial.h"
+#include "game/core/IsTutorial.h"
 
 namespace game {
 

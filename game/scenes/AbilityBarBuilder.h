@@ -11,7 +11,7 @@
 #include "game/core/GameColors.h"
 #include "game/golf/abilities/BallAbilityManager.h"
 #include "game/golf/abilities/BallAbilityUIHolder.h"
-#include "game/scenes/SceneWidgets.h"
+#include "game/ui/SceneWidgets.h"
 #include "game/ui/ScrollSnap.h"
 
 namespace game::scene_widgets {

@@ -4,7 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameColors.h"
 #include "game/progression/AdManager.h"
-#include "game/scenes/SceneWidgets.h"
+#include "game/ui/SceneWidgets.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "game/battle/ui/AfterActionReportScript.h"
 #include "game/battle/ui/AfterActionReportUI.h"
 #include "game/core/GameColors.h"
-#include "game/scenes/SceneWidgets.h"
+#include "game/ui/SceneWidgets.h"
 
 namespace game {
 

@@ -17,7 +17,7 @@
 #include "game/battle/ui/ProjectileManager.h"
 #include "game/battle/ui/RotationOrbs.h"
 #include "game/core/GameColors.h"
-#include "game/scenes/SceneWidgets.h"
+#include "game/ui/SceneWidgets.h"
 
 namespace game::battle_effects {
 

@@ -12,7 +12,7 @@
 #include "game/battle/ui/BattleTurnBanner.h"
 #include "game/battle/ui/PreviewAbilityTargetsUIManager.h"
 #include "game/core/GameColors.h"
-#include "game/scenes/SceneWidgets.h"
+#include "game/ui/SceneWidgets.h"
 #include "game/ui/BlockAllUIInput.h"
 #include "game/ui/SetAlphaHit.h"
 

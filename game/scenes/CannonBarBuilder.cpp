@@ -3,7 +3,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "game/courses/obstacles/CannonObstacleUI.h"
-#include "game/scenes/SceneWidgets.h"
+#include "game/ui/SceneWidgets.h"
 
 namespace game::cannon_bar {
 

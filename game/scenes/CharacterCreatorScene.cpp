@@ -19,7 +19,7 @@
 #include "game/items/PlayerObject.h"
 #include "game/persistence/SaveLoadManager.h"
 #include "game/scenes/ErrorCatcherBuilder.h"
-#include "game/scenes/SceneWidgets.h"
+#include "game/ui/SceneWidgets.h"
 #include "game/ui/ScrollSnap.h"
 
 namespace game {

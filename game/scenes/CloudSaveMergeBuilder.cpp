@@ -8,7 +8,7 @@
 #include "game/items/ui/DisplayItemInfo.h"
 #include "game/items/ui/ItemSlotBuilder.h"
 #include "game/progression/XPLoadingBarUI.h"
-#include "game/scenes/SceneWidgets.h"
+#include "game/ui/SceneWidgets.h"
 #include "game/startup/CloudSaveMergeUIManager.h"
 
 namespace game::cloud_merge {

@@ -14,7 +14,7 @@
 #include "game/courses/CourseSelectionScript.h"
 #include "game/items/PlayerInventoryManager.h"
 #include "game/progression/PlayerStatManager.h"
-#include "game/scenes/SceneWidgets.h"
+#include "game/ui/SceneWidgets.h"
 #include "game/ui/ScrollSnap.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include "game/persistence/ErrorReportForm.h"
 #include "game/persistence/FatalErrorDataRevertChoice.h"
 #include "game/persistence/SaveLoadManager.h"
-#include "game/scenes/SceneWidgets.h"
+#include "game/ui/SceneWidgets.h"
 #include "game/settings/SettingsManager.h"
 
 namespace game::error_catcher {

@@ -16,7 +16,7 @@
 #include "game/golf/PuttingScript.h"
 #include "game/persistence/SaveLoad.h"
 #include "game/progression/XPGoldDropBoostManager.h"
-#include "game/settings/IsTutorial.h"
+#include "game/core/IsTutorial.h"
 #include "game/tutorial/LoreCompletionEvent.h"
 #include "game/ui/AsyncLoadingScript.h"
 #include "game/ui/PostProcess.h"

@@ -5,7 +5,7 @@
 #include "game/courses/obstacles/HealthObstacleHitTextScript.h"
 #include "game/courses/obstacles/HealthObstacleUI.h"
 #include "game/courses/obstacles/HealthObstaclesCanvas.h"
-#include "game/scenes/SceneWidgets.h"
+#include "game/ui/SceneWidgets.h"
 
 namespace game::health_canvas {
 

@@ -6,7 +6,7 @@
 #include "game/core/GameColors.h"
 #include "game/persistence/SaveLoadManager.h"
 #include "game/scenes/ErrorCatcherBuilder.h"
-#include "game/scenes/SceneWidgets.h"
+#include "game/ui/SceneWidgets.h"
 #include "game/startup/SplashScreenAutoCloudLoad.h"
 #include "game/startup/SplashVideo.h"
 #include "game/startup/TitleManager.h"

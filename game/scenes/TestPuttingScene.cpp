@@ -40,7 +40,7 @@
 #include "game/puttingbench/TestPutting.h"
 #include "game/scenes/ErrorCatcherBuilder.h"
 #include "game/scenes/AbilityBarBuilder.h"
-#include "game/scenes/SceneWidgets.h"
+#include "game/ui/SceneWidgets.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "engine/core/Scene.h"
 #include "game/core/GameColors.h"
 #include "game/core/HelperFunctions.h"
-#include "game/settings/SettingsText.h"
+#include "game/core/SettingsText.h"
 
 namespace game {
 

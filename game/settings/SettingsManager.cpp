@@ -13,9 +13,9 @@
 #include "game/core/AllGameEvents.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameColors.h"
-#include "game/settings/IsTutorial.h"
+#include "game/core/IsTutorial.h"
 #include "game/settings/QuestManager.h"
-#include "game/settings/SettingsText.h"
+#include "game/core/SettingsText.h"
 
 namespace game {
 

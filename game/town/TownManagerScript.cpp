@@ -12,7 +12,7 @@
 #include "game/live/EnergyManager.h"
 #include "game/live/PotionBonusManager.h"
 #include "game/persistence/SaveLoad.h"
-#include "game/settings/IsTutorial.h"
+#include "game/core/IsTutorial.h"
 #include "game/settings/SettingsManager.h"
 #include "game/ui/AsyncLoadingScript.h"
 #include "game/ui/FlavorStartScript.h"

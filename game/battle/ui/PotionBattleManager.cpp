@@ -11,7 +11,7 @@
 #include "game/persistence/SaveLoad.h"
 #include "game/progression/PlayerProgressData.h"
 #include "game/progression/XPGoldDropBoostManager.h"
-#include "game/settings/IsTutorial.h"
+#include "game/core/IsTutorial.h"
 
 namespace game {
 

@@ -16,7 +16,7 @@
 #include "game/golf/PuttingScript.h"
 #include "game/golf/abilities/BallAbilityCourseView.h"
 #include "game/golf/abilities/BallAbilityManager.h"
-#include "game/settings/IsTutorial.h"
+#include "game/core/IsTutorial.h"
 
 namespace game {
 

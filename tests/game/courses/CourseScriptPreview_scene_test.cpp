@@ -3,7 +3,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/core/AllGameEvents.h"
 #include "game/progression/AdManager.h"
-#include "game/settings/IsTutorial.h"
+#include "game/core/IsTutorial.h"
 #include "tests/game/courses/CourseRunFixture.h"
 #include "tests/support/LocalServicesScope.h"
 

@@ -4,7 +4,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/core/AllGameEvents.h"
 #include "game/progression/PlayerProgressData.h"
-#include "game/settings/IsTutorial.h"
+#include "game/core/IsTutorial.h"
 #include "game/ui/AsyncLoadingScript.h"
 #include "tests/game/courses/CourseRunFixture.h"
 

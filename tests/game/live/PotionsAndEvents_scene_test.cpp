@@ -7,7 +7,7 @@
 #include "game/live/TownOverlayManager.h"
 #include "game/live/TownOverlayUI.h"
 #include "game/live/WeeklyEventScheduleUI.h"
-#include "game/settings/IsTutorial.h"
+#include "game/core/IsTutorial.h"
 #include "tests/support/EngineTest.h"
 
 using namespace game;

@@ -8,7 +8,7 @@
 #include "game/persistence/SaveLoad.h"
 #include "game/progression/AchievementEntryUI.h"
 #include "game/progression/AchievementManager.h"
-#include "game/settings/IsTutorial.h"
+#include "game/core/IsTutorial.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LocalServicesScope.h"
 

@@ -5,7 +5,7 @@
 
 #include "game/persistence/SaveLoad.h"
 #include "game/progression/PlayerProgressData.h"
-#include "game/settings/IsTutorial.h"
+#include "game/core/IsTutorial.h"
 #include "tests/support/EngineTest.h"
 
 using namespace game;

@@ -7,7 +7,7 @@
 #include "game/battle/ui/RotationOrbs.h"
 #include "game/progression/XPGoldDropBoostManager.h"
 #include "game/scenes/BattleEffectsBuilder.h"
-#include "game/scenes/SceneWidgets.h"
+#include "game/ui/SceneWidgets.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "game/ui/ScrollSnap.h"
 #include "game/live/EnergyManager.h"
 #include "game/scenes/CourseSelectionBuilder.h"
-#include "game/scenes/SceneWidgets.h"
+#include "game/ui/SceneWidgets.h"
 #include "tests/game/town/TownContent.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/UiDriver.h"

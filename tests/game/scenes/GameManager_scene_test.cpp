@@ -10,7 +10,7 @@
 #include "game/scenes/GameManager.h"
 #include "game/persistence/SaveLoad.h"
 #include "game/progression/XPGoldDropBoostManager.h"
-#include "game/settings/IsTutorial.h"
+#include "game/core/IsTutorial.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

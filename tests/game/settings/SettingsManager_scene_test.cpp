@@ -15,7 +15,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameColors.h"
 #include "game/persistence/SaveLoad.h"
-#include "game/settings/IsTutorial.h"
+#include "game/core/IsTutorial.h"
 #include "game/settings/QuestManager.h"
 #include "game/settings/SettingsManagerSaveLoad.h"
 #include "game/settings/SettingsPanelBuilder.h"

@@ -15,7 +15,7 @@
 #include "game/persistence/CloudSaveAdapter.h"
 #include "game/persistence/SaveLoad.h"
 #include "game/scenes/CloudSaveMergeBuilder.h"
-#include "game/scenes/SceneWidgets.h"
+#include "game/ui/SceneWidgets.h"
 #include "game/startup/CloudSaveMergeUIManager.h"
 #include "tests/game/town/TownContent.h"
 #include "tests/support/EngineTest.h"

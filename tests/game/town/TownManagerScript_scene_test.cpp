@@ -11,7 +11,7 @@
 #include "game/live/PotionBonusManager.h"
 #include "game/persistence/SaveLoad.h"
 #include "game/persistence/SaveLoadFiles.h"
-#include "game/settings/IsTutorial.h"
+#include "game/core/IsTutorial.h"
 #include "game/settings/SettingsManager.h"
 #include "game/town/TownManagerScript.h"
 #include "game/ui/AsyncLoadingScript.h"

@@ -5,7 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/core/AllGameEvents.h"
 #include "game/core/EventManager.h"
-#include "game/settings/IsTutorial.h"
+#include "game/core/IsTutorial.h"
 #include "game/ui/CenterScrollContent.h"
 #include "game/ui/GameRecyclingScrollList.h"
 #include "game/ui/PassScrollEventsToParent.h"

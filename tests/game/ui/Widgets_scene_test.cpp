@@ -5,7 +5,7 @@
 #include "game/core/AllGameEvents.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameColors.h"
-#include "game/settings/IsTutorial.h"
+#include "game/core/IsTutorial.h"
 #include "game/ui/AtAGlanceAnimation.h"
 #include "game/ui/BlockAllUIInput.h"
 #include "game/ui/CurveAndColorText.h"

@@ -4,7 +4,7 @@
 
 #include "engine/render/Camera.h"
 #include "game/golf/CameraJoystickScript.h"
-#include "game/settings/IsTutorial.h"
+#include "game/core/IsTutorial.h"
 #include "tests/game/golf/abilities/AbilityHoleFixture.h"
 
 using namespace ability_test;

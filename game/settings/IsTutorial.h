@@ -1,3 +1,0 @@
-#pragma once
-// The tutorial marker lives with the ground every area stands on.
-#include "game/core/IsTutorial.h"
