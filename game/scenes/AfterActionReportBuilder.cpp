@@ -7,6 +7,7 @@
 #include "game/battle/ui/AfterActionReportScript.h"
 #include "game/battle/ui/AfterActionReportUI.h"
 #include "game/core/GameColors.h"
+#include "game/scenes/CourseSelectionBuilder.h"
 #include "game/ui/SceneWidgets.h"
 
 namespace game {
@@ -30,30 +31,6 @@ std::vector<engine::Ref<engine::Text>> Row(const std::string& name, GameObject* 
     return cells;
 }
 
-AfterActionGolfMilestones* Milestone(const std::string& title, GameObject* parent, float y) {
-    GameObject* row = Panel(title, parent, {0.5f, 1.0f}, {0, y}, {820, 110});
-    auto* m = row->AddComponent<AfterActionGolfMilestones>();
-    m->backgroundColor = Fill(row, GameColors::UNSELECTED_TAB_GRAY, false);
-    TextAt("Title", row, {0.0f, 1.0f}, {GAP, -4}, {500, 40}, title, FONT * 0.7f);
-    m->RewardAnchor = RectOf(Panel("Prizes", row, {0.0f, 0.0f}, {GAP, 6}, {700, 56}));
-    m->rewardTemplate = [](GameObject* at) {
-        GameObject* prize = Panel("Prize", at, {0.0f, 0.5f}, {176.0f * static_cast<float>(at->transform()->childCount()), 0}, {170, 56});
-        Fill(prize, Color{0.15f, 0.18f, 0.25f, 1}, false);
-        auto* reward = prize->AddComponent<MilestoneReward>();
-        reward->rectRef = RectOf(prize);
-        reward->label = Label(prize, "", FONT * 0.5f);
-        return prize;
-    };
-    GameObject* grey = FullPanel("Grey Out", row);
-    Fill(grey, Color{0, 0, 0, 0.45f}, false);
-    grey->SetActive(false);
-    m->grayOutPanel = grey;
-    GameObject* check = Panel("Check", row, {1.0f, 0.5f}, {-GAP, 0}, {60, 60});
-    Label(check, "OK", FONT * 0.7f);
-    check->SetActive(false);
-    m->checkMark = check;
-    return m;
-}
 
 }  // namespace
 
@@ -134,9 +111,9 @@ AfterActionReportScript* BuildAfterActionReport(GameObject* canvas) {
     scores->HolePars = Row("Pars", course, -240);
     scores->RunScores = Row("Run Scores", course, -290);
     scores->BestScores = Row("Best Scores", course, -340);
-    scores->BeatHoleNine = Milestone("Hole 9", course, -410);
-    scores->BeatCourse = Milestone("Beat the course", course, -530);
-    scores->BeatUnderPar = Milestone("Every hole under par", course, -650);
+    scores->BeatHoleNine = MilestoneRow("Hole 9", course, -410);
+    scores->BeatCourse = MilestoneRow("Beat the course", course, -530);
+    scores->BeatUnderPar = MilestoneRow("Every hole under par", course, -650);
     GameObject* hc = Panel("Hardcore", course, {1.0f, 1.0f}, {-GAP, -GAP}, {60, 60});
     Fill(hc, GameColors::HARDCORE, false);
     scores->hcIcon = hc;

@@ -60,11 +60,25 @@ std::vector<engine::Ref<engine::Text>> HoleRow(const std::string& name, GameObje
     return labels;
 }
 
+
+std::vector<Courses*> ShippedCourses() {
+    std::vector<Courses*> list;
+    CourseModelBuilder::LoadCourseContent();
+    for (int loc = FIRST_COURSE_DROP_LOCATION; loc < FIRST_COURSE_DROP_LOCATION + COURSE_COUNT; ++loc) {
+        const CourseModelData* model = CourseModelBuilder::FindModel(loc);
+        list.push_back(model ? model->course.get() : nullptr);
+    }
+    return list;
+}
+
+}  // namespace
+
+/// A milestone row of the map and of the after-action report: title, prizes, grey-out and check.
 AfterActionGolfMilestones* MilestoneRow(const std::string& title, GameObject* parent, float y) {
     GameObject* row = Panel(title, parent, {0.5f, 1.0f}, {0, y}, {820, 110});
     auto* milestone = row->AddComponent<AfterActionGolfMilestones>();
     milestone->backgroundColor = Fill(row, GameColors::UNSELECTED_TAB_GRAY, false);
-    TextAt("Title", row, {0.0f, 1.0f}, {GAP, -4}, {400, 40}, title, FONT * 0.7f);
+    TextAt("Title", row, {0.0f, 1.0f}, {GAP, -4}, {500, 40}, title, FONT * 0.7f);
     GameObject* anchor = Panel("Prizes", row, {0.0f, 0.0f}, {GAP, 6}, {700, 56});
     milestone->RewardAnchor = RectOf(anchor);
     milestone->rewardTemplate = [](GameObject* at) {
@@ -86,18 +100,6 @@ AfterActionGolfMilestones* MilestoneRow(const std::string& title, GameObject* pa
     milestone->checkMark = check;
     return milestone;
 }
-
-std::vector<Courses*> ShippedCourses() {
-    std::vector<Courses*> list;
-    CourseModelBuilder::LoadCourseContent();
-    for (int loc = FIRST_COURSE_DROP_LOCATION; loc < FIRST_COURSE_DROP_LOCATION + COURSE_COUNT; ++loc) {
-        const CourseModelData* model = CourseModelBuilder::FindModel(loc);
-        list.push_back(model ? model->course.get() : nullptr);
-    }
-    return list;
-}
-
-}  // namespace
 
 CourseSelectionScript* BuildCourseSelection(GameObject* panel, std::function<void()> play) {
     GameObject* root = FullPanel("Course Map", panel);
