@@ -37,6 +37,18 @@ LoadResult ListDataFiles(const std::filesystem::path& fileOrFolder, std::vector<
 /// Logs the failure of a load (once, as an error) and hands it back.
 LoadResult ReportLoadFailure(LoadResult failure);
 
+/// A content set loaded on first use into `slot`: `load(result)` makes it or fills `result`
+/// with the failure. Only a good load is kept; a failed one is reported and tried again at the
+/// next use.
+template <class T, class Load> T* KeepGoodLoad(std::unique_ptr<T>& slot, Load&& load) {
+    if (!slot) {
+        LoadResult result;
+        slot = load(result);
+        if (!slot) ReportLoadFailure(result);
+    }
+    return slot.get();
+}
+
 /// Reads member `key` into `field` when present and not null; a missing member keeps the
 /// field's default. A member of the wrong type, or a number that does not fit the field, throws,
 /// and the loader turns that into a failure naming the file and the record.

@@ -106,15 +106,8 @@ PassiveContent* PassiveContent::Beside(const std::filesystem::path& dataFileOrFo
     std::filesystem::path folder = dataFileOrFolder.lexically_normal();
     if (!std::filesystem::is_directory(folder, ec)) folder = folder.parent_path();
     const std::filesystem::path passives = (folder.parent_path() / "passives").lexically_normal();
-    // Only a good load is kept: a failed one is reported and tried again at the next use.
     static std::map<std::string, std::unique_ptr<PassiveContent>> shared;
-    std::unique_ptr<PassiveContent>& slot = shared[passives.string()];
-    if (!slot) {
-        engine::LoadResult result;
-        slot = LoadFrom(passives, result);
-        if (!slot) engine::ReportLoadFailure(result);
-    }
-    return slot.get();
+    return engine::KeepGoodLoad(shared[passives.string()], [&passives](engine::LoadResult& result) { return LoadFrom(passives, result); });
 }
 
 Passives* PassiveContent::Find(const std::string& id) const {

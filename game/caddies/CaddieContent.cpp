@@ -70,16 +70,13 @@ CaddieContent::CaddieContent() = default;
 CaddieContent::~CaddieContent() = default;
 
 const CaddieContent* CaddieContent::Shared() {
-    // Only a good load is kept: a failed one is reported and tried again at the next use.
     static std::unique_ptr<CaddieContent> shared;
-    if (!shared) {
-        const ItemCatalogueContent* items = ItemCatalogueContent::Shared();
-        if (!items) return nullptr;
-        engine::LoadResult result;
-        shared = LoadFrom(std::filesystem::path(engine::Application::contentPath()) / "caddies", *items, result);
-        if (!shared) engine::ReportLoadFailure(result);
-    }
-    return shared.get();
+    if (shared) return shared.get();
+    const ItemCatalogueContent* items = ItemCatalogueContent::Shared();
+    if (!items) return nullptr;
+    return engine::KeepGoodLoad(shared, [items](engine::LoadResult& result) {
+        return LoadFrom(std::filesystem::path(engine::Application::contentPath()) / "caddies", *items, result);
+    });
 }
 
 std::unique_ptr<CaddieContent> CaddieContent::LoadFrom(const std::filesystem::path& fileOrFolder, const ItemCatalogueContent& items,

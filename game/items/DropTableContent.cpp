@@ -37,16 +37,13 @@ void ReadDifficulties(const json& j, std::string_view key, std::array<ItemWeight
 }  // namespace
 
 const DropTableContent* DropTableContent::Shared() {
-    // Only a good load is kept: a failed one is reported and tried again at the next use.
     static std::unique_ptr<DropTableContent> shared;
-    if (!shared) {
-        const ItemCatalogueContent* items = ItemCatalogueContent::Shared();
-        if (!items) return nullptr;
-        engine::LoadResult result;
-        shared = LoadFrom(std::filesystem::path(engine::Application::contentPath()) / "droptables", *items, result);
-        if (!shared) engine::ReportLoadFailure(result);
-    }
-    return shared.get();
+    if (shared) return shared.get();
+    const ItemCatalogueContent* items = ItemCatalogueContent::Shared();
+    if (!items) return nullptr;
+    return engine::KeepGoodLoad(shared, [items](engine::LoadResult& result) {
+        return LoadFrom(std::filesystem::path(engine::Application::contentPath()) / "droptables", *items, result);
+    });
 }
 
 DropTableSO* DropTableContent::Find(const std::string& id) const {

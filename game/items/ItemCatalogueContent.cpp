@@ -143,14 +143,10 @@ Item* ItemCatalogueContent::Find(const std::string& id) const {
 }
 
 const ItemCatalogueContent* ItemCatalogueContent::Shared() {
-    // Only a good load is kept: a failed one is reported and tried again at the next use.
     static std::unique_ptr<ItemCatalogueContent> shared;
-    if (!shared) {
-        engine::LoadResult result;
-        shared = LoadFrom(std::filesystem::path(engine::Application::contentPath()) / "items", result);
-        if (!shared) engine::ReportLoadFailure(result);
-    }
-    return shared.get();
+    return engine::KeepGoodLoad(shared, [](engine::LoadResult& result) {
+        return LoadFrom(std::filesystem::path(engine::Application::contentPath()) / "items", result);
+    });
 }
 
 std::unique_ptr<ItemCatalogueContent> ItemCatalogueContent::LoadFrom(const std::filesystem::path& fileOrFolder,
