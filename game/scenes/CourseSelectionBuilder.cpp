@@ -41,7 +41,8 @@ struct Toggle {
 Toggle MakeToggle(const std::string& label, GameObject* parent, Vector2 at, float width, std::function<void()> action, bool lockable) {
     Toggle t;
     t.button = ButtonAt(label, parent, {0.5f, 1.0f}, at, std::move(action), {width, BUTTON_H * 0.8f});
-    t.text = t.button->gameObject()->transform()->Find("Label")->gameObject()->GetComponent<engine::Text>();
+    // Outlined: a chosen toggle turns light grey, where plain white text does not read.
+    t.text = Readable(t.button->gameObject()->transform()->Find("Label")->gameObject()->GetComponent<engine::Text>());
     if (lockable) {
         t.lock = Panel("Lock", t.button->gameObject(), {1.0f, 1.0f}, {-4, -4}, {36, 36});
         Fill(t.lock, Color{0.2f, 0.2f, 0.2f, 1}, false);
