@@ -61,7 +61,7 @@ engine::Routine XPGoldManager::EarningsAnimation() {
         } else {
             if (bar) bar->SetFillAmount(0.0f);
             // XP earned before the first level is not carried into it.
-            if (XP > 0) {
+            if (static_cast<int64_t>(XP) > 0) {
                 XP = 0;
                 currentXP = 0;
                 currentLevel = 1;
