@@ -9,7 +9,7 @@
 #include "game/items/ui/ItemSlotBuilder.h"
 #include "game/progression/PlayerLevelUpPanelScript.h"
 #include "game/progression/XPGoldManager.h"
-#include "game/scenes/SceneWidgets.h"
+#include "game/ui/SceneWidgets.h"
 
 namespace game::earnings_screen {
 

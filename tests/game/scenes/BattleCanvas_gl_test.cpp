@@ -11,7 +11,7 @@
 #include "game/battle/ui/ProjectileManager.h"
 #include "game/progression/XPGoldDropBoostManager.h"
 #include "game/scenes/BattleEffectsBuilder.h"
-#include "game/scenes/SceneWidgets.h"
+#include "game/ui/SceneWidgets.h"
 #include "tests/support/gl/GlTest.h"
 
 using namespace game;
@@ -54,7 +54,8 @@ TEST_F(BattleCanvasGl, AHitNumberFloatsOverTheEnemyAndAProjectileIsInFlight) {
     party.projectiles->InitNewProjectile(nullptr, kProjectile, enemy->transform()->position(), {}, 0.4f, true,
                                          ElementalTypes::PHYSICAL, ProjectileElementalAnimationOffset::MIDDLE_MIDDLE,
                                          engine::Ease::InOutCubic, false);
-    world().StepSeconds(0.2f);
+    // An arc closes on its goal faster each frame: a quarter of a 0.4 s flight is about halfway.
+    world().StepSeconds(0.1f);
     engine::Texture2D px(1, 1);
     ASSERT_TRUE(engine::Renderer::Instance().ReadScreen(px));
     EXPECT_TRUE(engine::Renderer::Instance().CaptureScreenshot("battle_canvas.png"));

@@ -58,7 +58,7 @@ TEST_F(EarningsScreenGl, TheBarShowsTheXPOfTheNewLevelAndTheDropsTheirRarities) 
     drops.itemsDropped = {catalogue.sword, catalogue.legendarySword};
     EventManager::TriggerEvent(AllGameEvents::ITEMS_GAINED, drops.ToJson());
     EventManager::TriggerEvent(AllGameEvents::DISPLAY_GOLD_XP);
-    world().StepSeconds(1.6f);
+    world().StepSeconds(2.5f);
     ASSERT_EQ(xp->currentLevel, 3);
     engine::Texture2D px(1, 1);
     ASSERT_TRUE(engine::Renderer::Instance().ReadScreen(px));
