@@ -16,6 +16,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "game/scenes/BattleScreenBuilder.h"
 #include "game/scenes/CannonBarBuilder.h"
 #include "game/scenes/HealthCanvasBuilder.h"
 #include "engine/ui/Graphic.h"
@@ -24,8 +25,6 @@
 #include "game/audio/SoundManager.h"
 #include "game/battle/AIManager.h"
 #include "game/battle/BattleManager.h"
-#include "game/battle/Enemy.h"
-#include "game/battle/Friendly.h"
 #include "game/battle/ui/PotionBattleManager.h"
 #include "game/caddies/CaddieManager.h"
 #include "game/caddies/CourseCompletionManager.h"
@@ -461,19 +460,10 @@ GolfHalf BuildGolfHalf(GameObject* root) {
     return h;
 }
 
-// The slot entities of both sides and the AI that plays the enemies (and, until the player's
-// screen takes the party's commands, the party too).
+// The battle screen with both sides' slots, which the player commands, and the AI that plays
+// the enemies (and the party in automatic mode).
 void BuildBattleSides(GameObject* battleRoot, BattleManager* bm) {
-    GameObject* sides = GameObject::Create("Battle Sides", battleRoot);
-    std::vector<Friendly*> party;
-    std::vector<Enemy*> enemies;
-    for (int i = 0; i < BattleManager::PARTY_SLOTS; ++i) {
-        GameObject* slot = GameObject::Create("Party Slot " + std::to_string(i), sides);
-        party.push_back(i == 0 ? static_cast<Friendly*>(slot->AddComponent<Player>()) : slot->AddComponent<Caddie>());
-    }
-    for (int i = 0; i < BattleManager::ENEMY_SLOTS; ++i)
-        enemies.push_back(GameObject::Create("Enemy Slot " + std::to_string(i), sides)->AddComponent<Enemy>());
-    bm->SetSides(party, enemies);
+    battle_screen::Build(battleRoot, bm);
     auto* ai = GameObject::Create("AI Manager", battleRoot)->AddComponent<AIManager>();
     ai->bm = bm;
     bm->aiManager = ai;

@@ -21,6 +21,7 @@
 #include "game/live/TimeManager.h"
 #include "game/live/TownOverlayManager.h"
 #include "game/persistence/AESEncryption.h"
+#include "game/battle/BattleManager.h"
 #include "game/persistence/SaveLoad.h"
 #include "game/scenes/GolfScene.h"
 #include "game/scenes/HomeTownScene.h"
@@ -103,6 +104,8 @@ TEST_F(CourseRunFlow, TownMapFirstHoleHomeAndTheReportAppliesTheRun) {
     ASSERT_TRUE(RunUntil([&] { return InScene(game::GOLF_SCENE) && engine::Object::FindObjectOfType<game::CourseScript>(); }, 20.0));
     auto* cs = engine::Object::FindObjectOfType<game::CourseScript>();
     EXPECT_TRUE(cs->isHardcore);
+    // The fights are not this test's concern: the AI plays the party's side too.
+    engine::Object::FindObjectOfType<game::BattleManager>(true)->playerControlsParty = false;
     UiDriver golf(world());
     if (engine::GameObject* yes = golf.FindButtonWithText("Yes"); yes && golf.FindByText("Are you 18 years of age or older?")) {
         ASSERT_TRUE(golf.Click(yes));

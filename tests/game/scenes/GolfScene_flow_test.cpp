@@ -215,6 +215,7 @@ INSTANTIATE_TEST_SUITE_P(Courses, GolfSceneEachCourse, testing::Values(0, 1, 2))
 
 TEST_F(GolfSceneFlow, ARestSwapsToTheBattleHalfBehindThePixelFadeAndBack) {
     StartRun(TypeOfPlay::GOLF_AND_BATTLE);
+    gm->BattleManagerRef->playerControlsParty = false;
     UiDriver ui(world());
     SkipPreview(ui);
     Heard* stops = Listen(E::GOLF_BALL_STOP);
@@ -240,6 +241,7 @@ TEST_F(GolfSceneFlow, ARestSwapsToTheBattleHalfBehindThePixelFadeAndBack) {
 
 TEST_F(GolfSceneFlow, ABattlesOnlyRunFightsParMinusOneBattlesThenTheHoleBattle) {
     StartRun(TypeOfPlay::JUST_BATTLE);
+    gm->BattleManagerRef->playerControlsParty = false;
     Heard* swaps = Listen(E::GAME_TRANSITION);
     const int par = cs->CurrentHolePar();
     ASSERT_TRUE(RunUntil([&] { return cs->holes[0]->completed; }, 600.0f)) << "swaps so far: " << swaps->count;
