@@ -127,6 +127,8 @@ public:
     bool isUsingAutoMode = false;
     bool isGoingBackToGolfing = false;
     bool fightAfterSaveLoad = false;
+    /// The run's one revive was used; kept in the run's battle record, so a resumed run offers none.
+    bool hasUsedRevive = false;
     /// Set by the player's battle screen when it takes the party's commands; while false the AI
     /// plays the party's turns as in automatic mode, so a scene without the screen keeps going.
     bool playerControlsParty = false;

@@ -18,6 +18,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/scenes/BattleScreenBuilder.h"
 #include "game/scenes/CannonBarBuilder.h"
+#include "game/scenes/FoundItemsBuilder.h"
 #include "game/scenes/HealthCanvasBuilder.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Slider.h"
@@ -521,6 +522,7 @@ void BuildGolfScene(bool tutorial) {
     battlePass->pixelDensity = GameManager::FULL_PICTURE_DENSITY;
     auto* bm = GameObject::Create("Battle Manager", battleRoot)->AddComponent<BattleManager>();
     BuildBattleSides(battleRoot, bm);
+    found_items::Build(battleRoot, golfRoot, bm);
     bm->cs = golf.course;
     golf.course->bm = bm;
     settings->mainCam = golf.camera;
