@@ -29,7 +29,8 @@ void AdManager::InitializeAds() {
     gameId = services::Services::Settings().advertGameIdA;
     _adUnitId = PLACEMENT;
     ads.SetMetaData("privacy", "mode", "mixed");
-    USER_AGE age = SettingsManager::Instance()->userAge;
+    // Through the property: a tutorial scene answers for the player and asks nothing.
+    USER_AGE age = SettingsManager::Instance()->UserAge();
     if (age == USER_AGE::UNSET && ageComplianceCanvas) ageComplianceCanvas->SetActive(true);
     ads.SetMetaData("user", "nonbehavioral", age == USER_AGE::UNDER_18 ? "true" : "false");
 

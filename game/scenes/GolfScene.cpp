@@ -59,6 +59,7 @@
 #include "game/scenes/EquippedBallLook.h"
 #include "game/ui/SceneWidgets.h"
 #include "game/core/IsTutorial.h"
+#include "game/scenes/TutorialLayerBuilder.h"
 #include "game/settings/SettingsManager.h"
 #include "game/settings/SettingsManagerSaveLoad.h"
 #include "game/settings/SettingsPanelBuilder.h"
@@ -583,6 +584,7 @@ void BuildGolfScene(bool tutorial) {
         row(courseRows, Folder::TEMP_DATA_FOLDER, File::COURSE_SAVE_TEMP, true, true, false),
         row(golfRows, Folder::TEMP_DATA_FOLDER, File::GOLF_SAVE_DATA, true, true, false),
     };
+    if (tutorial) manager->AllSceneSaveLoadData.push_back(tutorial_layer::BuildGolf(manager, golf.putt));
     saves->SetActive(true);
     // The mulligan is paid for with a rewarded advert.
     AdManagerBuilder::Build();

@@ -34,6 +34,7 @@
 #include "game/scenes/SceneSound.h"
 #include "game/ui/SceneWidgets.h"
 #include "game/scenes/TownPlayerData.h"
+#include "game/scenes/TutorialLayerBuilder.h"
 #include "game/core/IsTutorial.h"
 #include "game/settings/SettingsManager.h"
 #include "game/settings/SettingsManagerSaveLoad.h"
@@ -515,6 +516,7 @@ void BuildTown(bool tutorial) {
         Row(report, Folder::TEMP_DATA_FOLDER, File::BATTLE_SAVE_DATA, false, true, false),
     };
     report->saveManager = manager;
+    if (tutorial) manager->AllSceneSaveLoadData.push_back(tutorial_layer::BuildTown(manager));
     saves->SetActive(true);
     hubObj->SetActive(true);
     // Woken after the load step: it saves the run's results and then clears the run's files.

@@ -10,10 +10,9 @@ namespace game {
 
 class TitleManager : public RequiresSaveLoad {
 public:
-    /// Whether the tutorial scenes run their sections. Until they do, an unfinished tutorial that
-    /// has reached them stays pending in its record and the player starts in the town instead of
-    /// a tutorial town with nothing to finish.
-    static constexpr bool TUTORIAL_PLAYABLE = false;
+    /// Whether the tutorial scenes run their sections. When off, an unfinished tutorial that has
+    /// reached them stays pending in its record and the player starts in the town instead.
+    static constexpr bool TUTORIAL_PLAYABLE = true;
 
     std::string sceneToLoad;
     bool isTutorialCompleted = false;

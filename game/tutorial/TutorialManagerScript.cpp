@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "game/audio/SoundManager.h"
 #include "game/core/AllGameConstants.h"
 #include "game/core/AllGameEvents.h"
@@ -97,6 +98,11 @@ void TutorialManagerScript::SetNewTutorialData() {
     if (step.TargetObject) currentObjetCanvas = RaycasterAbove(step.TargetObject.get());
     else if (step.alternateClick) currentObjetCanvas = RaycasterAbove(step.alternateClick.get());
     expectedTutorialEvent = static_cast<int>(step.tutorialEvent);
+    // A step waiting for a signal lets touches through, or the player could never drag the
+    // camera, putt or open the screen whose signal it waits for.
+    if (CatchAllClicks)
+        if (auto* catcher = CatchAllClicks->GetComponent<engine::Graphic>())
+            catcher->raycastTarget = step.tutorialEvent == TutorialEventParamaters::NONE;
 
     if (step.childIndx != 0 && step.TargetObject) {
         const int child = step.childIndx - 1;

@@ -1,6 +1,6 @@
 // A first launch from an empty data folder as a player meets it: the splash, the title, the
-// character creator and its continue, the town; then a second start going from the title straight
-// to the town with the new character's record.
+// character creator and its continue, the town tutorial; then a second start, with the tutorial
+// unfinished, going from the title back to the town tutorial with the new character's record.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -55,7 +55,7 @@ protected:
     std::string oldContent_;
 };
 
-TEST_F(FirstLaunchFlow, ANewPlayerMakesACharacterAndReachesTheTownAndTheNextStartGoesStraightThere) {
+TEST_F(FirstLaunchFlow, ANewPlayerMakesACharacterAndReachesTheTutorialAndTheNextStartGoesBackThere) {
     std::vector<std::string> seen;
     engine().scenes().LoadSceneNow("SplashScreen");
     ASSERT_TRUE(ReachScene("CharacterCreatorScene", seen)) << Scene();
@@ -69,22 +69,23 @@ TEST_F(FirstLaunchFlow, ANewPlayerMakesACharacterAndReachesTheTownAndTheNextStar
     ASSERT_TRUE(next);
     ASSERT_TRUE(ui.Click(next));
     seen.clear();
-    ASSERT_TRUE(ReachScene("HomeTownScene", seen)) << Scene();
-    EXPECT_EQ(seen, (std::vector<std::string>{"CharacterCreatorScene", "TitleScene", "HomeTownScene"}));
+    ASSERT_TRUE(ReachScene("HomeTownTutorial", seen)) << Scene();
+    EXPECT_EQ(seen, (std::vector<std::string>{"CharacterCreatorScene", "TitleScene", "HomeTownTutorial"}));
     auto player = SaveLoad<PlayerSaveLoad>::Load(P, F::PLAYER_SAVE_DATA);
     ASSERT_TRUE(player);
     EXPECT_EQ(player->playerGold, 900);
     auto tutorial = SaveLoad<TutorialSaveData>::Load(P, F::TUTORIAL_PROGRESS_DATA);
     ASSERT_TRUE(tutorial);
-    EXPECT_FALSE(tutorial->tutorialIsCompleted) << "the tutorial waits, pending, in its record";
+    EXPECT_FALSE(tutorial->tutorialIsCompleted);
+    EXPECT_EQ(tutorial->tutorialSceneName, "HomeTownTutorial");
     const std::string guid = player->saveGUID;
 
     // Quit and start again: the files alone carry the character.
     StepFrames(30);
     seen.clear();
     engine().scenes().LoadSceneNow("SplashScreen");
-    ASSERT_TRUE(ReachScene("HomeTownScene", seen)) << Scene();
-    EXPECT_EQ(seen, (std::vector<std::string>{"SplashScreen", "TitleScene", "HomeTownScene"}));
+    ASSERT_TRUE(ReachScene("HomeTownTutorial", seen)) << Scene();
+    EXPECT_EQ(seen, (std::vector<std::string>{"SplashScreen", "TitleScene", "HomeTownTutorial"}));
     EXPECT_TRUE(engine::Object::FindObjectOfType<TownManagerScript>());
     auto again = SaveLoad<PlayerSaveLoad>::Load(P, F::PLAYER_SAVE_DATA);
     ASSERT_TRUE(again);

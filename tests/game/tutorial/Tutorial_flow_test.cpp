@@ -1,0 +1,169 @@
+// A first launch plays the tutorial as a player would, every tap through the event system: the
+// creator, the town tutorial's first section, the golf tutorial's camera drag, putt and fight,
+// back to the town tutorial and on into the town. A quit part-way resumes at the saved section.
+#include <gtest/gtest.h>
+
+#include "engine/core/Application.h"
+#include "game/battle/BattleManager.h"
+#include "game/persistence/CloudSaveAdapter.h"
+#include "game/persistence/SaveLoad.h"
+#include "game/scenes/SceneList.h"
+#include "game/tutorial/TutorialManagerScript.h"
+#include "game/tutorial/TutorialSaveData.h"
+#include "tests/game/town/TownContent.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/LocalServicesScope.h"
+#include "tests/support/UiDriver.h"
+
+using namespace game;
+
+namespace {
+
+constexpr auto P = SaveLoadFolderNames::PERSISTENT_DATA_FOLDER;
+constexpr auto RECORD = SaveLoadFileNames::TUTORIAL_PROGRESS_DATA;
+
+class TutorialFlow : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        oldContent_ = engine::Application::contentPath();
+        engine::Application::SetContentPath(town_test::ContentDir().string());
+        engine::Application::SetScreen(1080, 1920, 60);
+        CloudSaveAdapter::Reset();
+        services_ = std::make_unique<testing_support::LocalServicesScope>(engine::Application::persistentDataPath());
+        RegisterScenes(engine().scenes());
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        services_.reset();
+        CloudSaveAdapter::Reset();
+        engine::Application::SetContentPath(oldContent_);
+    }
+    std::string Scene() { return engine().scenes().activeSceneName(); }
+    template <class F> bool RunUntil(F done, double realSeconds = 20.0) { return testing_support::StepUntil(world(), done, realSeconds); }
+    /// Waits for `name` and its tutorial manager's first step.
+    TutorialManagerScript* ReachTutorialScene(const std::string& name) {
+        TutorialManagerScript* manager = nullptr;
+        const bool reached = RunUntil([&] {
+            manager = Scene() == name ? engine::Object::FindObjectOfType<TutorialManagerScript>() : nullptr;
+            return manager != nullptr;
+        });
+        if (reached) StepFrames(3);
+        return reached ? manager : nullptr;
+    }
+    /// Makes a character from an empty folder; the title then opens the town tutorial.
+    void NewGame() {
+        engine().scenes().LoadSceneNow("SplashScreen");
+        ASSERT_TRUE(RunUntil([&] { return Scene() == "CharacterCreatorScene"; })) << Scene();
+        StepFrames(5);
+        testing_support::UiDriver ui(world());
+        ASSERT_TRUE(ui.Click(ui.FindButtonWithText("Continue")));
+    }
+    /// The text box's text, or "" while it is hidden.
+    std::string StepText(testing_support::UiDriver& ui) {
+        engine::GameObject* box = ui.Find("Tutorial Canvas/Tutorial Text");
+        return box && box->activeInHierarchy() ? ui.TextOf(box) : "";
+    }
+    static std::pair<int, int> Where(const TutorialManagerScript* m) { return {m->currentTutorialSection, m->currenTutorialSectionIndex}; }
+
+    /// From an empty folder into the golf tutorial: the creator, then the town tutorial's first
+    /// section tapped through.
+    void PlayToTheGolfTutorial(TutorialManagerScript*& golf) {
+        NewGame();
+        TutorialManagerScript* town = ReachTutorialScene("HomeTownTutorial");
+        ASSERT_TRUE(town) << Scene();
+        testing_support::UiDriver ui(world());
+        EXPECT_EQ(Where(town), std::make_pair(0, 0));
+        EXPECT_NE(StepText(ui).find("Welcome to Fairlune"), std::string::npos) << StepText(ui);
+
+        // Any tap moves past the greeting; then only the golf cart counts.
+        ui.Tap({540.0f, 960.0f});
+        ASSERT_EQ(Where(town), std::make_pair(0, 1));
+        engine::GameObject* arrow = ui.Find("Tutorial Canvas/Tutorial Arrow");
+        ASSERT_TRUE(arrow && arrow->activeInHierarchy()) << "the arrow points at the cart";
+        engine::GameObject* cart = ui.Find("Town Canvas/Town View/Town Content/Golf Cart");
+        ASSERT_TRUE(cart);
+        EXPECT_EQ(ui.HitAt(testing_support::UiDriver::ScreenCentre(cart))->name(), "Catch All Clicks") << "the catcher takes every tap";
+        ui.Tap({1000.0f, 1800.0f});
+        EXPECT_EQ(Where(town), std::make_pair(0, 1)) << "a tap beside the cart does nothing";
+        ui.Tap(testing_support::UiDriver::ScreenCentre(cart));
+        ASSERT_TRUE(RunUntil([&] { return Where(town) == std::make_pair(0, 3); })) << "the map opens: " << town->currenTutorialSectionIndex;
+        engine::GameObject* play = ui.Find("Town Canvas/Course Selection/Panel/Course Map/Course Select/Play");
+        ASSERT_TRUE(play && play->activeInHierarchy());
+        StepFrames(10);
+        ui.Tap(testing_support::UiDriver::ScreenCentre(play));
+
+        golf = ReachTutorialScene("GolfTutorialScene");
+        ASSERT_TRUE(golf) << Scene();
+    }
+
+    std::unique_ptr<testing_support::LocalServicesScope> services_;
+    std::string oldContent_;
+};
+
+TEST_F(TutorialFlow, AFirstLaunchPlaysTheTutorialThroughToTheTown) {
+    TutorialManagerScript* golf = nullptr;
+    ASSERT_NO_FATAL_FAILURE(PlayToTheGolfTutorial(golf));
+    auto handedOver = SaveLoad<TutorialSaveData>::Load(P, RECORD);
+    ASSERT_TRUE(handedOver);
+    EXPECT_EQ(handedOver->lastSection, 1);
+    EXPECT_EQ(handedOver->tutorialSceneName, "GolfTutorialScene");
+    EXPECT_EQ(Where(golf), std::make_pair(1, 0));
+    engine::Object::FindObjectOfType<BattleManager>(true)->playerControlsParty = false;
+
+    testing_support::UiDriver putt(world());
+    putt.Tap({540.0f, 960.0f});
+    ASSERT_EQ(Where(golf), std::make_pair(1, 1));
+    putt.Drag({300.0f, 900.0f}, {700.0f, 900.0f});
+    ASSERT_EQ(Where(golf), std::make_pair(1, 2)) << "the camera drag is let through";
+    engine::GameObject* knob = putt.Find("Golf/Golf Canvas/Golf UI/Shot Controls/Power/Power Slider/Handle Area/Handle");
+    ASSERT_TRUE(knob);
+    const engine::Vector2 from = testing_support::UiDriver::ScreenCentre(knob);
+    // In small moves, as a finger drags the knob along; one that outruns the knob reaches the camera.
+    putt.Drag(from, {from.x + 250.0f, from.y}, 25);
+    ASSERT_TRUE(RunUntil([&] { return Where(golf) == std::make_pair(1, 3); }, 5.0)) << "the putt is let through";
+    ASSERT_TRUE(RunUntil([&] { return Where(golf) == std::make_pair(1, 4); }, 120.0)) << "a fight opens where the ball stops";
+    putt.Tap({540.0f, 960.0f});
+    ASSERT_TRUE(RunUntil([&] { return Where(golf) == std::make_pair(1, 6); }, 240.0)) << "the fight ends";
+    engine::GameObject* home = putt.Find("Golf/Golf Canvas/Golf UI/Home");
+    ASSERT_TRUE(home && home->activeInHierarchy());
+    putt.Tap(testing_support::UiDriver::ScreenCentre(home));
+    StepFrames(2);
+    ASSERT_TRUE(putt.Click(putt.FindButtonWithText("Yes")));
+
+    TutorialManagerScript* back = ReachTutorialScene("HomeTownTutorial");
+    ASSERT_TRUE(back) << Scene();
+    EXPECT_EQ(Where(back), std::make_pair(2, 0));
+    testing_support::UiDriver tour(world());
+    tour.Tap({540.0f, 960.0f});
+    engine::GameObject* clubhouse = tour.Find("Town Canvas/Town View/Town Content/Clubhouse");
+    tour.Tap(testing_support::UiDriver::ScreenCentre(clubhouse));
+    ASSERT_TRUE(RunUntil([&] { return Where(back) == std::make_pair(2, 3); }));
+    StepFrames(10);
+    tour.Tap(testing_support::UiDriver::ScreenCentre(tour.Find("Town Canvas/Clubhouse/Panel/Close")));
+    ASSERT_EQ(Where(back), std::make_pair(2, 4));
+    tour.Tap({540.0f, 960.0f});
+    ASSERT_TRUE(RunUntil([&] { return Scene() == "HomeTownScene"; })) << Scene();
+    auto done = SaveLoad<TutorialSaveData>::Load(P, RECORD);
+    ASSERT_TRUE(done);
+    EXPECT_EQ(done->lastSection, 0);
+    EXPECT_TRUE(done->tutorialIsCompleted);
+}
+
+}  // namespace
+
+TEST_F(TutorialFlow, AQuitAfterTheHandOverResumesInTheGolfTutorialAtItsSection) {
+    TutorialManagerScript* golf = nullptr;
+    ASSERT_NO_FATAL_FAILURE(PlayToTheGolfTutorial(golf));
+    testing_support::UiDriver ui(world());
+    ui.Tap({540.0f, 960.0f});
+    ASSERT_EQ(Where(golf), std::make_pair(1, 1));
+
+    // The golf tutorial does not save on pause; the next start reads the record the hand-over wrote.
+    engine().scenes().LoadSceneNow("SplashScreen");
+    ASSERT_TRUE(RunUntil([&] { return Scene() == "TitleScene"; })) << Scene();
+    TutorialManagerScript* resumed = ReachTutorialScene("GolfTutorialScene");
+    ASSERT_TRUE(resumed) << Scene();
+    EXPECT_EQ(Where(resumed), std::make_pair(1, 0)) << "the section starts again from its first step";
+    EXPECT_FALSE(resumed->tutorialIsCompleted);
+}
