@@ -11,6 +11,7 @@
 #include "game/core/ListExtensions.h"
 #include "game/core/RandomNumber.h"
 #include "game/courses/CourseScript.h"
+#include "game/progression/XPGoldManager.h"
 
 namespace game {
 
@@ -30,7 +31,10 @@ const std::vector<EnemyObject*>* EnemiesOf(const Courses* course, EnemyTypes typ
 
 void BattleManager::SetCourse(const Courses* course) { currentCourse = course; }
 
-void BattleManager::SetCurrentHole(int holeIndex) { currentInGameCourse = holeIndex; }
+void BattleManager::SetCurrentHole(int holeIndex) {
+    currentInGameCourse = holeIndex;
+    if (auto* earnings = goldXpManager.get()) earnings->SetCurrentHoleText(holeIndex + 1);
+}
 
 void BattleManager::SetBattleLoreCourseData(std::array<LoreSpeechBubbleCompletion, 2>& lore) { loreCompletion = &lore; }
 

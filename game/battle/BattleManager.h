@@ -35,6 +35,7 @@ class Friendly;
 class FriendlyObject;
 class NormalAbility;
 class SetAlphaHit;
+class XPGoldManager;
 
 /// Whatever plays a side's turn for it: the enemies always, the party in automatic mode.
 class BattleAI {
@@ -77,6 +78,8 @@ public:
     std::array<LoreSpeechBubbleCompletion, 2>* loreCompletion = nullptr;
     /// The course-run runner, for scoring the hole battle.
     engine::Ref<CourseScript> cs;
+    /// The victory's earnings screen and the run's XP, gold and level; none shows no earnings.
+    engine::Ref<XPGoldManager> goldXpManager;
 
     // Effects gathered from golf for the next battle.
     std::vector<BuffDebuffInfo> GlobalFriendlyBuff;

@@ -9,6 +9,7 @@
 #include "game/core/RandomNumber.h"
 #include "game/courses/CourseScript.h"
 #include "game/progression/PlayerStatManager.h"
+#include "game/progression/XPGoldManager.h"
 #include "game/core/IsTutorial.h"
 
 namespace game {
@@ -282,7 +283,11 @@ void BattleManager::CheckIfGameEndedForEnemyTeam() {
 engine::Routine BattleManager::AutoContinue() {
     co_await engine::WaitForSeconds{AUTO_CONTINUE_DELAY};
     autoClickContinueButton = {};
-    if (!isGoingBackToGolfing && AIPlaysParty()) GoBackToGolfing();
+    // A level-up or a rare drop keeps the earnings up for the player; a scene without player
+    // controls has nobody to continue by hand, so it always goes on.
+    const XPGoldManager* earnings = goldXpManager.get();
+    const bool mayLeave = !playerControlsParty || !earnings || earnings->CanSkipVictoryScreen();
+    if (!isGoingBackToGolfing && AIPlaysParty() && mayLeave) GoBackToGolfing();
 }
 
 void BattleManager::GoBackToGolfing() {

@@ -15,7 +15,9 @@
 #include "game/golf/BallScript.h"
 #include "game/golf/PuttingScript.h"
 #include "game/persistence/SaveLoad.h"
+#include "game/items/PlayerInventoryManager.h"
 #include "game/progression/XPGoldDropBoostManager.h"
+#include "game/progression/XPGoldManager.h"
 #include "game/core/IsTutorial.h"
 #include "game/tutorial/LoreCompletionEvent.h"
 #include "game/ui/AsyncLoadingScript.h"
@@ -54,6 +56,7 @@ void GameManager::Load(SaveLoadFolderNames folder, SaveLoadFileNames file) {
                 LoadCourseTempData(run ? *run : CourseTEMPData{});
             }
             break;
+        case F::PLAYER_SAVE_DATA: LoadRunEarnings(); break;
         default: break;
     }
 }
@@ -80,6 +83,7 @@ void GameManager::LoadInTutorialData(SaveLoadFileNames file, const std::string& 
             if (coursePrefab)
                 if (auto run = SaveLoad<CourseTEMPData>::LoadTutorialData(data)) LoadCourseTempData(*run);
             break;
+        case F::PLAYER_SAVE_DATA: LoadRunEarnings(); break;
         default: break;
     }
 }
@@ -125,6 +129,15 @@ void GameManager::LoadCourseTempData(const CourseTEMPData& record) {
     BattleManagerRef->SetBattleLoreCourseData(currentLoreCompletion);
     if (record.activeCourse >= 0 && static_cast<size_t>(record.activeCourse) < courseInfo.size())
         BattleManagerRef->SetCourse(courseInfo[static_cast<size_t>(record.activeCourse)].scriptableCourse);
+}
+
+void GameManager::LoadRunEarnings() {
+    XPGoldManager* earnings = BattleManagerRef ? BattleManagerRef->goldXpManager.get() : nullptr;
+    if (!earnings) return;
+    const PlayerInventoryManager* player = PlayerInventoryManager::Instance();
+    earnings->SetTotalGold(player->GetGold());
+    earnings->SetTotalXP(player->GetPlayerXP());
+    earnings->SetPlayerLevel(player->GetPlayerLevel());
 }
 
 GameManagerSaveLoad GameManager::SaveGameManager() const {

@@ -67,6 +67,9 @@ public:
     void LoadTutorialData(const std::optional<GameManagerSaveLoad>& record);
     void LoadPlayerParty(const CaddiePartySaveLoad& record);
     void LoadCourseTempData(const CourseTEMPData& record);
+    /// The run's XP, gold and level start from the player's record (read into the inventory
+    /// manager just before); the earnings screen carries them from battle to battle.
+    void LoadRunEarnings();
     GameManagerSaveLoad SaveGameManager() const;
     void LoadPhysicalCourse(int courseIndex);
 

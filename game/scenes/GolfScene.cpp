@@ -19,6 +19,7 @@
 #include "game/scenes/BattleScreenBuilder.h"
 #include "game/scenes/CannonBarBuilder.h"
 #include "game/scenes/FoundItemsBuilder.h"
+#include "game/scenes/EarningsScreenBuilder.h"
 #include "game/scenes/HealthCanvasBuilder.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Slider.h"
@@ -55,6 +56,7 @@
 #include "game/scenes/SceneSound.h"
 #include "game/scenes/AdManagerBuilder.h"
 #include "game/progression/XPGoldDropBoostManager.h"
+#include "game/progression/XPGoldManager.h"
 #include "game/scenes/AbilityBarBuilder.h"
 #include "game/scenes/EquippedBallLook.h"
 #include "game/ui/SceneWidgets.h"
@@ -524,6 +526,8 @@ void BuildGolfScene(bool tutorial) {
     auto* bm = GameObject::Create("Battle Manager", battleRoot)->AddComponent<BattleManager>();
     BuildBattleSides(battleRoot, bm);
     found_items::Build(battleRoot, golfRoot, bm);
+    // A victory's earnings; their Continue is the way back to golf.
+    bm->goldXpManager = earnings_screen::Build(battleRoot, golf.course, [bm] { bm->GoBackToGolfing(); });
     bm->cs = golf.course;
     golf.course->bm = bm;
     settings->mainCam = golf.camera;
@@ -577,6 +581,7 @@ void BuildGolfScene(bool tutorial) {
         row(caddieRows, Folder::PERSISTENT_DATA_FOLDER, File::CADDIE_SAVE_DATA, false, true, false),
         row(gm, Folder::TEMP_DATA_FOLDER, File::PLAYER_PARTY, false, true, false),
         row(playerRows, Folder::PERSISTENT_DATA_FOLDER, File::PLAYER_SAVE_DATA, false, true, false),
+        row(gm, Folder::PERSISTENT_DATA_FOLDER, File::PLAYER_SAVE_DATA, false, true, false),
         // The town's potion bonuses become the run's boosts; the stock is the battle's to spend.
         row(potions, Folder::PERSISTENT_DATA_FOLDER, File::TIME_SAVE_DATA, false, true, false),
         row(potions, Folder::PERSISTENT_DATA_FOLDER, File::POTIONS_SAVE_DATA, true, true, false),

@@ -22,6 +22,9 @@
 #include "game/golf/BallScript.h"
 #include "game/golf/PuttingScript.h"
 #include "game/golf/ScorecardUIScript.h"
+#include "game/core/HelperFunctions.h"
+#include "game/items/PlayerSaveRecords.h"
+#include "game/progression/XPGoldManager.h"
 #include "game/persistence/SaveLoad.h"
 #include "game/scenes/GolfScene.h"
 #include "game/ui/AsyncLoadingScript.h"
@@ -237,6 +240,35 @@ TEST_F(GolfSceneFlow, ARestSwapsToTheBattleHalfBehindThePixelFadeAndBack) {
     EXPECT_EQ(engine::Camera::main()->GetComponent<game::PostProcess>()->pixelDensity, game::GameManager::FULL_PICTURE_DENSITY);
     ASSERT_TRUE(RunUntil([&] { return putt->canShoot; }, 3.0f)) << "the putt is armed again after the battle";
     EXPECT_EQ(ball->shotCount, 1);
+}
+
+TEST_F(GolfSceneFlow, AWonFightShowsItsEarningsOnThePlayersTotalsAndTheRunKeepsThem) {
+    game::PlayerSaveLoad player;
+    player.playerLevel = 4;
+    player.playerXP = 10;
+    player.playerGold = 500;
+    ASSERT_TRUE(SaveLoad<game::PlayerSaveLoad>::Save(player, Folder::PERSISTENT_DATA_FOLDER, File::PLAYER_SAVE_DATA));
+    StartRun(TypeOfPlay::JUST_BATTLE);
+    game::XPGoldManager* earnings = gm->BattleManagerRef->goldXpManager.get();
+    ASSERT_NE(earnings, nullptr);
+    EXPECT_EQ(earnings->GetTotalGold(), 500);
+    EXPECT_EQ(earnings->GetTotalXP(), 10);
+    EXPECT_EQ(earnings->GetPlayerLevel(), 4);
+
+    Heard* won = Listen(E::DISPLAY_GOLD_XP);
+    ASSERT_TRUE(RunUntil([&] { return won->count > 0; }, 120.0f));
+    ASSERT_TRUE(earnings->XPGoldHolder->activeInHierarchy());
+    const int64_t gold = earnings->GetTempGold();
+    EXPECT_GT(gold, 0);
+    EXPECT_GT(earnings->GetTempXP(), 0);
+    EXPECT_EQ(earnings->GetTotalGold(), 500 + gold);
+    EXPECT_EQ(earnings->XP_Gained_Text->text(), "+" + game::HelperFunctions::FormatNumber(earnings->GetTempXP()));
+    EXPECT_EQ(earnings->CurrentHoleText->text(), "Hole: 1");
+
+    // Back on the course the fight's earnings are cleared; the totals go on into the next fight.
+    ASSERT_TRUE(RunUntil([&] { return won->count > 1; }, 120.0f));
+    EXPECT_GT(earnings->GetTotalGold(), 500 + gold);
+    EXPECT_LT(earnings->GetTempGold(), earnings->GetTotalGold() - 500);
 }
 
 TEST_F(GolfSceneFlow, ABattlesOnlyRunFightsParMinusOneBattlesThenTheHoleBattle) {
