@@ -249,6 +249,7 @@ TEST_F(GolfSceneFlow, AWonFightShowsItsEarningsOnThePlayersTotalsAndTheRunKeepsT
     player.playerGold = 500;
     ASSERT_TRUE(SaveLoad<game::PlayerSaveLoad>::Save(player, Folder::PERSISTENT_DATA_FOLDER, File::PLAYER_SAVE_DATA));
     StartRun(TypeOfPlay::JUST_BATTLE);
+    gm->BattleManagerRef->playerControlsParty = false;
     game::XPGoldManager* earnings = gm->BattleManagerRef->goldXpManager.get();
     ASSERT_NE(earnings, nullptr);
     EXPECT_EQ(earnings->GetTotalGold(), 500);
