@@ -80,7 +80,7 @@ void EnemyWeapon::Init() {
     for (size_t i = 0; i < abilityRefs.size(); ++i)
         if (BattleAbilityAsset* a = abilityRefs[i].get()) Abilities.push_back({a, a->id, abilityWeights[i]});
     LeadingElement = FindLeadingElementalType();
-    strikesFromRange = itemType == STAFF || itemType == BOW;
+    SetWeaponType(itemType);
 }
 
 bool BattleContent::Load() {

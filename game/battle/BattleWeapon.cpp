@@ -16,6 +16,12 @@ void UnknownElement() { engine::Debug::LogError("Error: Unknown weapon elemental
 
 }  // namespace
 
+void BattleWeapon::SetWeaponType(int itemType) {
+    if (itemType >= static_cast<int>(BattleWeaponType::SWORD) && itemType <= static_cast<int>(BattleWeaponType::HAMMER))
+        weaponType = static_cast<BattleWeaponType>(itemType);
+    strikesFromRange = weaponType == BattleWeaponType::STAFF || weaponType == BattleWeaponType::BOW;
+}
+
 std::string BattleWeapon::GetLeadingElementType() const { return AllGameConstants::PHYSICAL_ELEMENTAL; }
 
 ElementWeights BattleWeapon::GetElementalBonusArray(HiddenStat& elementalStat, bool isElemental) const {

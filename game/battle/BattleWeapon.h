@@ -24,6 +24,9 @@ struct WeaponNormalAbilitiesAndWeights {
     AdditiveWeights additiveWeight = AdditiveWeights::NONE;
 };
 
+/// The weapon kinds a fight knows, by their item-type values; an attack's timeline is picked by it.
+enum class BattleWeaponType : int { SWORD = 7, STAFF = 8, BOW = 9, LANCE = 10, HAMMER = 11 };
+
 /// Weights of physical, fire, electric, water, earth and wind, in that order.
 using ElementWeights = std::array<float, 6>;
 
@@ -34,6 +37,10 @@ public:
     HiddenStat LeadingElement = HiddenStat::PHYSICAL_RESISTANCE;
     /// Staves and bows strike from where they stand.
     bool strikesFromRange = false;
+    BattleWeaponType weaponType = BattleWeaponType::SWORD;
+
+    /// Takes the kind from an item-type value; one that is no weapon kind keeps the sword.
+    void SetWeaponType(int itemType);
 
     /// The element text the ability description names; a weapon without one strikes physically.
     virtual std::string GetLeadingElementType() const;

@@ -80,6 +80,18 @@ void Enemy::InitGrunt(const EntityObject* obj, int level) {
     isGrunt = true;
 }
 
+AttackTimeline Enemy::GetAttackTimeline() const {
+    if (!weapon.strikesFromRange) return Entity::GetAttackTimeline();
+    // A charge, then the shot; the hit lands as it arrives and the move ends there.
+    constexpr float CHARGE = 0.325f, FLIGHT = 0.5f;
+    AttackTimeline t;
+    t.launch = CHARGE;
+    t.flight = FLIGHT;
+    t.impact = CHARGE + FLIGHT;
+    t.end = t.impact;
+    return t;
+}
+
 void Enemy::SetWeapon(const BattleWeapon& w) {
     weapon = w;
     mFriendlyWeapon = &weapon;

@@ -41,6 +41,8 @@ public:
     std::string GetEntityName() const override;
     void TakeDamage(int damage, bool isAilment) override;
     void SetWeapon(const BattleWeapon& w);
+    /// Staves and bows shoot from the slot; every other weapon leaps at the first target.
+    AttackTimeline GetAttackTimeline() const override;
 
     /// The asset as an enemy asset; none for an empty slot or a plain entity asset.
     const EnemyObject* GetEnemyObject() const;

@@ -13,6 +13,7 @@
 #include "game/core/HelperFunctions.h"
 #include "game/core/RandomNumber.h"
 #include "game/progression/XPGoldDropBoostManager.h"
+#include "game/settings/SettingsManager.h"
 #include "game/core/IsTutorial.h"
 
 namespace game {
@@ -138,7 +139,10 @@ void Entity::ApplyDamageToShieldAndHealth(int damage) {
 void Entity::TakeDamage(int, bool isAilment) {
     PlayBattleSound(SoundEffectID::ON_HIT);
     TriggerPassives(PassiveCriticalPointTriggers::ON_AFTER_TOOK_DAMAGE);
-    if (!isAilment) UpdateBuffDebuffTurnCounters(false);
+    if (!isAilment) {
+        UpdateBuffDebuffTurnCounters(false);
+        if (look && AnimationsOn()) look->Flash(HIT_FLASH);
+    }
     if (mCurrentHealth > 0) {
         UpdateHealthUI();
         return;
@@ -277,5 +281,7 @@ void Entity::Log(const std::string& line) const {
 void Entity::EndTurn() { EventManager::TriggerEvent(AllGameEvents::END_SELECTED_TURN); }
 
 float Entity::BattleWait(float seconds) { return seconds * XPGoldDropBoostManager::Instance()->GetBattleSpeedMultiplier(); }
+
+bool Entity::AnimationsOn() { return SettingsManager::Instance()->EnableBattleAnimations(); }
 
 }  // namespace game

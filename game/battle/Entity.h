@@ -23,6 +23,7 @@
 #include "game/battle/CombatText.h"
 #include "game/battle/DebuffBuffData.h"
 #include "game/battle/EntityHiddenStats.h"
+#include "game/battle/EntityLook.h"
 #include "game/battle/EntityObject.h"
 #include "game/battle/HiddenStats.h"
 #include "game/battle/NormalAbility.h"
@@ -66,10 +67,11 @@ public:
     static constexpr float REFLECTED_SHARE = -0.5f;
     static constexpr float MAX_ELEMENT_SHARE = 0.75f;
     static constexpr float REFLECTED_DEBUFF_SHARE = 0.5f;
-    /// Game seconds of an attack motion and of a heal, buff or debuff orb effect, before the
-    /// battle-speed multiplier; skipped motions wait as long.
-    static constexpr float ATTACK_MOTION_SECONDS = 0.6f;
+    /// Game seconds of a heal, buff or debuff effect on a slot with no orbs, before the
+    /// battle-speed multiplier.
     static constexpr float ORB_EFFECT_SECONDS = 0.8f;
+    /// A hit tints the picture white.
+    static constexpr engine::Color HIT_FLASH{1.0f, 1.0f, 1.0f, 1.0f};
 
     bool mIsFriendly = false;
     std::vector<WeaponNormalAbilitiesAndWeights> mWeaponAbilities;
@@ -96,6 +98,8 @@ public:
     std::map<HiddenStat, DebuffBuffData> CurrentEntityDebuffs;
     std::map<AilmentTypes, AilmentData> CurrentEntityAilments;
     CombatTextSink* textManager = nullptr;
+    /// What draws the slot's motions and effects; none on a fight without a screen.
+    EntityLook* look = nullptr;
     int entityGroupListPosition = 0;
     BattleLogWriter* BattleLog = nullptr;
 
@@ -218,6 +222,8 @@ public:
     // Damage abilities (EntityAttack.cpp).
     virtual void Attack(const std::vector<Entity*>& entities, const NormalAbility* attackAbility, bool isDoubleAttack);
     virtual void HandleAttackAnimation(bool isDoubleAttack);
+    /// The moments of this entity's attack with the weapon it holds.
+    virtual AttackTimeline GetAttackTimeline() const;
     virtual void HandleAttack(bool& isDoubleAttack);
     virtual void ResetAttackState(bool isDoubleAttack);
     bool AccuracyCheck();
@@ -295,6 +301,8 @@ protected:
     engine::Routine AttackMotion(bool isDoubleAttack);
     engine::Routine OrbEffect(bool isDebuff, bool isDoubleAttack);
     static float BattleWait(float seconds);
+    /// Motions and flashes play only with the battle-animations setting on; their waits always run.
+    static bool AnimationsOn();
 
     // What each passive kind does when one of its triggers fires (EntityPassives.cpp).
     using Trigger = PassiveCriticalPointTriggers;

@@ -41,12 +41,32 @@ void Entity::Attack(const std::vector<Entity*>& entities, const NormalAbility* a
 
 void Entity::HandleAttackAnimation(bool isDoubleAttack) { StartCoroutine(AttackMotion(isDoubleAttack)); }
 
+AttackTimeline Entity::GetAttackTimeline() const {
+    // A plain leap at the target: the melee enemy's moments.
+    AttackTimeline t;
+    t.impact = 0.9f;
+    t.end = 1.0f;
+    return t;
+}
+
 engine::Routine Entity::AttackMotion(bool isDoubleAttack) {
-    co_await engine::WaitForSeconds{BattleWait(ATTACK_MOTION_SECONDS)};
+    // The speed is read once, so a change mid-attack cannot tear its moments apart.
+    const float m = BattleWait(1.0f);
+    const AttackTimeline t = GetAttackTimeline();
+    const bool animate = look && AnimationsOn();
+    if (animate) look->PlayAttackMotion(*this, t, m);
+    float at = 0.0f;
+    if (t.launch >= 0.0f) {
+        if (t.launch > 0.0f) co_await engine::WaitForSeconds{t.launch * m};
+        at = t.launch;
+        if (animate) look->LaunchProjectiles(*this, t.flight * m, t.arced);
+    }
+    if (t.impact > at) co_await engine::WaitForSeconds{(t.impact - at) * m};
     bool flag = isDoubleAttack;
     HandleAttack(flag);
     // The first strike rolled a second one: the battle records it so a saved fight can replay it.
     if (flag) EventManager::TriggerEvent(AllGameEvents::DOUBLE_ATTACK);
+    if (t.end > t.impact) co_await engine::WaitForSeconds{(t.end - t.impact) * m};
     ResetAttackState(flag);
 }
 

@@ -41,7 +41,14 @@ void Entity::Heal(const std::vector<Entity*>& entities, const NormalAbility* hea
 }
 
 engine::Routine Entity::OrbEffect(bool isDebuff, bool isDoubleAttack) {
-    co_await engine::WaitForSeconds{BattleWait(ORB_EFFECT_SECONDS)};
+    if (look) {
+        const bool buffs = abilityUsed && abilityUsed->HasBuffDebuffs();
+        const engine::Color color = isDebuff ? GameColors::DEBUFF : buffs ? GameColors::BUFF : GameColors::HEAL;
+        co_await engine::WaitForSeconds{look->StartOrbs(color, tempAttackEntityList)};
+        look->StopOrbs();
+    } else {
+        co_await engine::WaitForSeconds{BattleWait(ORB_EFFECT_SECONDS)};
+    }
     if (isDebuff) {
         isCurrentlyAttacking = false;
         HandleDebuff();

@@ -88,6 +88,29 @@ void Friendly::SetWeapon(const BattleWeapon& w) {
     mWeaponAbilities = weapon.Abilities;
 }
 
+AttackTimeline Friendly::TimelineFor(BattleWeaponType kind) {
+    // Staves and bows let go at half a second and fly 0.4 s; the others strike where they swing.
+    constexpr float LAUNCH = 0.5f, FLIGHT = 0.4f;
+    AttackTimeline t;
+    switch (kind) {
+        case BattleWeaponType::STAFF:
+        case BattleWeaponType::BOW:
+            t.launch = LAUNCH;
+            t.flight = FLIGHT;
+            t.arced = kind == BattleWeaponType::BOW;
+            t.impact = LAUNCH + FLIGHT;
+            t.end = 1.0f;
+            break;
+        case BattleWeaponType::LANCE: t.impact = 0.575f; t.end = 0.975f; break;
+        case BattleWeaponType::HAMMER: t.impact = 0.65f; t.end = 1.0f; break;
+        case BattleWeaponType::SWORD:
+        default: t.impact = 0.55f; t.end = 1.0f; break;
+    }
+    return t;
+}
+
+AttackTimeline Friendly::GetAttackTimeline() const { return TimelineFor(weapon.weaponType); }
+
 void Friendly::TakeDamage(int damage, bool isAilment) {
     ApplyDamageToShieldAndHealth(damage);
     Entity::TakeDamage(damage, isAilment);

@@ -47,6 +47,9 @@ public:
     void SetInteractable(bool on) {
         if (mInteractingButton) mInteractingButton->SetInteractable(on);
     }
+    /// The moments of an attack with a weapon of `kind`, in seconds at battle speed 1.
+    static AttackTimeline TimelineFor(BattleWeaponType kind);
+    AttackTimeline GetAttackTimeline() const override;
 
 protected:
     void OnDied() override;

@@ -185,6 +185,9 @@ void FriendlySpriteLayering::SetWeaponCosmetic(EquippableItems* item) {
     engine::Transform* holder = WeaponAnchor->transform()->parent();
     for (engine::Image* hand : {LeftHandImage, RightHandImage})
         if (hand) hand->transform()->SetParent(holder, true);
+    // The hands are back with the body, so the next attack parents them to the weapon again.
+    initedHandParents = false;
+    shownWeapon = item;
     auto* weapon = dynamic_cast<Weapons*>(item);
     engine::Vector2 right = weapon ? weapon->RightHandOffset : engine::Vector2{};
     engine::Vector2 left = weapon ? weapon->LeftHandOffset : engine::Vector2{};
@@ -431,8 +434,17 @@ engine::Routine FriendlySpriteLayering::Blink() {
     }
 }
 
-void FriendlySpriteLayering::TestAttackAnimation() {
-    auto* weapon = dynamic_cast<Weapons*>(tempCosmeticWeapon);
+void FriendlySpriteLayering::TestAttackAnimation() { SwingWeapon(tempCosmeticWeapon, 1.0f, true); }
+
+void FriendlySpriteLayering::PlayAttackMotion(float multiplier) {
+    auto* weapon = dynamic_cast<Weapons*>(shownWeapon);
+    if (!weapon || !IsWeapon(weapon->TypeOfItem)) return;
+    SetHandleParents(weapon->TypeOfItem);
+    SwingWeapon(weapon, multiplier, false);
+}
+
+void FriendlySpriteLayering::SwingWeapon(EquippableItems* item, float m, bool carryHands) {
+    auto* weapon = dynamic_cast<Weapons*>(item);
     if (!weapon || !WeaponAnchor) return;
     const ItemType kind = weapon->TypeOfItem;
     if (!IsWeapon(kind)) return;
@@ -440,7 +452,7 @@ void FriendlySpriteLayering::TestAttackAnimation() {
     // The hands ride on the weapon for the swing and go back to their holders after it.
     std::vector<std::pair<engine::Ref<engine::Transform>, engine::Ref<engine::Transform>>> moved;
     auto carry = [&](engine::Image* hand) {
-        if (!hand) return;
+        if (!hand || !carryHands) return;
         moved.emplace_back(hand->transform(), hand->transform()->parent());
         hand->transform()->SetParent(anchor, true);
     };
@@ -449,51 +461,78 @@ void FriendlySpriteLayering::TestAttackAnimation() {
 
     using engine::Ease;
     using engine::Tweens;
-    auto rotate = [&](float deg, float t, Ease e) { return std::static_pointer_cast<engine::Tween>(Tweens::LocalRotateZ(anchor, deg, t)->SetEase(e).shared_from_this()); };
+    engine::Tweens::Kill(anchor);
+    auto rotate = [&](float deg, float t, Ease e) {
+        return std::static_pointer_cast<engine::Tween>(Tweens::LocalRotateZ(anchor, deg, t * m)->SetEase(e).shared_from_this());
+    };
     auto move = [&](engine::Vector2 to, float t, Ease e) {
-        return std::static_pointer_cast<engine::Tween>(Tweens::LocalMove(anchor, {to.x, to.y, 0}, t)->SetEase(e).shared_from_this());
+        return std::static_pointer_cast<engine::Tween>(Tweens::LocalMove(anchor, {to.x, to.y, 0}, t * m)->SetEase(e).shared_from_this());
     };
     const float restAngle = weapon->zRotation;
     const engine::Vector2 restAt = weapon->ItemSpriteOffset;
     auto seq = Tweens::NewSequence();
+    auto wait = [&](float t) { seq->AppendInterval(t * m); };
     auto back = [&] {
         seq->Append(rotate(restAngle, SWING_BACK_SECONDS, Ease::InOutCubic));
         seq->Join(move(restAt, SWING_BACK_SECONDS, Ease::InOutCubic));
     };
+    // Each kind's legs add up to its attack's moments: the hit lands where the swing or the
+    // shot arrives, and the weapon is back at rest when the action ends.
     switch (kind) {
         case ItemType::SWORD:
-            seq->Append(rotate(-40, 0.25f, Ease::InOutCubic)).Join(move({162, -110}, 0.25f, Ease::InOutCubic));
-            seq->AppendInterval(0.05f).Append(move({300, -115}, 0.1f, Ease::InCubic)).AppendInterval(0.35f);
+            if (weapon->CourseDropLocation == CourseDropLocation::NONE) {
+                // Bare hands: a jab forward instead of a blade's arc.
+                seq->Append(move({restAt.x - 30, restAt.y}, 0.25f, Ease::InOutCubic));
+                wait(0.05f);
+                seq->Append(move({restAt.x + 120, restAt.y + 10}, 0.15f, Ease::InCubic));
+                seq->Append(move({restAt.x + 140, restAt.y + 10}, 0.1f, Ease::OutCubic));
+            } else {
+                seq->Append(rotate(-40, 0.25f, Ease::InOutCubic)).Join(move({162, -110}, 0.25f, Ease::InOutCubic));
+                wait(0.05f);
+                seq->Append(move({300, -115}, 0.15f, Ease::InCubic)).Join(rotate(-75, 0.15f, Ease::InCubic));
+                seq->Append(move({315, -125}, 0.1f, Ease::OutCubic));
+            }
+            wait(0.35f);
             back();
             break;
         case ItemType::STAFF:
             seq->Append(rotate(45, 0.3f, Ease::InOutCubic)).Join(move({17, 34}, 0.3f, Ease::InOutCubic));
-            seq->Append(move({17, 77}, 0.1f, Ease::OutExpo)).Append(move({17, -100}, 0.1f, Ease::InOutCubic)).AppendInterval(0.4f);
+            seq->Append(move({17, 77}, 0.1f, Ease::OutExpo)).Append(move({17, -100}, 0.1f, Ease::InOutCubic));
+            wait(0.4f);
             back();
             break;
         case ItemType::BOW: {
             seq->Append(rotate(90, 0.25f, Ease::InOutCubic));
             if (LeftHandImage) {
                 engine::Transform* hand = LeftHandImage->transform();
-                auto handTo = [hand](engine::Vector2 to, float t) {
+                auto handTo = [hand, m](engine::Vector2 to, float t) {
                     return std::static_pointer_cast<engine::Tween>(
-                        Tweens::LocalMove(hand, {to.x, to.y, 0}, t)->SetEase(Ease::OutCubic).shared_from_this());
+                        Tweens::LocalMove(hand, {to.x, to.y, 0}, t * m)->SetEase(Ease::OutCubic).shared_from_this());
                 };
-                seq->Append(handTo({-41, 40}, 0.25f)).AppendInterval(0.4f).Append(handTo(weapon->LeftHandOffset, 0.1f));
+                seq->Append(handTo({-41, 40}, 0.25f));
+                wait(0.4f);
+                seq->Append(handTo(weapon->LeftHandOffset, 0.1f));
                 seq->Join(rotate(restAngle, 0.1f, Ease::OutCubic));
             } else {
-                seq->AppendInterval(0.65f).Append(rotate(restAngle, 0.1f, Ease::OutCubic));
+                wait(0.65f);
+                seq->Append(rotate(restAngle, 0.1f, Ease::OutCubic));
             }
             break;
         }
         case ItemType::LANCE:
-            seq->Append(rotate(-40, 0.075f, Ease::InOutCubic)).Append(move({4, -78}, 0.175f, Ease::InOutCubic));
-            seq->Append(move({151, -71}, 0.1f, Ease::InOutCubic)).AppendInterval(0.1f);
+            seq->Append(move({-60, -90}, 0.25f, Ease::InOutCubic)).Join(rotate(-40, 0.075f, Ease::InOutCubic));
+            seq->Append(move({4, -78}, 0.175f, Ease::InOutCubic));
+            seq->Append(move({151, -71}, 0.15f, Ease::InOutCubic));
+            seq->Append(move({171, -71}, 0.2f, Ease::OutCubic));
+            wait(0.1f);
             back();
             break;
         case ItemType::HAMMER:
-            seq->Append(rotate(39, 0.25f, Ease::Linear)).Join(move({33, 108}, 0.35f, Ease::Linear)).AppendInterval(0.1f);
-            seq->Append(rotate(-50, 0.05f, Ease::InOutCubic)).Join(move({190, -104}, 0.05f, Ease::InOutCubic)).AppendInterval(0.25f);
+            seq->Append(rotate(39, 0.25f, Ease::Linear)).Join(move({33, 108}, 0.35f, Ease::Linear));
+            wait(0.1f);
+            seq->Append(rotate(-20, 0.15f, Ease::InCubic)).Join(move({120, 40}, 0.15f, Ease::InCubic));
+            seq->Append(rotate(-50, 0.05f, Ease::InOutCubic)).Join(move({190, -104}, 0.05f, Ease::InOutCubic));
+            wait(0.25f);
             back();
             break;
         default: break;

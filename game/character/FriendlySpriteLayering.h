@@ -90,6 +90,7 @@ public:
     bool NPCShowWeapon = false;
     std::shared_ptr<engine::UIMaterial> newInstanceMaterial;
     bool initedHandParents = false;
+    EquippableItems* shownWeapon = nullptr;
 
     /// Equipment animation overrides by the items' animation names; an unknown name enables the
     /// layer's animator with nothing to play.
@@ -123,7 +124,13 @@ public:
     engine::Image* GetWeapon() const { return WeaponAnchor; }
     engine::Image* GetLeftHand() const { return LeftHandImage; }
     engine::Image* GetRightHand() const { return RightHandImage; }
+    /// The changing room's try-out swing of the chosen look; the hands return afterwards.
     void TestAttackAnimation();
+    /// A battle attack's swing of the shown weapon, its legs scaled by the battle speed; the hands
+    /// stay on the weapon.
+    void PlayAttackMotion(float multiplier);
+    /// The weapon look drawn now.
+    EquippableItems* GetShownWeapon() const { return shownWeapon; }
     void StartBlinking();
 
 protected:
@@ -139,6 +146,7 @@ private:
     template <class F> void WithHairOutOfMask(F change);
     void ShowLook(engine::Image* layer, const EquippableItems* item);
     static void SetAnimation(engine::Animator* animator, const EquippableItems* item);
+    void SwingWeapon(EquippableItems* item, float multiplier, bool carryHands);
     engine::Routine Blink();
     engine::Routine BlinkLeg(float from, float to, float seconds);
     engine::CoroutineHandle blinking_;

@@ -257,6 +257,7 @@ std::unique_ptr<ItemCatalogueContent> ItemCatalogueContent::LoadFrom(const std::
                 }
                 if (auto* w = dynamic_cast<Weapons*>(item.get())) {
                     if (!IsWeaponType(w->TypeOfItem)) throw RecordError("a weapon must have a weapon type");
+                    w->SetWeaponType(static_cast<int>(w->TypeOfItem));
                     w->WeaponElementalType = EnumOf(e, "element", ElementalTypes::PHYSICAL, 0, ELEMENT_COUNT);
                     w->LeadingElement = w->FindLeadingElementalType();
                     engine::ReadField(e, "zRotation", w->zRotation);

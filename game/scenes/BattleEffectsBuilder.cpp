@@ -11,11 +11,17 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/battle/Enemy.h"
+#include "game/battle/Friendly.h"
+#include "game/battle/ui/BattleEntityLook.h"
 #include "game/battle/ui/BattleLog.h"
+#include "game/battle/ui/BattleSlotLook.h"
 #include "game/battle/ui/CombatTextManager.h"
 #include "game/battle/ui/InDepthBattleUIEntitySelection.h"
 #include "game/battle/ui/ProjectileManager.h"
 #include "game/battle/ui/RotationOrbs.h"
+#include "game/character/FriendlySpriteLayering.h"
+#include "game/character/FriendlySpriteLayeringBuilder.h"
 #include "game/core/GameColors.h"
 #include "game/ui/SceneWidgets.h"
 
@@ -36,6 +42,15 @@ constexpr float ORB_SIZE = 26.0f;
 constexpr float PROJECTILE_SIZE = 34.0f;
 constexpr Vector2 LOG_SIZE{900.0f, 1200.0f};
 constexpr float LOG_FONT = 30.0f;
+/// A layered body is drawn this much smaller than its widget's own size, to fit a slot.
+constexpr float BODY_SCALE = 0.42f;
+/// The body's feet stand a little above the plate's lower edge, clear of the name.
+constexpr float BODY_LIFT = 18.0f;
+constexpr float NAME_HEIGHT = 44.0f;
+/// Under a drawn body the slot's plate is only a faint stage.
+constexpr Color PARTY_PLATE{0.35f, 0.55f, 0.95f, 0.22f};
+constexpr Color PARTY_PLATE_DEAD{0.3f, 0.3f, 0.3f, 0.35f};
+constexpr Vector2 LOG_BUTTON_SIZE{170.0f, 80.0f};
 
 engine::ColorGradient Vertical(Color top, Color bottom) { return {top, top, bottom, bottom}; }
 
@@ -282,6 +297,73 @@ InDepthBattleUIEntitySelection* BuildBattleLogPanel(GameObject* parent) {
     ButtonAt("Close", panel, {1.0f, 1.0f}, {-20.0f, -20.0f}, [panel] { panel->SetActive(false); }, {160.0f, 70.0f});
     auto* writer = parent->AddComponent<InDepthBattleUIEntitySelection>();
     writer->battleLog = log;
+    return writer;
+}
+
+namespace {
+
+/// What every slot shares: its texts, projectiles, orbs and look.
+BattleEntityLook* DressSlot(Entity* entity, engine::RectTransform* textCanvas) {
+    GameObject* slot = entity->gameObject();
+    auto* plate = slot->GetComponent<BattleSlotLook>();
+    GameObject* picture = plate && plate->Body ? plate->Body->gameObject() : slot;
+    const SlotEffects fx = AttachSlotEffects(slot, picture, textCanvas);
+    entity->textManager = fx.texts;
+    auto* look = slot->AddComponent<BattleEntityLook>();
+    look->entity = entity;
+    look->picture = RectOf(picture);
+    look->projectiles = fx.projectiles;
+    look->orbs = fx.orbs;
+    entity->look = look;
+    return look;
+}
+
+void DrawBody(BattleEntityLook* look) {
+    auto* plate = look->gameObject()->GetComponent<BattleSlotLook>();
+    if (!plate || !plate->Body) return;
+    GameObject* picture = plate->Body->gameObject();
+    plate->aliveColor = PARTY_PLATE;
+    plate->deadColor = PARTY_PLATE_DEAD;
+    GameObject* stand = Panel("Body Stand", picture, {0.5f, 0.0f}, {0.0f, BODY_LIFT},
+                              {FriendlySpriteLayeringBuilder::BODY_WIDTH * BODY_SCALE, FriendlySpriteLayeringBuilder::BODY_HEIGHT * BODY_SCALE});
+    FriendlySpriteLayering* body = FriendlySpriteLayeringBuilder::Build(stand);
+    body->transform()->SetLocalScale({BODY_SCALE, BODY_SCALE, 1.0f});
+    body->HideCompletely(true);
+    look->body = body;
+    // The name reads over the body's feet.
+    if (plate->NameText) {
+        engine::RectTransform* name = RectOf(plate->NameText->gameObject());
+        name->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+        name->SetPivot({0.5f, 0.0f});
+        name->SetSizeDelta({0.0f, NAME_HEIGHT});
+        name->SetAnchoredPosition({0.0f, 0.0f});
+        name->SetAsLastSibling();
+    }
+}
+
+void CoverForFlash(BattleEntityLook* look) {
+    auto* plate = look->gameObject()->GetComponent<BattleSlotLook>();
+    if (!plate || !plate->Body) return;
+    GameObject* cover = FullPanel("Flash", plate->Body->gameObject());
+    auto* image = cover->AddComponent<engine::Image>();
+    image->SetColor(Color(1, 1, 1, 0));
+    image->raycastTarget = false;
+    look->flashCover = image;
+    if (plate->NameText) plate->NameText->transform()->SetAsLastSibling();
+}
+
+}  // namespace
+
+InDepthBattleUIEntitySelection* DressBattleScreen(GameObject* canvas, const std::vector<Friendly*>& party,
+                                                  const std::vector<Enemy*>& enemies) {
+    engine::RectTransform* textCanvas = RectOf(canvas);
+    for (Friendly* f : party) DrawBody(DressSlot(f, textCanvas));
+    for (Enemy* e : enemies) CoverForFlash(DressSlot(e, textCanvas));
+    InDepthBattleUIEntitySelection* writer = BuildBattleLogPanel(canvas);
+    GameObject* panel = writer->battleLog->gameObject();
+    ButtonAt("Log", canvas, {0.0f, 0.0f}, {GAP * 2, GAP * 2}, [panel] { panel->SetActive(!panel->activeSelf()); }, LOG_BUTTON_SIZE);
+    // The log covers the screen when open, so it is drawn last.
+    panel->transform()->SetAsLastSibling();
     return writer;
 }
 

@@ -2,12 +2,16 @@
 // The battle canvas's effects, as a scene builder sets them up: each slot's combat texts,
 // projectiles and orbs, the battle log panel with its writer, and the text gradients the
 // battle's rich text names.
+#include <vector>
+
 #include "engine/core/Core.h"
 #include "engine/ui/RectTransform.h"
 
 namespace game {
 
 class CombatTextManager;
+class Enemy;
+class Friendly;
 class InDepthBattleUIEntitySelection;
 class ProjectileManager;
 class RotationOrbs;
@@ -33,6 +37,11 @@ void RegisterBattleLooks();
 SlotEffects AttachSlotEffects(engine::GameObject* slot, engine::GameObject* anchor, engine::RectTransform* textCanvas);
 /// The battle log panel (hidden until opened) under `parent`, and its writer.
 InDepthBattleUIEntitySelection* BuildBattleLogPanel(engine::GameObject* parent);
+/// Dresses the battle screen's slots: each gets its combat texts, projectiles, orbs and look (a
+/// party slot its layered body over `body`'s plate), and the screen its battle log panel with
+/// the button that opens it. Returns the log's writer, for the battle to write through.
+InDepthBattleUIEntitySelection* DressBattleScreen(engine::GameObject* canvas, const std::vector<Friendly*>& party,
+                                                  const std::vector<Enemy*>& enemies);
 
 }  // namespace battle_effects
 }  // namespace game

@@ -10,8 +10,10 @@
 #include "game/battle/ui/BattleMoveLine.h"
 #include "game/battle/ui/BattleSlotLook.h"
 #include "game/battle/ui/BattleTurnBanner.h"
+#include "game/battle/ui/InDepthBattleUIEntitySelection.h"
 #include "game/battle/ui/PreviewAbilityTargetsUIManager.h"
 #include "game/core/GameColors.h"
+#include "game/scenes/BattleEffectsBuilder.h"
 #include "game/ui/SceneWidgets.h"
 #include "game/ui/BlockAllUIInput.h"
 #include "game/ui/SetAlphaHit.h"
@@ -247,7 +249,9 @@ BattleScreenParts Build(GameObject* battleRoot, BattleManager* bm) {
     block->blockerImageRef = blocker;
     blocker->SetActive(false);
 
-    bm->battleLog = parts.moves;
+    InDepthBattleUIEntitySelection* log = battle_effects::DressBattleScreen(canvas, parts.party, parts.enemies);
+    log->echo = parts.moves;
+    bm->battleLog = log;
     bm->AbilityManager = parts.bar;
     bm->previewAbilityUIManager = parts.preview;
     bm->UnselectEntityButton = cancel->gameObject();

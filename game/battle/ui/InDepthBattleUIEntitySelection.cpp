@@ -42,6 +42,7 @@ void InDepthBattleUIEntitySelection::EntityDamageAbility(const std::string& enti
                                                          const std::string& ability, const std::string& baseDamage,
                                                          const std::string& bonusDamage, bool critical, const std::string& ailmentLabel,
                                                          const std::string& ailmentDamage) {
+    if (echo) echo->EntityDamageAbility(entity, targets, ability, baseDamage, bonusDamage, critical, ailmentLabel, ailmentDamage);
     std::string line = BuildAbilityString(entity, targets, ability, GameColors::DAMAGE_GRADIENT) + "\n\n";
     if (critical) line += CriticalLine();
     line += Open(GameColors::DAMAGE_GRADIENT) + baseDamage + "</gradient> Base Damage\n";
@@ -53,17 +54,20 @@ void InDepthBattleUIEntitySelection::EntityDamageAbility(const std::string& enti
 
 void InDepthBattleUIEntitySelection::EntityDebuffAbility(const std::vector<BuffDebuffInfo>& list, const std::string& entity,
                                                          const std::vector<std::string>& targets, const std::string& ability) {
+    if (echo) echo->EntityDebuffAbility(list, entity, targets, ability);
     Send(BuildAbilityString(entity, targets, ability, GameColors::DEBUFF_GRADIENT) + "\n\n" + StatLines(list, GameColors::DAMAGE_GRADIENT, "-"));
 }
 
 void InDepthBattleUIEntitySelection::EntityBuffAbility(const std::vector<BuffDebuffInfo>& list, const std::string& entity,
                                                        const std::vector<std::string>& targets, const std::string& ability) {
+    if (echo) echo->EntityBuffAbility(list, entity, targets, ability);
     Send(BuildAbilityString(entity, targets, ability, GameColors::BUFF_GRADIENT) + "\n\n" + StatLines(list, GameColors::HEAL_GRADIENT, ""));
 }
 
 void InDepthBattleUIEntitySelection::EntityHealAbility(const std::string& entity, const std::vector<std::string>& targets,
                                                        const std::string& ability, const std::string& baseHealing,
                                                        const std::string& bonusHealing, bool critical) {
+    if (echo) echo->EntityHealAbility(entity, targets, ability, baseHealing, bonusHealing, critical);
     std::string line = BuildAbilityString(entity, targets, ability, GameColors::HEAL_GRADIENT) + "\n\n";
     if (critical) line += CriticalLine();
     line += Open(GameColors::HEAL_GRADIENT) + baseHealing + "</gradient> Base Healing\n";
@@ -73,6 +77,7 @@ void InDepthBattleUIEntitySelection::EntityHealAbility(const std::string& entity
 
 void InDepthBattleUIEntitySelection::EntityReceiveDamage(const std::string& entity, bool pierced, bool aegis, const std::string& damage,
                                                          const std::string& reduced, bool evaded, bool deflected) {
+    if (echo) echo->EntityReceiveDamage(entity, pierced, aegis, damage, reduced, evaded, deflected);
     std::string line = NameTag() + entity + "</color> took " + Open(GameColors::DAMAGE_GRADIENT) + damage + "</gradient> damage.\n\n";
     if (evaded) {
         Send(line + "\nDamage " + Open(GameColors::EVADE_GRADIENT) + "Evaded</gradient>!");
@@ -95,23 +100,30 @@ void InDepthBattleUIEntitySelection::EntityReceiveDamage(const std::string& enti
 
 void InDepthBattleUIEntitySelection::EntityReceiveAilment(const std::string& entity, const std::string& ailmentLabel,
                                                           const std::string& damage) {
+    if (echo) echo->EntityReceiveAilment(entity, ailmentLabel, damage);
     Send(NameTag() + entity + "</color> took " + Open(GameColors::DAMAGE_GRADIENT) + damage + "</gradient> " + ailmentLabel + " damage.");
 }
 
 void InDepthBattleUIEntitySelection::EntityReceiveHealing(const std::string& entity, const std::string& amount) {
+    if (echo) echo->EntityReceiveHealing(entity, amount);
     Send(NameTag() + entity + "</color> received " + Open(GameColors::HEAL_GRADIENT) + amount + "</gradient> healing.");
 }
 
 void InDepthBattleUIEntitySelection::TriggerPassive(const std::string& entity, const std::string& passiveName,
                                                     const std::string& description) {
+    if (echo) echo->TriggerPassive(entity, passiveName, description);
     Send(NameTag() + entity + "</color> triggered <color=" + GameColors::PASSIVE_LOG + ">" + passiveName + "</color>.\n\n\n" + description);
 }
 
 void InDepthBattleUIEntitySelection::UsePotion(const std::string& entity, const std::string& potionName, const std::string& amount) {
+    if (echo) echo->UsePotion(entity, potionName, amount);
     Send(NameTag() + entity + "</color> drank a " + potionName + " and gained " + amount + ".");
 }
 
-void InDepthBattleUIEntitySelection::DirectlySendLog(const std::string& line) { Send(line); }
+void InDepthBattleUIEntitySelection::DirectlySendLog(const std::string& line) {
+    if (echo) echo->DirectlySendLog(line);
+    Send(line);
+}
 
 void InDepthBattleUIEntitySelection::Send(const std::string& line) {
     if (auto* log = battleLog.get()) log->AddNewEntry(line);

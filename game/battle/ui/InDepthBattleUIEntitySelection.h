@@ -16,6 +16,8 @@ class InDepthBattleUIEntitySelection : public engine::Component, public BattleLo
 public:
     /// The log the lines go to; none drops them.
     engine::Ref<BattleLog> battleLog;
+    /// Also told every line as it comes: the screen's short strip of the last moves.
+    BattleLogWriter* echo = nullptr;
 
     void EntityDamageAbility(const std::string& entity, const std::vector<std::string>& targets, const std::string& ability,
                              const std::string& baseDamage, const std::string& bonusDamage, bool critical, const std::string& ailmentLabel,

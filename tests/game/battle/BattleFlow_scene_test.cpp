@@ -13,6 +13,9 @@ using battle_test::Strike;
 
 namespace {
 
+/// Party members in these fights hold swords.
+const AttackTimeline SWING = Friendly::TimelineFor(BattleWeaponType::SWORD);
+
 /// Plays a side as a simple opponent would: each living member in slot order strikes the first
 /// living foe with its first ability, one move after the other.
 class ScriptedAI : public engine::Component, public BattleAI {
@@ -118,7 +121,7 @@ protected:
                 break;
             }
         ASSERT_TRUE(bm->PerformAbility(party[static_cast<size_t>(slot)], 0, target));
-        world().StepSeconds(1.0f);
+        world().StepSeconds(SWING.end + 0.05f);
     }
     /// Moves for the living party members in slot order until the fight is decided.
     int FightToTheEnd() {
@@ -178,11 +181,11 @@ TEST_F(BattleFlow, ThePlayersScreenCommandsOnlyTheMembersThatWait) {
     ASSERT_TRUE(bm->CommandMember(party[0], 0, enemies[0]));
     EXPECT_EQ(bm->GetTurnOwner(), BattleTurnOwner::BUSY);
     EXPECT_FALSE(bm->CommandMember(party[1], 0, enemies[0]));  // one move plays out at a time
-    world().StepSeconds(1.0f);
+    world().StepSeconds(SWING.end + 0.05f);
     EXPECT_EQ(bm->MembersAwaitingCommand(), std::vector<Friendly*>{party[1]});
     EXPECT_FALSE(bm->CommandMember(party[0], 0, enemies[0]));  // it has moved
     ASSERT_TRUE(bm->CommandMember(party[1], 0, enemies[0]));
-    world().StepSeconds(Entity::ATTACK_MOTION_SECONDS + 0.05f);
+    world().StepSeconds(SWING.end + 0.05f);
     EXPECT_EQ(bm->GetTurnOwner(), BattleTurnOwner::ENEMIES);
     EXPECT_TRUE(bm->MembersAwaitingCommand().empty());
     world().StepSeconds(2.0f);
@@ -284,7 +287,7 @@ TEST_F(BattleFlow, MovesTakeTheirTimeScaledByTheBattleSpeed) {
     Begin();
     ASSERT_TRUE(bm->PerformAbility(party[0], 0, enemies[0]));
     EXPECT_FALSE(bm->PerformAbility(party[0], 0, enemies[0]));  // one move each
-    world().StepSeconds(Entity::ATTACK_MOTION_SECONDS * 0.5f - 0.05f);
+    world().StepSeconds(SWING.impact * 0.5f - 0.05f);
     EXPECT_EQ(enemies[0]->GetCurrentHealth(), 1000);
     world().StepSeconds(0.1f);
     EXPECT_EQ(enemies[0]->GetCurrentHealth(), 999);
@@ -342,10 +345,10 @@ TEST_F(BattleFlow, ADoubleAttackStrikesAgainForOneMoveAndOnePayment) {
     party[0]->mCurrentMana = 10;
     Begin();
     ASSERT_TRUE(bm->PerformAbility(party[0], 0, enemies[0]));
-    world().StepSeconds(Entity::ATTACK_MOTION_SECONDS + 0.05f);
+    world().StepSeconds(SWING.end + 0.05f);
     EXPECT_TRUE(bm->isDoubleAttack);  // recorded between the strikes
     EXPECT_EQ(bm->doubleAttackEntityList, std::vector<int>{0});
-    world().StepSeconds(Entity::ATTACK_MOTION_SECONDS);
+    world().StepSeconds(SWING.end);
     EXPECT_EQ(enemies[0]->GetCurrentHealth(), 980);  // two strikes, never a third
     EXPECT_EQ(party[0]->GetCurrentMana(), 6);
     EXPECT_FALSE(bm->isDoubleAttack);
@@ -380,7 +383,7 @@ TEST_F(BattleFlow, AutomaticModeSwitchedMidAttackWaitsForTheMoveToEnd) {
     bm->ToggleAutoMode();  // a second press while one waits switches at once
     EXPECT_TRUE(bm->GetIsAutoMode());
     EXPECT_EQ(ai->turnsPlayed, 1);  // switched on, the AI took the party's turn
-    world().StepSeconds(Entity::ATTACK_MOTION_SECONDS + 0.05f);
+    world().StepSeconds(SWING.end + 0.05f);
     EXPECT_FALSE(bm->GetIsAutoMode());  // and the waiting one switches back when the attack ends
 }
 

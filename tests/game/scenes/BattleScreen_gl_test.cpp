@@ -55,8 +55,10 @@ TEST_F(BattleScreenGl, AFightMidTurnShowsBothSidesAndTheAbilityBar) {
     const Color enemy = body(sides.parts.enemies[2]);
     EXPECT_GT(enemy.r, 0.6f) << "an enemy figure in its slot";
     EXPECT_LT(enemy.b, 0.45f);
-    const Color member = body(sides.parts.party[1]);
-    EXPECT_GT(member.b, 0.7f) << "the acting member in its slot";
+    const engine::Vector3 centre =
+        static_cast<const engine::RectTransform*>(sides.parts.party[1]->GetEntityButton()->transform())->worldCenter();
+    const Color member = px.GetPixel(static_cast<int>(centre.x), static_cast<int>(centre.y));
+    EXPECT_GT(member.r + member.g + member.b, 2.1f) << "the acting member's drawn body (light skin) over its dark plate";
     EXPECT_FALSE(sides.parts.enemies[3]->gameObject()->activeSelf()) << "an empty enemy slot is not drawn";
     auto* fill = static_cast<const engine::RectTransform*>(sides.parts.enemies[0]->HealthFillImage->transform());
     const engine::Rect bar = fill->worldRect();

@@ -1,0 +1,63 @@
+#pragma once
+// How one battle slot looks and moves: a party member's layered body with its weapon swing, an
+// enemy's picture leaping at its target, the slot's projectiles and orbs, and the hit flash.
+// The fight keeps the timing; this only draws it.
+#include "engine/core/Core.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "game/battle/EntityLook.h"
+
+namespace game {
+
+class Entity;
+class FriendlySpriteLayering;
+class ProjectileManager;
+class RotationOrbs;
+
+class BattleEntityLook : public engine::Component, public EntityLook {
+public:
+    /// The legs of an enemy's leap, in seconds at battle speed 1: up to the apex, a pause, down to
+    /// the strike point, a pause (the hit lands here), and home.
+    static constexpr float LEAP_UP = 0.25f, LEAP_PAUSE = 0.25f, LEAP_STRIKE = 0.15f, LEAP_HOLD = 0.25f, LEAP_HOME = 0.1f;
+    /// How high the apex of a leap is above the home position, in canvas units.
+    static constexpr float ATTACK_ANIM_OFFSET = 200.0f;
+    /// One leg of the flash at battle speed 1; it runs there and back twice.
+    static constexpr float FLASH_SECONDS = 0.1f;
+    static constexpr float FLASH_ALPHA = 0.85f;
+
+    engine::Ref<Entity> entity;
+    /// What moves on a leap and what attacks aim at.
+    engine::Ref<engine::RectTransform> picture;
+    /// A party member's drawn body; none for an enemy.
+    FriendlySpriteLayering* body = nullptr;
+    /// A white cover over an enemy's picture that the flash fades in and out.
+    engine::Ref<engine::Image> flashCover;
+    engine::Ref<ProjectileManager> projectiles;
+    engine::Ref<RotationOrbs> orbs;
+    /// Where shots and strikes aim, from the picture's centre, in canvas units.
+    engine::Vector2 RangedHitPointOffset{0.0f, 0.0f};
+    engine::Vector2 MeleeHitPointOffset{0.0f, 0.0f};
+
+    void PlayAttackMotion(Entity& attacker, const AttackTimeline& timeline, float multiplier) override;
+    void LaunchProjectiles(Entity& attacker, float seconds, bool arced) override;
+    float StartOrbs(engine::Color color, const std::vector<Entity*>& targets) override;
+    void StopOrbs() override;
+    void Flash(engine::Color color) override;
+    engine::Vector3 HitPoint(bool ranged) const override;
+
+protected:
+    void Start() override;
+    /// Redraws a member's body when the slot's asset changes, and dims it once it has fallen.
+    void LateUpdate() override;
+    void OnDisable() override;
+
+private:
+    void Leap(Entity& attacker, float m);
+    void GoHome();
+
+    const void* drawn_ = nullptr;
+    engine::Vector3 home_{};
+    bool homeKnown_ = false;
+};
+
+}  // namespace game
