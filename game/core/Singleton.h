@@ -14,16 +14,25 @@ public:
     /// The one T: the stored one while it lives, else the first active T of the loaded scenes,
     /// else a new bare object "<Type> (Singleton)" kept across scene changes. Never none.
     static T* Instance() {
-        std::lock_guard<std::mutex> guard(m_Lock);
-        if (!m_Instance) {
-            m_Instance = engine::Object::FindObjectOfType<T>();
+        engine::GameObject* made = nullptr;
+        T* found = nullptr;
+        {
+            std::lock_guard<std::mutex> guard(m_Lock);
             if (!m_Instance) {
-                engine::GameObject* go = engine::GameObject::Create(ShortTypeName<T>() + " (Singleton)");
-                m_Instance = go->template AddComponent<T>();
-                engine::Object::DontDestroyOnLoad(go);
+                m_Instance = engine::Object::FindObjectOfType<T>();
+                if (!m_Instance) {
+                    // Made asleep and stored first: a manager whose Awake asks for its own
+                    // Instance then finds itself instead of waiting on the lock it is inside.
+                    made = engine::GameObject::Create(ShortTypeName<T>() + " (Singleton)");
+                    made->SetActive(false);
+                    m_Instance = made->template AddComponent<T>();
+                    engine::Object::DontDestroyOnLoad(made);
+                }
             }
+            found = m_Instance.get();
         }
-        return m_Instance.get();
+        if (made) made->SetActive(true);
+        return found;
     }
 
     /// True when a live T is stored; neither searches nor creates.

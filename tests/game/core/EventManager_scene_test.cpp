@@ -185,6 +185,18 @@ class OnDemandThing : public Singleton<OnDemandThing> {
 public:
     int value = 0;
 };
+/// Like the town's managers: asks for itself when made, and none is in the scene.
+class OnDemandSelfRegistering : public Singleton<OnDemandSelfRegistering> {
+public:
+    int awakenings = 0;
+    OnDemandSelfRegistering* seenInAwake = nullptr;
+
+protected:
+    void Awake() override {
+        ++awakenings;
+        seenInAwake = Instance();
+    }
+};
 
 TEST_F(EventManagerTest, SingletonFindsTheScenesManagerAndHasInstanceNeverSearches) {
     world().AddScene("HasThing", [](engine::Scene&) { engine::GameObject::Create("Thing")->AddComponent<SceneManagerThing>(); });
@@ -228,6 +240,18 @@ TEST_F(EventManagerTest, SingletonMadeOnDemandSurvivesSceneChanges) {
     EXPECT_EQ(OnDemandThing::Instance()->value, 7);
     int count = 0;
     engine().scenes().ForEachRoot([&](engine::GameObject* g) { count += g->name() == "OnDemandThing (Singleton)"; });
+    EXPECT_EQ(count, 1);
+}
+
+TEST_F(EventManagerTest, ManagerMadeOnDemandThatAsksForItselfWhenWokenFindsItself) {
+    auto* made = OnDemandSelfRegistering::Instance();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->seenInAwake, made);
+    EXPECT_EQ(made->awakenings, 1);
+    EXPECT_TRUE(made->gameObject()->activeSelf());
+    EXPECT_EQ(OnDemandSelfRegistering::Instance(), made);
+    int count = 0;
+    engine().scenes().ForEachRoot([&](engine::GameObject* g) { count += g->name() == "OnDemandSelfRegistering (Singleton)"; });
     EXPECT_EQ(count, 1);
 }
 

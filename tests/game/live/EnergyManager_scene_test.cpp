@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/RectTransform.h"
+#include "game/core/AllGameConstants.h"
 #include "game/live/EnergyManager.h"
 #include "tests/support/EngineTest.h"
 
@@ -160,6 +161,16 @@ TEST_F(Energy, OfflineTheWidgetIsBlankButARunStillPays) {
     energy->SetEnergyCostReduction(0.5f);
     energy->DisableFunctionality();
     EXPECT_EQ(energy->GetEnergyCost(false, false), 10) << "going offline drops the day's reductions";
+}
+
+class EnergyOnDemand : public testing_support::EngineTest {};
+
+TEST_F(EnergyOnDemand, AskedForWithNoneInTheSceneAManagerIsMadeAndAnswers) {
+    EnergyManager* made = EnergyManager::Instance();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(EnergyManager::Instance(), made);
+    EXPECT_EQ(made->adjustedMaxEnergy, AllGameConstants::MAX_BASE_ENERGY) << "no course map: the first course's cap";
+    EXPECT_TRUE(made->HasEnoughEnergy(false, false));
 }
 
 }  // namespace
