@@ -165,6 +165,9 @@ int CaddieSort::Compare(const CaddieObject& x, const CaddieObject& y) {
 }
 
 void CaddieManagerSaveLoad::LoadCaddieData(const std::optional<AllCaddieSaveLoad>& caddieData) {
+    // The rows load before the scene's managers wake: without its lists every row would be
+    // skipped, and the next save would write the caddies back untrained.
+    CaddieManager::Instance()->EnsureReady();
     if (caddieData)
         CaddieManager::Instance()->LoadCaddieData(*caddieData);
     else
@@ -188,6 +191,7 @@ void CaddieManagerSaveLoad::PrintCurrentSaveData() {
 }
 
 void CaddieManagerSaveLoad::LoadInTutorialData(SaveLoadFileNames, const std::string& data) {
+    CaddieManager::Instance()->EnsureReady();
     if (auto record = SaveLoad<AllCaddieSaveLoad>::LoadTutorialData(data)) CaddieManager::Instance()->LoadCaddieData(*record);
 }
 

@@ -30,6 +30,7 @@
 #include "game/battle/ui/PotionBattleManager.h"
 #include "game/caddies/CaddieManager.h"
 #include "game/caddies/CourseCompletionManager.h"
+#include "game/caddies/CourseCompletionSaveLoad.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameColors.h"
 #include "game/scenes/GameManager.h"
@@ -559,6 +560,7 @@ void BuildGolfScene(bool tutorial) {
     courseRows->gm = gm;
     auto* playerRows = saves->AddComponent<PlayerDataSaveLoad>();
     auto* caddieRows = saves->AddComponent<CaddieManagerSaveLoad>();
+    auto* masteryRows = saves->AddComponent<CourseCompletionSaveLoad>();
     auto* golfRows = saves->AddComponent<GolfSaveLoadManager>();
     golfRows->ps = golf.putt;
     golfRows->cs = golf.course;
@@ -579,6 +581,8 @@ void BuildGolfScene(bool tutorial) {
         // The caddies' contracts and levels before the party folds their trees; the player's
         // record gives the equipment (the town writes both).
         row(caddieRows, Folder::PERSISTENT_DATA_FOLDER, File::CADDIE_SAVE_DATA, false, true, false),
+        // Course mastery gives the run's boosts; only the town changes it.
+        row(masteryRows, Folder::PERSISTENT_DATA_FOLDER, File::COURSE_CADDIE_PROGRESS, false, true, false),
         row(gm, Folder::TEMP_DATA_FOLDER, File::PLAYER_PARTY, false, true, false),
         row(playerRows, Folder::PERSISTENT_DATA_FOLDER, File::PLAYER_SAVE_DATA, false, true, false),
         row(gm, Folder::PERSISTENT_DATA_FOLDER, File::PLAYER_SAVE_DATA, false, true, false),

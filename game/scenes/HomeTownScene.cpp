@@ -30,6 +30,9 @@
 #include "game/progression/PlayerStatManager.h"
 #include "game/town/CaddieShackScript.h"
 #include "game/caddies/CaddieManager.h"
+#include "game/items/ui/MoreItemsPopUpScript.h"
+#include "game/caddies/CourseCompletionManager.h"
+#include "game/caddies/CourseCompletionSaveLoad.h"
 #include "game/scenes/ErrorCatcherBuilder.h"
 #include "game/scenes/SceneSound.h"
 #include "game/ui/SceneWidgets.h"
@@ -448,6 +451,8 @@ void BuildTown(bool tutorial) {
     managers->AddComponent<CaddieManager>();
     auto* caddieRow = managers->AddComponent<CaddieManagerSaveLoad>();
     auto* statRow = managers->AddComponent<PlayerStatSaveLoad>();
+    managers->AddComponent<CourseCompletionManager>();
+    auto* masteryRow = managers->AddComponent<CourseCompletionSaveLoad>();
 
     GameObject* title = FullPanel("Title Screen", canvas);
     Fill(title, {0.1f, 0.15f, 0.3f, 0.75f});
@@ -480,6 +485,8 @@ void BuildTown(bool tutorial) {
     GameObject* overlay = OverlayCanvas("Overlay Canvas", nullptr, 100);
     SettingsPanelBuilder::Build(overlay, *settings);
     const cloud_merge::Built cloud = cloud_merge::Build(overlay);
+    // The milestone prizes of the report.
+    MoreItemsPopUpScript::Build(overlay);
     LoadingScreenBuilder::Build(overlay);
 
     hub->rewriteRecordsOnReset = player.rewriteOnReset;
@@ -503,6 +510,7 @@ void BuildTown(bool tutorial) {
         Row(player.playerRows, Folder::PERSISTENT_DATA_FOLDER, File::POTIONS_SAVE_DATA, true, true, true),
         Row(statRow, Folder::PERSISTENT_DATA_FOLDER, File::PLAYER_STAT_DATA, true, true, true),
         Row(caddieRow, Folder::PERSISTENT_DATA_FOLDER, File::CADDIE_SAVE_DATA, true, true, true),
+        Row(masteryRow, Folder::PERSISTENT_DATA_FOLDER, File::COURSE_CADDIE_PROGRESS, true, true, true),
         Row(upgradeRow, Folder::PERSISTENT_DATA_FOLDER, File::TOWN_UPGRADE_SAVE_DATA, true, true, true),
         Row(timeRow, Folder::PERSISTENT_DATA_FOLDER, File::TIME_SAVE_DATA, true, true, true),
         Row(map, Folder::PERSISTENT_DATA_FOLDER, File::COURSE_SAVE_DATA, true, true, true),

@@ -38,6 +38,7 @@ void CaddieShackScript::LoadInTutorialData(SaveLoadFileNames file, const std::st
 
 void CaddieShackScript::LoadPartyData(const CaddiePartySaveLoad& record) {
     CaddieManager* caddies = CaddieManager::Instance();
+    caddies->EnsureReady();
     FriendlyParty.fill(nullptr);
     for (size_t i = 0; i < FriendlyParty.size() && i < record.CaddieParty.size(); ++i) {
         const CaddiePartyList& slot = record.CaddieParty[i];

@@ -76,10 +76,28 @@ TEST_F(Caddies, AFreshPartyResolvesThePlayerButAPlayerOfTheSceneIsKept) {
 
 TEST_F(Caddies, MasteryOfAnUnknownCourseIsZero) {
     auto* mastery = testing_support::MakeObjectWith<CourseCompletionManager>("Mastery");
-    mastery->IndividualCourseCompletion = {{4, 3}, {5, 5}};
+    mastery->IndividualCourseCompletion = {0, 0, 0, 0, 3, 5};
     EXPECT_EQ(mastery->GetSpecificCourseUpgradeData(4), 3);
     EXPECT_EQ(mastery->GetSpecificCourseUpgradeData(5), 5);
     EXPECT_EQ(mastery->GetSpecificCourseUpgradeData(6), 0);
+    EXPECT_EQ(mastery->GetSpecificCourseUpgradeData(-1), 0);
+}
+
+TEST_F(Caddies, MasteryRecordPadsShortListsAndCountsEachCourseMasteredOnce) {
+    auto* mastery = testing_support::MakeObjectWith<CourseCompletionManager>("Mastery");
+    mastery->LoadCourseCompletion({{0, 0, 0, 0, 2}, 1});
+    EXPECT_EQ(mastery->GetAllCourseCompletions(), (std::vector<int>{0, 0, 0, 0, 2, 0, 0}));
+    mastery->LoadCourseCompletion({{0, 0, 0, 0, 1, 2, 3, 4}, 0});
+    EXPECT_EQ(mastery->GetAllCourseCompletions().size(), 8u) << "a longer list keeps every entry";
+
+    mastery->IncreaseCourseCounter(5, 5);
+    mastery->IncreaseCourseCounter(5, 5);
+    EXPECT_EQ(mastery->GetGlobalCourseUpgradeCount(), 1) << "mastered again: no second global bonus";
+    mastery->IncreaseCourseCounter(5, 4);
+    EXPECT_EQ(mastery->GetSpecificCourseUpgradeData(5), 4) << "stored as passed, also when lower";
+    const CourseCompletionSaveLoadData saved = mastery->SaveCourseCompletion();
+    EXPECT_EQ(saved.IndividualCourseCompletion[5], 4);
+    EXPECT_EQ(saved.TotalCourseCompletion, 1);
 }
 
 }  // namespace

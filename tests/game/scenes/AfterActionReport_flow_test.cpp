@@ -15,6 +15,9 @@
 #include "game/battle/BattleMangerSaveLoad.h"
 #include "game/battle/ui/AfterActionReportScript.h"
 #include "game/battle/ui/AfterActionReportUI.h"
+#include "game/caddies/CaddieManager.h"
+#include "game/caddies/CaddiePartySaveLoad.h"
+#include "game/caddies/CourseCompletionManager.h"
 #include "game/courses/AllCourseBestScores.h"
 #include "game/courses/CourseRunRecords.h"
 #include "game/courses/CourseSelectionScript.h"
@@ -216,6 +219,36 @@ TEST_F(AfterActionReportFlow, ARunStillActiveIsLeftToTheGolfScene) {
     EXPECT_EQ(game::PlayerInventoryManager::Instance()->GetGold(), START_GOLD);
     EXPECT_TRUE(RunFileExists(File::COURSE_SAVE_TEMP));
     EXPECT_TRUE(RunFileExists(File::BATTLE_SAVE_DATA));
+}
+
+TEST_F(AfterActionReportFlow, CourseMasteryRaisedByTheRunSurvivesARestart) {
+    // A contracted caddie of the first course at level 23 in the party, and a run long enough to
+    // lift it past 24: the course's contracted levels reach a mastery level.
+    WriteRun(true, true);
+    game::AllCaddieSaveLoad caddies;
+    caddies.AllCaddieSaveLoadData.emplace_back(0, true, true, 4, 0, 0, 23);
+    ASSERT_TRUE(SaveLoad<game::AllCaddieSaveLoad>::Save(caddies, Folder::PERSISTENT_DATA_FOLDER, File::CADDIE_SAVE_DATA));
+    game::CaddiePartySaveLoad party;
+    party.CaddieParty[1] = {4, 0, 23};
+    ASSERT_TRUE(SaveLoad<game::CaddiePartySaveLoad>::Save(party, Folder::TEMP_DATA_FOLDER, File::PLAYER_PARTY));
+    game::BattleMangerSaveLoad battle = BattleFile(Material());
+    battle.FriendlyBattleData[1].battlesSurvived = 1000;
+    ASSERT_TRUE(SaveLoad<game::BattleMangerSaveLoad>::Save(battle, Folder::TEMP_DATA_FOLDER, File::BATTLE_SAVE_DATA));
+
+    OpenTown();
+    const int level = game::CaddieManager::Instance()->FindCaddie(4, 0)->caddieLevel;
+    const int mastery = game::CourseCompletionManager::Instance()->GetSpecificCourseUpgradeData(4);
+    EXPECT_EQ(mastery, level / 24);
+
+    OpenTown();  // the restart
+    EXPECT_EQ(game::CourseCompletionManager::Instance()->GetSpecificCourseUpgradeData(4), mastery);
+    const game::CaddieObject* caddie = game::CaddieManager::Instance()->FindCaddie(4, 0);
+    EXPECT_TRUE(caddie->isPermPurchased) << "the town's caddie rows load into the catalogue's caddies";
+    EXPECT_EQ(caddie->caddieLevel, level);
+    auto stored = SaveLoad<game::CourseCompletionSaveLoadData>::Load(Folder::PERSISTENT_DATA_FOLDER, File::COURSE_CADDIE_PROGRESS);
+    ASSERT_TRUE(stored);
+    ASSERT_EQ(stored->IndividualCourseCompletion.size(), 7u);
+    EXPECT_EQ(stored->IndividualCourseCompletion[4], mastery);
 }
 
 }  // namespace
