@@ -1,6 +1,7 @@
 #include "game/courses/CourseSelectionScript.h"
 
 #include "game/battle/ui/AfterActionGolfMilestones.h"
+#include "game/core/AllGameEvents.h"
 #include "game/core/GameColors.h"
 #include "game/courses/CourseMilestoneLists.h"
 #include "game/items/PlayerInventoryManager.h"
@@ -56,6 +57,7 @@ void CourseSelectionScript::Awake() {
 }
 
 void CourseSelectionScript::OnEnable() {
+    EventManager::Listen(true, this, {{AllGameEvents::SHOW_ITEM_DESCRIPTION, &CourseSelectionScript::ShowItemDescriptionUI}});
     SetActive(CourseSelectWindow, true);
     SetActive(CourseMoreInfoWindow, false);
     CheckPlayerStats();
@@ -63,6 +65,14 @@ void CourseSelectionScript::OnEnable() {
     UpdateHardcoreToggleUI();
     UpdateHardcoreLockIcon();
     UpdateCourseSplashAndBackgroundHue();
+}
+
+void CourseSelectionScript::OnDisable() {
+    EventManager::Listen(false, this, {{AllGameEvents::SHOW_ITEM_DESCRIPTION, &CourseSelectionScript::ShowItemDescriptionUI}});
+}
+
+void CourseSelectionScript::ShowItemDescriptionUI(const EventPayload& payload) {
+    if (itemDescriptionPopUp) itemDescriptionPopUp(payload.value_or(""));
 }
 
 void CourseSelectionScript::Start() {
@@ -112,7 +122,11 @@ void CourseSelectionScript::UpdateCourseData() {
         SetInteractable(PlayGolfButton, false);
     } else {
         if (buttoncg) buttoncg->interactable = true;
-        if (CourseSplashBackground) CourseSplashBackground->SetColor(engine::Color{1, 1, 1, BACKDROP_ALPHA});
+        if (CourseSplashBackground) {
+            CourseSplashBackground->SetColor(engine::Color{1, 1, 1, BACKDROP_ALPHA});
+            if (static_cast<size_t>(currentCourseIndex) < BlurredCourseImages.size())
+                CourseSplashBackground->SetSprite(BlurredCourseImages[static_cast<size_t>(currentCourseIndex)]);
+        }
         SetText(CourseName, course->CourseName);
         SetText(CourseNameMoreInfo, course->CourseName);
         const std::string par = number + " - Par " + std::to_string(details->totalPar);

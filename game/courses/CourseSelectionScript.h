@@ -43,7 +43,7 @@ public:
 
     // Designer references.
     std::vector<Courses*> ListOfAllCourses;
-    std::vector<std::string> BlurredCourseImages;
+    std::vector<engine::SpriteRef> BlurredCourseImages;
     engine::Ref<engine::Text> WarningText;
     engine::Ref<engine::GameObject> CourseSelectWindow;
     std::vector<engine::Ref<engine::Text>> ListOfCoursePars;
@@ -100,6 +100,11 @@ public:
     std::function<void(int maxCourse)> onCourseUnlocksLoaded;
     /// The player's total stats (items, base and allocated); none counts as enough.
     std::function<Stats()> playerTotalStats;
+    /// The map's item tooltip: fills or closes it from an "ItemDescription" payload.
+    std::function<void(const std::string& payload)> itemDescriptionPopUp;
+
+    /// On "ItemDescription" while the map is shown.
+    void ShowItemDescriptionUI(const EventPayload& payload);
 
     // Controls.
     void ChangeActiveCourse();
@@ -160,6 +165,7 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
     void Update() override;
 

@@ -1,13 +1,20 @@
 #include "game/scenes/AfterActionReportBuilder.h"
 
+#include <array>
 #include <string>
 
 #include "engine/ui/Graphic.h"
 #include "game/battle/ui/AfterActionGolfMilestones.h"
 #include "game/battle/ui/AfterActionReportScript.h"
 #include "game/battle/ui/AfterActionReportUI.h"
+#include "game/character/FriendlySpriteLayeringBuilder.h"
 #include "game/core/GameColors.h"
+#include "game/items/ui/ItemDescriptionPanelFiller.h"
+#include "game/items/ui/ItemDescriptionUIScript.h"
+#include "game/items/ui/ItemSlotBuilder.h"
+#include "game/progression/XPLoadingBarUI.h"
 #include "game/scenes/CourseSelectionBuilder.h"
+#include "game/scenes/XPBarBuilder.h"
 #include "game/ui/SceneWidgets.h"
 
 namespace game {
@@ -31,6 +38,65 @@ std::vector<engine::Ref<engine::Text>> Row(const std::string& name, GameObject* 
     return cells;
 }
 
+
+/// Placeholder art of the level-reward kinds: base stat, hidden stat, equipment, passive, hire
+/// discount, ball ability, room effectiveness.
+constexpr std::array<Color, CADDIE_TREE_DATA_TYPES> LEVEL_REWARD_COLORS{{{0.9f, 0.3f, 0.3f, 1},
+                                                                        {0.6f, 0.4f, 0.9f, 1},
+                                                                        {0.9f, 0.7f, 0.2f, 1},
+                                                                        {0.3f, 0.8f, 0.9f, 1},
+                                                                        {0.4f, 0.9f, 0.4f, 1},
+                                                                        {1.0f, 1.0f, 1.0f, 1},
+                                                                        {0.9f, 0.5f, 0.2f, 1}}};
+constexpr float CARD_W = 210.0f;
+constexpr float CARD_H = 430.0f;
+constexpr float BODY_SCALE = 0.36f;
+
+/// One party card: the XP view (body, name, level change, bar) and the level-reward view, with
+/// the switch between them.
+void BuildCard(GameObject* party, AfterActionXPScript* xp, int slot) {
+    GameObject* cardObj = Panel("Card " + std::to_string(slot), party, {0.0f, 0.0f},
+                                {GAP + (CARD_W + GAP) * static_cast<float>(slot), 110}, {CARD_W, CARD_H});
+    Fill(cardObj, Color{0.12f, 0.14f, 0.2f, 1}, false);
+    auto* card = cardObj->AddComponent<AfterActionFriendlyXPCard>();
+    card->CaddieLevelRewardSprites = LEVEL_REWARD_COLORS;
+    GameObject* filled = FullPanel("Member", cardObj);
+    card->PermCaddieOrPlayerInfo = filled;
+    card->CaddieName = TextAt("Name", filled, {0.5f, 1.0f}, {0, -4}, {CARD_W - 8, 44}, "", FONT * 0.7f);
+
+    GameObject* xpView = FullPanel("XP View", filled);
+    card->PlayerData = xpView;
+    GameObject* bodyArea = Panel("Body", xpView, {0.5f, 1.0f}, {0, -52}, {CARD_W, 170});
+    card->fsl = FriendlySpriteLayeringBuilder::Build(bodyArea);
+    card->fsl->gameObject()->transform()->SetLocalScale({BODY_SCALE, BODY_SCALE, 1});
+    card->OldNewLevel = TextAt("Level", xpView, {0.5f, 1.0f}, {0, -230}, {CARD_W - 8, 56}, "", FONT * 0.55f);
+    card->XPBar = xp_bar::Build(xpView, {0, -292}, CARD_W - 20, FONT * 0.5f);
+
+    GameObject* rewardsView = FullPanel("Level Rewards", filled);
+    card->LevelUpData = rewardsView;
+    GameObject* content = Panel("Rows", rewardsView, {0.5f, 1.0f}, {0, -52}, {CARD_W - 8, CARD_H - 130});
+    card->LevelUpDataContent = RectOf(content);
+    card->levelRewardTemplate = [](GameObject* at) {
+        const float y = -64.0f * static_cast<float>(at->transform()->childCount());
+        GameObject* rowObj = Panel("Reward", at, {0.5f, 1.0f}, {0, y}, {CARD_W - 8, 60});
+        auto* row = rowObj->AddComponent<AfterActionLevelUpRewards>();
+        row->UpgradeImage = Fill(Panel("Kind", rowObj, {0.0f, 0.5f}, {4, 0}, {36, 36}), Color::white(), false);
+        row->UpgradeLevel = TextAt("Level", rowObj, {1.0f, 1.0f}, {-2, 0}, {70, 28}, "", FONT * 0.4f);
+        row->UpgradeNameText = TextAt("Name", rowObj, {0.0f, 1.0f}, {44, 0}, {CARD_W - 130, 28}, "", FONT * 0.45f);
+        row->UpgradeDescriptionText = TextAt("Description", rowObj, {0.0f, 0.0f}, {44, 0}, {CARD_W - 56, 30}, "", FONT * 0.35f);
+        return row;
+    };
+    rewardsView->SetActive(false);
+    engine::Button* toggle = ButtonAt("Rewards", filled, {0.5f, 0.0f}, {0, 8}, [card] { card->ToggleDisplayCards(); },
+                                      {CARD_W - 30, 60});
+    card->ToggleButton = toggle->gameObject();
+
+    GameObject* empty = FullPanel("Empty", cardObj);
+    Label(empty, "Empty", FONT * 0.7f);
+    card->EmptySlotObject = empty;
+    card->InitEmpty();
+    xp->CaddieCards.emplace_back(card);
+}
 
 }  // namespace
 
@@ -68,20 +134,7 @@ AfterActionReportScript* BuildAfterActionReport(GameObject* canvas) {
         TextAt(std::string(lines[i].first) + " Label", party, {0.0f, 1.0f}, {GAP, y}, {420, 56}, lines[i].first);
         *lines[i].second = TextAt(lines[i].first, party, {1.0f, 1.0f}, {-GAP, y}, {420, 56});
     }
-    for (int slot = 0; slot < 4; ++slot) {
-        GameObject* cardObj = Panel("Card " + std::to_string(slot), party, {0.0f, 0.0f}, {GAP + 222.0f * static_cast<float>(slot), 120}, {210, 300});
-        Fill(cardObj, Color{0.12f, 0.14f, 0.2f, 1}, false);
-        auto* card = cardObj->AddComponent<AfterActionFriendlyXPCard>();
-        GameObject* filled = FullPanel("Member", cardObj);
-        card->PermCaddieOrPlayerInfo = filled;
-        card->CaddieName = TextAt("Name", filled, {0.5f, 1.0f}, {0, -GAP}, {200, 50}, "", FONT * 0.8f);
-        card->OldNewLevel = TextAt("Level", filled, {0.5f, 0.5f}, {0, 0}, {200, 60}, "", FONT * 0.6f);
-        GameObject* empty = FullPanel("Empty", cardObj);
-        Label(empty, "Empty", FONT * 0.7f);
-        card->EmptySlotObject = empty;
-        card->InitEmpty();
-        xp->CaddieCards.emplace_back(card);
-    }
+    for (int slot = 0; slot < 4; ++slot) BuildCard(party, xp, slot);
     engine::Button* doubler = ButtonAt("Double gold", party, {0.5f, 0.0f}, {0, GAP}, [] {}, {2 * BUTTON_W, BUTTON_H});
 
     // Items page.
@@ -90,11 +143,12 @@ AfterActionReportScript* BuildAfterActionReport(GameObject* canvas) {
     inventory->ScrollContent = RectOf(Panel("Content", items, {0.5f, 1.0f}, {0, 0}, {900, 900}));
     inventory->slotTemplate = [](GameObject* content) {
         const int n = content->transform()->childCount();
-        GameObject* slot = Panel("Item " + std::to_string(n), content, {0.0f, 1.0f},
-                                 {GAP + 296.0f * static_cast<float>(n % 3), -GAP - 76.0f * static_cast<float>(n / 3)}, {288, 68});
-        Fill(slot, Color{0.15f, 0.18f, 0.25f, 1}, false);
-        Label(slot, "", FONT * 0.6f);
-        return slot;
+        constexpr int PER_ROW = 7;
+        constexpr float STEP = item_slot::SIZE + 8.0f;
+        GameObject* cell = Panel("Item " + std::to_string(n), content, {0.0f, 1.0f},
+                                 {GAP + STEP * static_cast<float>(n % PER_ROW), -GAP - STEP * static_cast<float>(n / PER_ROW)},
+                                 {item_slot::SIZE, item_slot::SIZE});
+        return ItemDescriptionUIScript::Make(cell)->gameObject();
     };
     ui->InventoryObject = inventory;
 
@@ -102,6 +156,7 @@ AfterActionReportScript* BuildAfterActionReport(GameObject* canvas) {
     GameObject* course = ui->TabObjects[2].get();
     auto* scores = course->AddComponent<AfterActionCourseScript>();
     scores->CourseTitle = TextAt("Course Title", course, {0.5f, 1.0f}, {0, -GAP}, {880, 60}, "", FONT * 1.1f);
+    scores->CourseSplash = Fill(Panel("Course Splash", course, {0.5f, 0.0f}, {0, GAP}, {180, 180}), Color::white(), false);
     TextAt("Run Label", course, {0.0f, 1.0f}, {GAP, -80}, {440, 50}, "This run:", FONT * 0.8f);
     scores->HoleTotalPrev = TextAt("Run Total", course, {1.0f, 1.0f}, {-GAP, -80}, {420, 50});
     TextAt("All Label", course, {0.0f, 1.0f}, {GAP, -130}, {440, 50}, "Best of every hole:", FONT * 0.8f);
@@ -121,6 +176,9 @@ AfterActionReportScript* BuildAfterActionReport(GameObject* canvas) {
     Fill(normal, GameColors::NORMAL, false);
     scores->normalIcon = normal;
     ui->CourseObject = scores;
+
+    ItemDescriptionPanelFiller* tooltip = ItemDescriptionPanelFiller::Build(screen);
+    ui->itemDescriptionPopUp = [tooltip](const std::string& payload) { tooltip->ShowOwnedItem(payload); };
 
     GameObject* reportObj = engine::GameObject::Create("After Action Report Script");
     reportObj->SetActive(false);

@@ -8,6 +8,7 @@
 #include "game/items/ui/DisplayItemInfo.h"
 #include "game/items/ui/ItemSlotBuilder.h"
 #include "game/progression/XPLoadingBarUI.h"
+#include "game/scenes/XPBarBuilder.h"
 #include "game/ui/SceneWidgets.h"
 #include "game/startup/CloudSaveMergeUIManager.h"
 
@@ -22,8 +23,6 @@ using namespace scene_widgets;
 
 constexpr Color SHADE{0, 0, 0, 0.75f};
 constexpr Color PANEL{0.08f, 0.11f, 0.18f, 1.0f};
-constexpr Color BAR_BACK{0.2f, 0.2f, 0.2f, 1.0f};
-constexpr Color BAR_FILL{0.53f, 1.0f, 0.0f, 1.0f};
 constexpr Color LOOK_MARK{0.95f, 0.55f, 0.95f, 1.0f};
 constexpr float SLOT_W = 500.0f;
 constexpr float SLOT_H = 1300.0f;
@@ -44,24 +43,6 @@ GameObject* Shade(const std::string& name, GameObject* canvas) {
     return shade;
 }
 
-XPLoadingBarUI* XPBar(GameObject* parent, Vector2 at) {
-    GameObject* root = Panel("XP Bar", parent, {0.5f, 1.0f}, at, {440, 70});
-    auto* bar = root->AddComponent<XPLoadingBarUI>();
-    GameObject* back = Panel("Back", root, {0.5f, 0.0f}, {0, 0}, {440, 30});
-    back->AddComponent<engine::Image>()->SetColor(BAR_BACK);
-    GameObject* fillObj = FullPanel("Fill", back);
-    auto* fill = fillObj->AddComponent<engine::Image>();
-    fill->SetColor(BAR_FILL);
-    fill->type = engine::ImageType::Filled;
-    fill->fillMethod = engine::FillMethod::Horizontal;
-    bar->XPBar = fill;
-    bar->CurrentLevel = TextAt(root, "Level", {0.0f, 1.0f}, {0, 0}, {200, 40}, "Lv. 1");
-    GameObject* left = Panel("XP Left", root, {1.0f, 1.0f}, {0, 0}, {240, 40});
-    bar->XPText = Label(left, "", SMALL);
-    bar->XPLeftToLevelText = left;
-    return bar;
-}
-
 CloudSaveUI* Slot(GameObject* parent, const std::string& title, float x, CloudSaveMergeUIManager* manager, MERGE_DATA_SELECTED side) {
     GameObject* root = Panel(title, parent, {0.5f, 0.5f}, {x, 0}, {SLOT_W, SLOT_H});
     root->AddComponent<engine::Image>()->SetColor(PANEL);
@@ -69,7 +50,7 @@ CloudSaveUI* Slot(GameObject* parent, const std::string& title, float x, CloudSa
     TextAt(root, "Title", {0.5f, 1.0f}, {0, -20}, {SLOT_W, 60}, title, SMALL * 1.4f);
     GameObject* bodyArea = Panel("Body", root, {0.5f, 1.0f}, {0, -90}, {FriendlySpriteLayeringBuilder::BODY_WIDTH, FriendlySpriteLayeringBuilder::BODY_HEIGHT});
     slot->fsl = FriendlySpriteLayeringBuilder::Build(bodyArea);
-    slot->xpBar = XPBar(root, {0, -570});
+    slot->xpBar = xp_bar::Build(root, {0, -570}, 440, SMALL);
     // The eight equipment slots, four to a row.
     for (int i = 0; i < CloudSaveUI::SLOT_COUNT; ++i) {
         const float cx = -180.0f + 120.0f * static_cast<float>(i % 4);

@@ -11,8 +11,10 @@
 #include "game/core/GameColors.h"
 #include "game/courses/CourseDropLocation.h"
 #include "game/courses/CourseModelBuilder.h"
+#include "game/courses/CoursePictures.h"
 #include "game/courses/CourseSelectionScript.h"
 #include "game/items/PlayerInventoryManager.h"
+#include "game/items/ui/ItemDescriptionPanelFiller.h"
 #include "game/progression/PlayerStatManager.h"
 #include "game/ui/SceneWidgets.h"
 #include "game/ui/ScrollSnap.h"
@@ -89,6 +91,8 @@ AfterActionGolfMilestones* MilestoneRow(const std::string& title, GameObject* pa
         auto* reward = prize->AddComponent<MilestoneReward>();
         reward->rectRef = RectOf(prize);
         reward->label = Label(prize, "", FONT * 0.5f);
+        prize->GetComponent<engine::Image>()->raycastTarget = true;
+        prize->AddComponent<engine::Button>()->onClick.AddPersistent([reward] { reward->OnPressed(); });
         return prize;
     };
     GameObject* grey = FullPanel("Grey Out", row);
@@ -136,11 +140,15 @@ CourseSelectionScript* BuildCourseSelection(GameObject* panel, std::function<voi
         GameObject* slot = Panel(i == 0 || i == count + 1 ? "Spacer" : "Course " + std::to_string(i), content, {0.5f, 0.5f},
                                  {(PICTURE + 20) * static_cast<float>(i), 0}, {PICTURE, PICTURE});
         if (i > 0 && i <= count) {
-            engine::Image* picture = Fill(slot, PICTURE_COLORS[(i - 1) % 3], false);
+            const Courses* c = map->ListOfAllCourses[i - 1];
+            engine::Image* picture = Fill(slot, engine::Color::white(), false);
+            if (c) {
+                picture->SetSprite(course_pictures::Picture(c->CourseSprite));
+                map->BlurredCourseImages.push_back(course_pictures::Blurred(c->CourseSprite));
+            }
             GameObject* lock = Panel("Lock", slot, {0.5f, 0.5f}, {0, 0}, {120, 120});
             Fill(lock, Color{0.25f, 0.25f, 0.25f, 1}, false);
             Label(lock, "Locked", FONT * 0.6f);
-            const Courses* c = map->ListOfAllCourses[i - 1];
             TextAt("Name", slot, {0.5f, 0.0f}, {0, 6}, {PICTURE, 50}, c ? c->CourseName : "", FONT * 0.7f);
             map->CourseScrollImages.emplace_back(picture);
         }
@@ -222,6 +230,8 @@ CourseSelectionScript* BuildCourseSelection(GameObject* panel, std::function<voi
     GameObject* infoLock = Panel("Lock", infoToggle->gameObject(), {0.5f, 0.5f}, {0, 0}, {BUTTON_W, 80});
     Fill(infoLock, Color{0, 0, 0, 0.6f});
     map->courseInfoSelectLock = infoLock;
+    ItemDescriptionPanelFiller* tooltip = ItemDescriptionPanelFiller::Build(root);
+    map->itemDescriptionPopUp = [tooltip](const std::string& payload) { tooltip->ShowOwnedItem(payload); };
     return map;
 }
 

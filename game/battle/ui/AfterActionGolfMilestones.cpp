@@ -1,8 +1,11 @@
 #include "game/battle/ui/AfterActionGolfMilestones.h"
 
+#include "game/core/AllGameEvents.h"
+#include "game/core/EventManager.h"
 #include "game/core/GameColors.h"
 #include "game/core/HelperFunctions.h"
 #include "game/items/Item.h"
+#include "game/items/ui/ShowItemDescriptionEvent.h"
 
 namespace game {
 
@@ -15,6 +18,15 @@ void MilestoneReward::Show(const ItemDataHolder& prize) {
     if (!label) return;
     const std::string name = prize.GetItem() ? prize.GetItem()->ItemName : std::string("?");
     label->SetText(prize.GetCount() < 0 ? name : name + " x" + AmountText(prize));
+}
+
+void MilestoneReward::OnPressed() {
+    ShowItemDescriptionEvent e;
+    e.itemReference = item.GetItem();
+    e.amountRemaining = AmountText(item);
+    e.courseIndexOffset = 0;
+    e.rectReference = rectRef.get();
+    EventManager::TriggerEvent(AllGameEvents::SHOW_ITEM_DESCRIPTION, e.ToJson());
 }
 
 void AfterActionGolfMilestones::InitMilestone(const std::vector<ItemDataHolder>& prizes, bool justReached, bool reachedBefore) {

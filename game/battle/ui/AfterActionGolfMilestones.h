@@ -20,6 +20,8 @@ public:
     engine::Ref<engine::Text> label;
 
     void Show(const ItemDataHolder& prize);
+    /// The prize was pressed: raises "ItemDescription" so the screen's tooltip opens beside it.
+    void OnPressed();
     /// The amount text of a prize: "-2" for an unlock token, else its count.
     static std::string AmountText(const ItemDataHolder& prize);
 };

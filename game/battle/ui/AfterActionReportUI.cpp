@@ -1,12 +1,19 @@
 #include "game/battle/ui/AfterActionReportUI.h"
 
 #include "game/battle/ui/AfterActionGolfMilestones.h"
+#include "engine/ui/Layout.h"
+#include "game/caddies/CaddieManager.h"
 #include "game/caddies/CaddieObject.h"
+#include "game/character/FriendlySpriteLayering.h"
+#include "game/core/AllGameEvents.h"
 #include "game/core/GameColors.h"
 #include "game/core/HelperFunctions.h"
+#include "game/courses/CoursePictures.h"
 #include "game/items/Item.h"
 #include "game/items/ItemReferenceManager.h"
 #include "game/items/PlayerInventoryManager.h"
+#include "game/items/ui/DisplayItemInfo.h"
+#include "game/items/ui/MoreItemsPopUpScript.h"
 #include "game/progression/LevelXPValues.h"
 #include "game/progression/XPLoadingBarUI.h"
 
@@ -19,6 +26,9 @@ void SetText(const engine::Ref<engine::Text>& t, const std::string& s) {
 }
 
 std::string Gold(int64_t v) { return HelperFunctions::FormatNumber(v); }
+
+constexpr const char* HSV_SHIFT = "_HsvShift";
+constexpr float NO_HUE_SHIFT = 1.0f;
 
 std::string ScoreOrNone(int v) { return v == NO_BEST_SCORE ? "N/A" : std::to_string(v); }
 
@@ -38,12 +48,25 @@ std::string AfterActionFriendlyXPCard::LevelText(int oldLevel, int newLevel) {
 void AfterActionFriendlyXPCard::InitEmpty() {
     if (EmptySlotObject) EmptySlotObject->SetActive(true);
     if (PermCaddieOrPlayerInfo) PermCaddieOrPlayerInfo->SetActive(false);
+    if (ToggleButton) ToggleButton->SetActive(false);
 }
 
-void AfterActionFriendlyXPCard::InitPlayerCard(const std::string& name, int oldLevel, int newLevel, int64_t playerXP) {
+void AfterActionFriendlyXPCard::ShowMember(FriendlyObject* member) {
     if (EmptySlotObject) EmptySlotObject->SetActive(false);
     if (PermCaddieOrPlayerInfo) PermCaddieOrPlayerInfo->SetActive(true);
-    SetText(CaddieName, name);
+    if (ToggleButton) ToggleButton->SetActive(false);
+    if (PlayerData) PlayerData->SetActive(true);
+    if (LevelUpData) LevelUpData->SetActive(false);
+    for (auto& row : levelRewardRows)
+        if (row) row->gameObject()->SetActive(false);
+    if (member) SetText(CaddieName, member->EntityName);
+    if (fsl && member) fsl->InitFriendlyBody(member, false, PlayerInventoryManager::Instance()->GetShowCosmetics(), false);
+}
+
+void AfterActionFriendlyXPCard::InitPlayerCard(FriendlyObject* player, int oldLevel, int newLevel, int64_t playerXP) {
+    ShowMember(player);
+    if (!player) SetText(CaddieName, "Player");
+    if (XPBar) XPBar->gameObject()->SetActive(true);
     SetText(OldNewLevel, LevelText(oldLevel, newLevel));
     const auto& table = LevelXPValues::XPValues();
     currentLevel = std::max(1, newLevel);
@@ -58,10 +81,8 @@ void AfterActionFriendlyXPCard::InitPlayerCard(const std::string& name, int oldL
     if (XP >= currentXP) XP = currentXP - 1;
 }
 
-void AfterActionFriendlyXPCard::InitCaddieCard(const CaddieObject& caddie, int oldLevel, int newLevel) {
-    if (EmptySlotObject) EmptySlotObject->SetActive(false);
-    if (PermCaddieOrPlayerInfo) PermCaddieOrPlayerInfo->SetActive(true);
-    SetText(CaddieName, caddie.EntityName);
+void AfterActionFriendlyXPCard::InitCaddieCard(CaddieObject& caddie, int oldLevel, int newLevel) {
+    ShowMember(&caddie);
     if (!caddie.isPermPurchased) {
         SetText(OldNewLevel, "No Caddie Contract");
         if (XPBar) XPBar->gameObject()->SetActive(false);
@@ -69,6 +90,10 @@ void AfterActionFriendlyXPCard::InitCaddieCard(const CaddieObject& caddie, int o
     }
     if (XPBar) XPBar->gameObject()->SetActive(true);
     SetText(OldNewLevel, LevelText(oldLevel, newLevel));
+    if (newLevel > oldLevel && caddie.Tree) {
+        if (ToggleButton) ToggleButton->SetActive(true);
+        for (int level = oldLevel + 1; level <= newLevel; ++level) AddLevelRewardRow(caddie, level, newLevel);
+    }
     const auto& needs = LevelXPValues::CaddieXPValues();
     currentLevel = caddie.caddieLevel;
     XP = caddie.numberOfBattlesSurvived;
@@ -79,7 +104,46 @@ void AfterActionFriendlyXPCard::InitCaddieCard(const CaddieObject& caddie, int o
     }
 }
 
-void AfterActionFriendlyXPCard::OnEnable() {
+void AfterActionFriendlyXPCard::AddLevelRewardRow(CaddieObject& caddie, int level, int newLevel) {
+    const LevelUpCaddieTreeData reward = caddie.Tree->NewCaddieLevelRewards(level);
+    // Rows stay for the visit: a card filled again reuses the hidden ones.
+    AfterActionLevelUpRewards* row = nullptr;
+    for (auto& made : levelRewardRows)
+        if (made && !made->gameObject()->activeSelf()) {
+            row = made.get();
+            break;
+        }
+    if (!row && levelRewardTemplate && LevelUpDataContent) {
+        row = levelRewardTemplate(LevelUpDataContent->gameObject());
+        if (row) levelRewardRows.emplace_back(row);
+    }
+    if (!row) return;
+    row->gameObject()->SetActive(true);
+    row->gameObject()->transform()->SetAsLastSibling();
+    const auto kind = static_cast<size_t>(reward.upgradeType);
+    if (row->UpgradeImage && kind < CaddieLevelRewardSprites.size()) row->UpgradeImage->SetColor(CaddieLevelRewardSprites[kind]);
+    SetText(row->UpgradeNameText, reward.upgradeName);
+    SetText(row->UpgradeDescriptionText, reward.upgradeDescriptionText);
+    SetText(row->UpgradeLevel, "Level " + std::to_string(level));
+    // A bought caddie's better equipment looks become the player's too.
+    if (reward.upgradeType == CaddieTreeDataType::EQUIPMENT && caddie.CourseUnlockLocation == CourseDropLocation::PURCHASED)
+        caddie.UnlockEquipmentCosmeticsForPlayer(newLevel);
+}
+
+void AfterActionFriendlyXPCard::ToggleDisplayCards() {
+    const bool xpShowing = PlayerData && PlayerData->activeSelf();
+    if (xpShowing) ResetAnimator();
+    if (PlayerData) PlayerData->SetActive(!PlayerData->activeSelf());
+    if (LevelUpData) LevelUpData->SetActive(!LevelUpData->activeSelf());
+}
+
+void AfterActionFriendlyXPCard::OnEnable() { StartCoroutine(AnimateBar()); }
+
+engine::Routine AfterActionFriendlyXPCard::AnimateBar() {
+    if (!XPBar) co_return;
+    XPBar->StartXPMovementAnimation(currentLevel, 0, 0, hasReachedMaxLevel);
+    // The bar fills from empty once it is on screen (the card may sit on a hidden tab).
+    co_await engine::WaitUntil{[this] { return !XPBar || XPBar->gameObject()->activeInHierarchy(); }};
     if (XPBar) XPBar->StartXPMovementAnimation(currentLevel, XP, currentXP, hasReachedMaxLevel);
 }
 
@@ -116,11 +180,19 @@ void AfterActionInventoryScript::SetAllNewItems(const std::vector<ItemDataSaveLo
     if (!ScrollContent || !slotTemplate) return;
     ItemReferenceManager* refs = ItemReferenceManager::Instance();
     for (const ItemDataSaveLoad& row : rows) {
-        engine::GameObject* slot = slotTemplate(ScrollContent->gameObject());
+        engine::GameObject* slotObj = slotTemplate(ScrollContent->gameObject());
         const Item* item = refs->FindStoredItem(row.itemRarity, row.itemType, row.hiddenItemId);
-        if (auto* label = slot->GetComponentInChildren<engine::Text>())
-            label->SetText((item ? item->ItemName : std::string("?")) + " x" + Gold(row.itemCount));
+        if (auto* slot = slotObj->GetComponent<DisplayItemInfo>()) slot->SetNewItemInfo(item, 0, row.itemCount, false, 0);
         ++shownItems;
+    }
+}
+
+void AfterActionInventoryScript::OnEnable() {
+    // Back to the top, with the rows laid out afresh.
+    if (ScrollContent) {
+        ScrollContent->SetAnchoredPosition({ScrollContent->anchoredPosition().x, 0.0f});
+        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(ScrollContent.get());
+        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(ScrollContent.get());
     }
 }
 
@@ -152,7 +224,14 @@ void AfterActionCourseScript::SetBetterCourseScores(const CourseTEMPData& run, c
             Colour(BestScores[h], better);
         }
     }
-    (void)hueShift;
+    if (CourseSplash) {
+        CourseSplash->SetSprite(course_pictures::Picture(results.courseSplash));
+        if (!splashArtMaterial) {
+            splashArtMaterial = CourseSplash->material ? CourseSplash->material->Copy() : std::make_shared<engine::UIMaterial>();
+            CourseSplash->material = splashArtMaterial;
+        }
+        splashArtMaterial->SetFloat(HSV_SHIFT, run.isHardcore ? hueShift : NO_HUE_SHIFT);
+    }
     const CourseMilestoneLists lists =
         BuildCourseMilestoneLists(run.activeCourse, run.isHardcore, nextCourse != -1, results.possiblRewards);
     if (BeatHoleNine) BeatHoleNine->InitMilestone(lists.holeNine, results.beatenHole9, results.alreadyUnlokedBack9);
@@ -163,6 +242,15 @@ void AfterActionCourseScript::SetBetterCourseScores(const CourseTEMPData& run, c
     if (results.beatCourse) previewItemRewards.insert(previewItemRewards.end(), lists.course.begin(), lists.course.end());
     if (results.underParedEveryHole) previewItemRewards.insert(previewItemRewards.end(), lists.underPar.begin(), lists.underPar.end());
     shouldDisplayItems = results.beatCourse || results.beatenHole9 || results.underParedEveryHole;
+}
+
+void AfterActionCourseScript::OnEnable() {
+    // The prizes of milestones reached just now are shown once, the first time the page opens.
+    if (shownItems_ || !shouldDisplayItems) return;
+    shownItems_ = true;
+    MoreItemsPopUpScript* popUp = MoreItemsPopUpScript::Instance();
+    for (const ItemDataHolder& stack : previewItemRewards) popUp->AddItemToList(stack);
+    popUp->DisplayUI();
 }
 
 // --- the screen ----------------------------------------------------------------------------------
@@ -176,14 +264,26 @@ void AfterActionReportUI::Awake() {
     }
 }
 
-void AfterActionReportUI::OnEnable() { ToggleToggleButton(true); }
+void AfterActionReportUI::OnEnable() {
+    EventManager::Listen(true, this, {{AllGameEvents::SHOW_ITEM_DESCRIPTION, &AfterActionReportUI::ShowItemDescriptionUI}});
+    ToggleToggleButton(true);
+}
+
+void AfterActionReportUI::OnDisable() {
+    EventManager::Listen(false, this, {{AllGameEvents::SHOW_ITEM_DESCRIPTION, &AfterActionReportUI::ShowItemDescriptionUI}});
+}
+
+void AfterActionReportUI::ShowItemDescriptionUI(const EventPayload& payload) {
+    if (itemDescriptionPopUp) itemDescriptionPopUp(payload.value_or(""));
+}
 
 void AfterActionReportUI::SetPlayerLevelChange(int oldLevel, int newLevel) {
     if (!XPObject) return;
     XPObject->oldPlayerLevel = oldLevel;
     XPObject->newPlayerLevel = newLevel;
     if (!XPObject->CaddieCards.empty() && XPObject->CaddieCards[0])
-        XPObject->CaddieCards[0]->InitPlayerCard("Player", oldLevel, newLevel, PlayerInventoryManager::Instance()->GetPlayerXP());
+        XPObject->CaddieCards[0]->InitPlayerCard(CaddieManager::Instance()->PlayerSOReference, oldLevel, newLevel,
+                                                 PlayerInventoryManager::Instance()->GetPlayerXP());
 }
 
 void AfterActionReportUI::SetFriendlyTeamData(const std::vector<FriendlyObject*>& oldTeam, const std::vector<int>& newLevels,
@@ -192,13 +292,13 @@ void AfterActionReportUI::SetFriendlyTeamData(const std::vector<FriendlyObject*>
     for (size_t i = 0; i < XPObject->CaddieCards.size(); ++i) {
         AfterActionFriendlyXPCard* card = XPObject->CaddieCards[i].get();
         if (!card) continue;
-        const FriendlyObject* member = i < oldTeam.size() ? oldTeam[i] : nullptr;
+        FriendlyObject* member = i < oldTeam.size() ? oldTeam[i] : nullptr;
         if (!member) {
             card->InitEmpty();
         } else if (member->IsPlayer()) {
-            card->InitPlayerCard(member->EntityName, XPObject->oldPlayerLevel, XPObject->newPlayerLevel,
+            card->InitPlayerCard(member, XPObject->oldPlayerLevel, XPObject->newPlayerLevel,
                                  PlayerInventoryManager::Instance()->GetPlayerXP());
-        } else if (const auto* caddie = dynamic_cast<const CaddieObject*>(member)) {
+        } else if (auto* caddie = dynamic_cast<CaddieObject*>(member)) {
             card->InitCaddieCard(*caddie, i < oldLevels.size() ? oldLevels[i] : 0, i < newLevels.size() ? newLevels[i] : 0);
         }
     }

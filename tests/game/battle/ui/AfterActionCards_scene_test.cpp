@@ -1,0 +1,131 @@
+// The report's party cards (level text, bar and level-reward rows by contract and level) and the
+// course page's items-gained pop-up for milestone prizes.
+#include <gtest/gtest.h>
+
+#include "engine/core/Application.h"
+#include "engine/ui/Canvas.h"
+#include "game/battle/ui/AfterActionReportScript.h"
+#include "game/battle/ui/AfterActionReportUI.h"
+#include "game/caddies/CaddieManager.h"
+#include "game/caddies/CaddieObject.h"
+#include "game/caddies/CaddieTree.h"
+#include "game/core/EventManager.h"
+#include "game/items/PlayerInventoryManager.h"
+#include "game/items/ui/MoreItemsPopUpScript.h"
+#include "game/progression/LevelXPValues.h"
+#include "game/progression/XPLoadingBarUI.h"
+#include "game/scenes/AfterActionReportBuilder.h"
+#include "tests/game/items/ItemTestCatalogue.h"
+#include "tests/support/EngineTest.h"
+
+using namespace game;
+
+namespace {
+
+class ReportCards : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Application::SetScreen(1080, 1920, 60);
+        catalogue.Install();
+        testing_support::MakeObjectWith<EventManager>("Events");
+        testing_support::MakeObjectWith<PlayerInventoryManager>("Inventory");
+        testing_support::MakeObjectWith<CaddieManager>("Caddies");
+        engine::GameObject* canvas = engine::GameObject::CreateWith<engine::RectTransform>("Canvas");
+        canvas->AddComponent<engine::Canvas>();
+        engine::BuildObject([&] {
+            report = BuildAfterActionReport(canvas);
+            popUp = MoreItemsPopUpScript::Build(canvas);
+            return canvas;
+        });
+        ui = report->afterActionUI.get();
+    }
+    AfterActionFriendlyXPCard* Card(int i) { return ui->XPObject->CaddieCards[static_cast<size_t>(i)].get(); }
+    CaddieObject* Caddie(const std::string& name, bool contracted, int level) {
+        auto c = std::make_unique<CaddieObject>();
+        c->EntityName = name;
+        c->isPermPurchased = contracted;
+        c->caddieLevel = level;
+        c->Tree = &tree;
+        c->CourseUnlockLocation = CourseDropLocation::ROLLING_GREENS;
+        caddies.push_back(std::move(c));
+        return caddies.back().get();
+    }
+    int RewardRowsShown(int card) {
+        int n = 0;
+        for (auto& row : Card(card)->levelRewardRows) n += row && row->gameObject()->activeSelf() ? 1 : 0;
+        return n;
+    }
+    void ShowReport() {
+        ui->gameObject()->SetActive(true);
+        for (int i = 0; i < 60; ++i) Step();
+    }
+
+    itemtest::TestCatalogue catalogue;
+    CaddieTree tree;
+    std::vector<std::unique_ptr<CaddieObject>> caddies;
+    AfterActionReportScript* report = nullptr;
+    AfterActionReportUI* ui = nullptr;
+    MoreItemsPopUpScript* popUp = nullptr;
+};
+
+TEST_F(ReportCards, LevelTextBarAndRewardRowsFollowContractAndLevel) {
+    FriendlyObject* player = CaddieManager::Instance()->PlayerSOReference;
+    ASSERT_NE(player, nullptr);
+    CaddieObject* hired = Caddie("Hired", false, 5);
+    CaddieObject* contracted = Caddie("Contracted", true, 5);
+    CaddieObject* top = Caddie("Top", true, LevelXPValues::CADDIE_MAX_LEVEL);
+    const int topPlayer = LevelXPValues::PLAYER_MAX_LEVEL;
+    ui->SetPlayerLevelChange(topPlayer, topPlayer);
+    ui->SetFriendlyTeamData({player, hired, contracted, top}, {0, 5, 5, 40}, {0, 3, 3, 40});
+    ShowReport();
+
+    EXPECT_EQ(Card(1)->OldNewLevel->text(), "No Caddie Contract") << "even though its level rose";
+    EXPECT_FALSE(Card(1)->XPBar->gameObject()->activeSelf());
+    EXPECT_FALSE(Card(1)->ToggleButton->activeSelf());
+
+    EXPECT_EQ(Card(2)->OldNewLevel->text(), "Lvl. 3 -> Lvl. 5");
+    EXPECT_TRUE(Card(2)->ToggleButton->activeSelf());
+    ASSERT_EQ(RewardRowsShown(2), 2);
+    EXPECT_EQ(Card(2)->levelRewardRows[0]->UpgradeLevel->text(), "Level 4");
+    EXPECT_EQ(Card(2)->levelRewardRows[1]->UpgradeLevel->text(), "Level 5");
+    EXPECT_EQ(Card(2)->levelRewardRows[0]->UpgradeNameText->text(), tree.NewCaddieLevelRewards(4).upgradeName);
+    Card(2)->ToggleDisplayCards();
+    EXPECT_TRUE(Card(2)->LevelUpData->activeSelf());
+    EXPECT_FALSE(Card(2)->PlayerData->activeSelf());
+
+    for (int card : {0, 3}) {
+        EXPECT_TRUE(Card(card)->hasReachedMaxLevel) << card;
+        EXPECT_EQ(Card(card)->XPBar->XPText->text(), "Max level") << card;
+        EXPECT_FLOAT_EQ(Card(card)->XPBar->XPBar->fillAmount(), 1.0f) << card;
+    }
+}
+
+TEST_F(ReportCards, APlayerHoldingAWholeLevelOfXPSeesTheBarJustShortOfFull) {
+    const auto& table = LevelXPValues::XPValues();
+    const int64_t need = table[3] - table[2];
+    PlayerInventoryManager::Instance()->SetPlayerXP(need + 40);
+    ui->SetPlayerLevelChange(2, 3);
+    ui->SetFriendlyTeamData({CaddieManager::Instance()->PlayerSOReference, nullptr, nullptr, nullptr}, {0, 0, 0, 0}, {0, 0, 0, 0});
+    EXPECT_EQ(Card(0)->currentXP, need);
+    EXPECT_EQ(Card(0)->XP, need - 1);
+    EXPECT_EQ(PlayerInventoryManager::Instance()->GetPlayerXP(), need + 40) << "the stored XP stays as the run earned it";
+    EXPECT_TRUE(Card(1)->EmptySlotObject->activeSelf());
+}
+
+TEST_F(ReportCards, MilestonePrizesPopUpOnceWhenTheCoursePageFirstOpens) {
+    AfterActionCourseScript* page = ui->GetCourseScript();
+    page->shouldDisplayItems = true;
+    page->previewItemRewards = {ItemDataHolder(catalogue.materials[0], 5, false, 0, ItemBuildPaths::HEALTH_MAIN, 0, true)};
+    ShowReport();
+    EXPECT_FALSE(popUp->ItemHolder->activeSelf()) << "not before the course page opens";
+    ui->SwapTabs(AfterActionReportUI::COURSE_TAB);
+    EXPECT_TRUE(popUp->ItemHolder->activeSelf());
+    EXPECT_EQ(popUp->itemData.size(), 1u);
+    popUp->ExitUI();
+    ui->SwapTabs(AfterActionReportUI::PARTY_TAB);
+    ui->SwapTabs(AfterActionReportUI::COURSE_TAB);
+    EXPECT_FALSE(popUp->ItemHolder->activeSelf()) << "shown once";
+}
+
+}  // namespace
