@@ -246,6 +246,21 @@ public:
     /// The living entities of the acting side, or of the other side.
     std::vector<Entity*> LivingSide(bool friendlySide) const;
 
+    // The end of a fight (BattleManagerEnd.cpp).
+    static constexpr float REVIVE_WAIT = 0.8f;
+    static constexpr float REVIVE_MUSIC_FADE = 1.5f;
+    static constexpr const char* REVIVE_LOG_LINE = "Friendly party <gradient=HealGradient>revived</gradient>!";
+    /// The defeat screen, the revive button on it, and the auto toggle shown while a fight runs.
+    engine::Ref<engine::GameObject> ResetButton;
+    engine::Ref<engine::GameObject> RevivalButton;
+    engine::Ref<engine::GameObject> ToggleAutoCurrentHoleUI;
+    /// The revive button: a rewarded advert, watched to the end, revives the party.
+    void WatchAdForRevive();
+    /// The advert's reward: the party is rebuilt and takes the next turn; once per run.
+    void ReviveFriendlyTeam();
+    /// The defeat screen's give-up control; the golf scene then ends the run.
+    void LeavingGame();
+
     // Side queries for the AI: own side is the acting side.
     int GetFriendlyAverageHealth() const;
     int GetEnemyAverageHealth() const;
@@ -282,11 +297,15 @@ private:
     void HideBouncingArrow();
     void Listen(bool on);
     void Defeat();
+    /// The victory's sound, the auto toggle hidden and the close-call achievement.
+    void VictoryUpkeep();
     void PlayTurnWithAI(bool friendlySide);
     int LivingCount(bool friendlySide) const;
     std::vector<Entity*> Side(bool friendlySide) const;
     engine::Routine ApplyQueuedEffects();
     engine::Routine AutoContinue();
+    engine::Routine ReviveSequence();
+    engine::CoroutineHandle reviving_;
     engine::CoroutineHandle autoClickContinueButton;
     engine::CoroutineHandle processingToggleAuto;
     engine::Routine DeferredToggleAutoMode();

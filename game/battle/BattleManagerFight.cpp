@@ -125,6 +125,12 @@ void BattleManager::StartBattle() {
     isDoubleAttack = false;
     activeEntity = nullptr;
     InitializeEnemyParty();
+    if (ToggleAutoCurrentHoleUI) ToggleAutoCurrentHoleUI->SetActive(true);
+    // A party that fell with the last enemy of the previous fight has nobody to play this one.
+    if (truePlayerPartySize > 0 && deadFriendlies >= truePlayerPartySize) {
+        Defeat();
+        return;
+    }
     movesLeftInTurn = isFriendlyTurn ? truePlayerPartySize - deadFriendlies : static_cast<int>(enemyParty.size()) - deadEnemies;
     for (Friendly* f : friendlyParty)
         if (!f->IsDead()) f->SetAbilityUsed(false);
@@ -253,15 +259,10 @@ void BattleManager::EntityDied(const EventPayload& payload) {
     for (Entity* e : LivingSide(friendlyDied)) e->TriggerPassives(PassiveCriticalPointTriggers::ON_FRIENDLY_DEATH, PassiveStateData(side));
     if (friendlyDied) ++deadFriendlies;
     else ++deadEnemies;
-    // Both sides falling in one move: the victory is declared first, then the defeat.
+    // Both sides falling in one move: whichever end was declared first stands, so a victory is
+    // never followed by a defeat screen (nor a defeat by earnings).
     CheckIfGameEndedForEnemyTeam();
-    if (friendlyDied && deadFriendlies >= truePlayerPartySize) Defeat();
-}
-
-void BattleManager::Defeat() {
-    gameOver = true;
-    Raise(AllGameEvents::TOGGLE_BLOCK_ALL_INPUT, "true");
-    Raise(AllGameEvents::PLAYER_LOSES);
+    if (friendlyDied && deadFriendlies >= truePlayerPartySize && !gameOver) Defeat();
 }
 
 void BattleManager::CheckIfGameEndedForEnemyTeam() {
@@ -275,6 +276,7 @@ void BattleManager::CheckIfGameEndedForEnemyTeam() {
         if (!f->IsDead()) f->IncreaseSurvival();
     for (Entity* e : Side(true)) e->SetAbilityUsed(false);
     for (Entity* e : Side(false)) e->SetAbilityUsed(false);
+    VictoryUpkeep();
     Raise(AllGameEvents::DISPLAY_GOLD_XP);
     Raise(AllGameEvents::TOGGLE_BLOCK_ALL_INPUT, "false");
     autoClickContinueButton = StartCoroutine(AutoContinue());

@@ -56,7 +56,9 @@ void Friendly::SetPlayerEquips(const PlayerEquipmentBonus& equipment) {
     RefreshShield();
 }
 
-void Friendly::AddRunBoosts() const {
+void Friendly::AddRunBoosts() {
+    if (runBoostsAdded_) return;
+    runBoostsAdded_ = true;
     XPGoldDropBoostManager* boosts = XPGoldDropBoostManager::Instance();
     boosts->IncreaseAdditionalRoll(Stat(HiddenStat::DROP_INCREASE));
     boosts->IncreaseGoldPercent(Stat(HiddenStat::MONEY_BAGS));

@@ -53,9 +53,13 @@ public:
 
 protected:
     void OnDied() override;
-    /// Adds the member's drop, gold, rarity and XP hidden stats to the run's boosts.
-    void AddRunBoosts() const;
+    /// Adds the member's drop, gold, rarity and XP hidden stats to the run's boosts, once per
+    /// golf scene: the revive builds the member again and must not count them twice.
+    void AddRunBoosts();
     void RefreshShield();
+
+private:
+    bool runBoostsAdded_ = false;
 };
 
 class Player : public Friendly {

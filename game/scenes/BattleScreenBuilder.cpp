@@ -6,7 +6,10 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/Enemy.h"
 #include "game/battle/Friendly.h"
+#include "engine/core/Scene.h"
 #include "game/battle/ui/AbilityUIManager.h"
+#include "game/battle/ui/BackgroundBlurManager.h"
+#include "game/battle/ui/BattleUIColorManager.h"
 #include "game/battle/ui/BattleMoveLine.h"
 #include "game/battle/ui/BattleSlotLook.h"
 #include "game/battle/ui/BattleTurnBanner.h"
@@ -56,6 +59,9 @@ constexpr Vector2 ARROW_OFFSET{0.0f, 34.0f};
 constexpr float DIMMED_ALPHA = 0.375f;
 
 constexpr Color BACKDROP{0.16f, 0.2f, 0.17f, 1.0f};
+/// The background dims a little while blurred, so the slots over it stand out.
+constexpr Color BLURRED_TINT{0.75f, 0.75f, 0.8f, 1.0f};
+constexpr const char* FOREGROUND_LAYER = "Battle Foreground Layer";
 constexpr Color PARTY_BODY{0.35f, 0.55f, 0.95f, 1.0f};
 constexpr Color ENEMY_BODY{0.85f, 0.35f, 0.3f, 1.0f};
 constexpr Color ATTACK_MARKER{1.0f, 0.55f, 0.1f, 1.0f};
@@ -186,13 +192,45 @@ PreviewAbilityTargetsUIManager* BuildPreview(GameObject* canvas) {
     return preview;
 }
 
+engine::Image* BackdropImage(const std::string& name, GameObject* parent, Color c) {
+    engine::Image* image = Fill(FullPanel(name, parent), c);
+    image->raycastTarget = false;
+    return image;
+}
+
+/// The course's backdrop over a plain one (a fight without a course shows the plain one): the
+/// background, its blurred copy, the foreground layers and theirs.
+void BuildBackdrop(GameObject* canvas, BattleManager* bm, BattleScreenParts& parts) {
+    GameObject* backdrop = FullPanel("Backdrop", canvas);
+    Fill(backdrop, BACKDROP)->raycastTarget = false;
+    if (!engine::Templates::Has(FOREGROUND_LAYER))
+        engine::Templates::Register(FOREGROUND_LAYER, [](GameObject* parent) {
+            return BackdropImage(FOREGROUND_LAYER, parent, Color::white())->gameObject();
+        });
+    auto* blur = backdrop->AddComponent<BackgroundBlurManager>();
+    blur->battle = bm;
+    blur->foregroundLayerTemplate = FOREGROUND_LAYER;
+    blur->BackgroundBlurColor = BLURRED_TINT;
+    blur->BackgroundImage = BackdropImage("Background", backdrop, Color::white());
+    blur->BackgroundBlur = BackdropImage("Background Blur", backdrop, Color{1, 1, 1, 0});
+    blur->ForegroundSpawnPoint = FullPanel("Foregrounds", backdrop);
+    blur->ForegroundBlur = BackdropImage("Foreground Blur", backdrop, Color{1, 1, 1, 0});
+    for (engine::Image* image : {blur->BackgroundImage.get(), blur->BackgroundBlur.get(), blur->ForegroundBlur.get()})
+        image->gameObject()->SetActive(false);
+    auto* colors = backdrop->AddComponent<BattleUIColorManager>();
+    colors->background = blur->BackgroundImage;
+    colors->foregroundParent = blur->ForegroundSpawnPoint;
+    parts.backdrop = blur;
+    parts.colors = colors;
+}
+
 }  // namespace
 
 BattleScreenParts Build(GameObject* battleRoot, BattleManager* bm) {
     BattleScreenParts parts;
     GameObject* canvas = OverlayCanvas("Battle Canvas", battleRoot);
     parts.canvas = canvas;
-    Fill(FullPanel("Backdrop", canvas), BACKDROP)->raycastTarget = false;
+    BuildBackdrop(canvas, bm, parts);
 
     GameObject* enemyRow = Panel("Enemies", canvas, {0.5f, 0.5f}, {0, ENEMY_ROW_Y}, {4 * SLOT_W + 3 * SLOT_GAP, SLOT_H});
     GameObject* partyRow = Panel("Party", canvas, {0.5f, 0.5f}, {0, PARTY_ROW_Y}, {4 * SLOT_W + 3 * SLOT_GAP, SLOT_H});
@@ -240,6 +278,7 @@ BattleScreenParts Build(GameObject* battleRoot, BattleManager* bm) {
     parts.banner->ContinueButton = continueButton->gameObject();
 
     GameObject* commands = Panel("Battle Buttons", canvas, {1.0f, 0.0f}, {-GAP * 2, GAP * 2}, {BUTTON_W, BUTTON_H});
+    bm->ToggleAutoCurrentHoleUI = commands;
     auto* group = commands->AddComponent<SetAlphaHit>();
     auto* autoButton = ButtonAt("Auto", commands, {0.5f, 0.5f}, {0, 0}, [bm] { bm->ToggleAutoMode(); });
     group->AlphaHitSet.emplace_back(autoButton);

@@ -10,6 +10,8 @@
 namespace game {
 
 class AbilityUIManager;
+class BackgroundBlurManager;
+class BattleUIColorManager;
 class BattleManager;
 class BattleMoveLine;
 class BattleTurnBanner;
@@ -30,6 +32,9 @@ struct BattleScreenParts {
     PreviewAbilityTargetsUIManager* preview = nullptr;
     BattleTurnBanner* banner = nullptr;
     BattleMoveLine* moves = nullptr;
+    BackgroundBlurManager* backdrop = nullptr;
+    /// Takes the course runner for the run's colour shift.
+    BattleUIColorManager* colors = nullptr;
 };
 
 /// Builds the screen under `battleRoot`, hands the slot entities to `bm` (`SetSides`) and makes

@@ -16,7 +16,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "game/scenes/BattleEndScreensBuilder.h"
 #include "game/scenes/BattleScreenBuilder.h"
+#include "game/battle/ui/BattleUIColorManager.h"
 #include "game/scenes/CannonBarBuilder.h"
 #include "game/scenes/EarningsScreenBuilder.h"
 #include "game/scenes/FoundItemsBuilder.h"
@@ -465,10 +467,11 @@ GolfHalf BuildGolfHalf(GameObject* root) {
     return h;
 }
 
-// The battle screen with both sides' slots, which the player commands, and the AI that plays
-// the enemies (and the party in automatic mode).
-void BuildBattleSides(GameObject* battleRoot, BattleManager* bm) {
-    battle_screen::Build(battleRoot, bm);
+// The battle screen with both sides' slots, which the player commands, the screens that end a
+// fight (giving up ends the run), and the AI that plays the enemies (and the party in automatic mode).
+void BuildBattleSides(GameObject* battleRoot, BattleManager* bm, GameManager* gm, CourseScript* course) {
+    battle_screen::Build(battleRoot, bm).colors->cs = course;
+    battle_end::Build(battleRoot, bm, [gm] { gm->SetFailConditional(); });
     auto* ai = GameObject::Create("AI Manager", battleRoot)->AddComponent<AIManager>();
     ai->bm = bm;
     bm->aiManager = ai;
@@ -525,10 +528,11 @@ void BuildGolfScene(bool tutorial) {
     battlePass->mainCamera = false;
     battlePass->pixelDensity = GameManager::FULL_PICTURE_DENSITY;
     auto* bm = GameObject::Create("Battle Manager", battleRoot)->AddComponent<BattleManager>();
-    BuildBattleSides(battleRoot, bm);
+    BuildBattleSides(battleRoot, bm, gm, golf.course);
     found_items::Build(battleRoot, golfRoot, bm);
     // A victory's earnings; their Continue is the way back to golf.
     bm->goldXpManager = earnings_screen::Build(battleRoot, golf.course, [bm] { bm->GoBackToGolfing(); });
+    battle_end::DecorateVictory(bm->goldXpManager->XPGoldHolder.get());
     bm->cs = golf.course;
     golf.course->bm = bm;
     settings->mainCam = golf.camera;

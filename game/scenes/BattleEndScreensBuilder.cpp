@@ -1,0 +1,124 @@
+#include "game/scenes/BattleEndScreensBuilder.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "game/battle/BattleManager.h"
+#include "game/battle/ui/DefeatUITween.h"
+#include "game/battle/ui/VictoryUITween.h"
+#include "game/core/GameColors.h"
+#include "game/items/BodyPartShapes.h"
+#include "game/ui/SceneWidgets.h"
+
+namespace game::battle_end {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+using namespace scene_widgets;
+
+constexpr float GLOW_SIZE = 760.0f;
+constexpr float RING_SIZE = 900.0f;
+constexpr Vector2 CONFETTI_SIZE{220.0f, 900.0f};
+constexpr float CONFETTI_X = 150.0f;
+constexpr float HEADER_Y = 150.0f;
+constexpr Color GLOW{1.0f, 0.9f, 0.45f, 0.55f};
+constexpr Color RING{1.0f, 0.95f, 0.6f, 0.5f};
+constexpr Color CONFETTI_CLEAR{1.0f, 0.85f, 0.4f, 0.0f};
+constexpr Color DEFEAT_FADE{0.25f, 0.02f, 0.05f, 0.9f};
+constexpr Color DEFEAT_PULSE{0.45f, 0.05f, 0.08f, 0.75f};
+constexpr Color DEFEAT_TITLE{0.95f, 0.3f, 0.3f, 1.0f};
+constexpr float DEFEAT_BUTTON_W = 520.0f;
+
+engine::SpriteRef GlowSprite() {
+    return body_art::Paint("battle/victory_glow", 128, 128, [](float x, float y) { return x * x + y * y <= 64.0f * 64.0f; });
+}
+
+/// A ring of rays, so its turning shows.
+engine::SpriteRef RingSprite() {
+    return body_art::Paint("battle/victory_ring", 128, 128, [](float x, float y) {
+        const float r = std::sqrt(x * x + y * y);
+        const float a = std::atan2(y, x);
+        return r > 30.0f && r < 64.0f && std::fmod(a + 7.0f * 3.14159265f, 3.14159265f / 6.0f) < 0.18f;
+    });
+}
+
+/// Specks of paper in a tall strip; two strips a side take turns to show.
+engine::SpriteRef ConfettiSprite(int variant) {
+    const std::string id = "battle/confetti_" + std::to_string(variant);
+    return body_art::Paint(id, 44, 180, [variant](float x, float y) {
+        const int cx = static_cast<int>(std::floor((x + 22.0f) / 11.0f));
+        const int cy = static_cast<int>(std::floor((y + 90.0f) / 15.0f));
+        return ((cx * 7 + cy * 3 + variant) % 5 == 0) && std::fmod(std::fabs(x) + 22.0f, 11.0f) < 6.0f && std::fmod(std::fabs(y) + 90.0f, 15.0f) < 5.0f;
+    });
+}
+
+engine::Image* Picture(const std::string& name, GameObject* parent, Vector2 at, Vector2 size, engine::SpriteRef sprite, Color c) {
+    GameObject* go = Panel(name, parent, {0.5f, 0.5f}, at, size);
+    auto* image = go->AddComponent<engine::Image>();
+    image->SetSprite(std::move(sprite));
+    image->SetColor(c);
+    image->raycastTarget = false;
+    return image;
+}
+
+DefeatUITween* BuildDefeat(GameObject* parent, BattleManager* bm, std::function<void()> giveUp) {
+    GameObject* screen = ModalCover("Defeat Screen", parent);
+    auto* group = screen->AddComponent<engine::CanvasGroup>();
+    auto* tween = screen->AddComponent<DefeatUITween>();
+    tween->groupCanvas = group;
+    GameObject* fadeObj = FullPanel("Fade", screen);
+    auto* fade = fadeObj->AddComponent<engine::Image>();
+    fade->raycastTarget = false;
+    tween->fadeImage = fade;
+    tween->continueTextColor = DEFEAT_FADE;
+    tween->startFadeColor = DEFEAT_FADE;
+    tween->endFadeColor = DEFEAT_PULSE;
+    Readable(TextAt("Title", screen, {0.5f, 0.5f}, {0, 320}, {900, 160}, "Defeat", FONT * 3.0f))->SetColor(DEFEAT_TITLE);
+    Readable(TextAt("Reason", screen, {0.5f, 0.5f}, {0, 180}, {900, 80}, "Your party has fallen."));
+
+    auto* revive = ButtonAt(REVIVE_TEXT, screen, {0.5f, 0.5f}, {0, 0}, [bm] { bm->WatchAdForRevive(); }, {DEFEAT_BUTTON_W, BUTTON_H});
+    bm->RevivalButton = revive->gameObject();
+    auto* leave = ButtonAt(GIVE_UP_TEXT, screen, {0.5f, 0.5f}, {0, -160}, [bm, giveUp = std::move(giveUp)] {
+        bm->LeavingGame();
+        if (giveUp) giveUp();
+    }, {DEFEAT_BUTTON_W, BUTTON_H});
+    tween->continueText = leave->GetComponentInChildren<engine::Text>();
+    screen->SetActive(false);
+    bm->ResetButton = screen;
+    return tween;
+}
+
+}  // namespace
+
+BattleEndParts Build(GameObject* battleRoot, BattleManager* bm, std::function<void()> giveUp) {
+    BattleEndParts parts;
+    GameObject* canvas = OverlayCanvas("Battle End Canvas", battleRoot, SORTING_ORDER);
+    parts.defeat = BuildDefeat(canvas, bm, std::move(giveUp));
+    parts.defeatScreen = parts.defeat->gameObject();
+    return parts;
+}
+
+VictoryUITween* DecorateVictory(GameObject* holder) {
+    // Made first and sent to the back one by one, so they end up behind the panel in this order.
+    auto* tween = holder->AddComponent<VictoryUITween>();
+    auto behind = [](engine::Image* image) {
+        image->gameObject()->transform()->SetAsFirstSibling();
+        return image;
+    };
+    const Color clear = tween->clearColor = CONFETTI_CLEAR;
+    const float left = -540.0f + CONFETTI_X, right = 540.0f - CONFETTI_X;
+    tween->ConfettiRight1 = behind(Picture("Confetti Right 1", holder, {right, HEADER_Y}, CONFETTI_SIZE, ConfettiSprite(3), clear));
+    tween->ConfettiRight = behind(Picture("Confetti Right", holder, {right, HEADER_Y}, CONFETTI_SIZE, ConfettiSprite(2), clear));
+    tween->ConfettiLeft1 = behind(Picture("Confetti Left 1", holder, {left, HEADER_Y}, CONFETTI_SIZE, ConfettiSprite(1), clear));
+    tween->ConfettiLeft = behind(Picture("Confetti Left", holder, {left, HEADER_Y}, CONFETTI_SIZE, ConfettiSprite(0), clear));
+    tween->GlowSpin = behind(Picture("Glow Spin", holder, {0, HEADER_Y}, {RING_SIZE, RING_SIZE}, RingSprite(), RING))->gameObject();
+    tween->Glow = behind(Picture("Glow", holder, {0, HEADER_Y}, {GLOW_SIZE, GLOW_SIZE}, GlowSprite(), GLOW))->gameObject();
+    return tween;
+}
+
+}  // namespace game::battle_end
