@@ -1,5 +1,7 @@
 #include "engine/core/Coroutine.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -168,6 +170,31 @@ size_t Engine::runningCoroutines() const {
 }
 
 void Engine::ResumeCoroutines(WaitKind phase) {
+    // Most frames of a waiting sequence resume nothing: only copy the list when one may be due
+    // (a condition is only asked in the pass itself).
+    const bool frameDue = phase == WaitKind::Frame;
+    bool anyFinished = false;
+    const bool mayBeDue = std::any_of(coroutines_.begin(), coroutines_.end(), [&](const std::shared_ptr<CoroutineState>& s) {
+        anyFinished = anyFinished || s->finished;
+        if (s->finished || s->running) return false;
+        if (!s->owner) return true;
+        switch (s->wait) {
+            case WaitKind::Frame: return frameDue && s->sinceFrame < time_.frameCount;
+            case WaitKind::Seconds: return frameDue && s->sinceFrame < time_.frameCount && time_.time >= s->until;
+            case WaitKind::Realtime: return frameDue && s->sinceFrame < time_.frameCount && time_.realtimeSinceStartup >= s->until;
+            case WaitKind::Until: return frameDue && s->sinceFrame < time_.frameCount;
+            case WaitKind::Child: return !s->child || s->child->finished;
+            case WaitKind::EndOfFrame: return phase == WaitKind::EndOfFrame && static_cast<double>(time_.frameCount) >= s->until;
+            case WaitKind::FixedUpdate: return phase == WaitKind::FixedUpdate && s->sinceStep < time_.fixedStepCount;
+            case WaitKind::None: return false;
+        }
+        return false;
+    });
+    if (!mayBeDue) {
+        // The scan stopped at nothing, so it saw every finished one.
+        if (anyFinished) std::erase_if(coroutines_, [](auto& s) { return s->finished; });
+        return;
+    }
     gInEndOfFrame = phase == WaitKind::EndOfFrame;
     auto snapshot = coroutines_;
     for (auto& s : snapshot) {

@@ -63,11 +63,19 @@ void Engine::MoveToPersistent(GameObject* obj) {
 
 void Engine::ForEachModule(const std::function<void(EngineModule&)>& fn) {
     // A module may be made while the phase runs (the event system makes the input module on its
-    // first frame): walk a copy, and let the new one join from the next phase.
-    std::vector<EngineModule*> current;
-    current.reserve(modules_.size());
-    for (auto& m : modules_) current.push_back(m.get());
-    for (EngineModule* m : current) fn(*m);
+    // first frame): walk a copy, and let the new one join from the next phase. The copy sits on
+    // the stack for the usual handful of modules: this runs several times a frame.
+    constexpr size_t kInline = 16;
+    EngineModule* inlineCopy[kInline];
+    std::vector<EngineModule*> heapCopy;
+    EngineModule** current = inlineCopy;
+    const size_t n = modules_.size();
+    if (n > kInline) {
+        heapCopy.resize(n);
+        current = heapCopy.data();
+    }
+    for (size_t i = 0; i < n; ++i) current[i] = modules_[i].get();
+    for (size_t i = 0; i < n; ++i) fn(*current[i]);
 }
 
 void Engine::AddModule(std::type_index type, std::unique_ptr<EngineModule> m) {
@@ -94,7 +102,7 @@ void Engine::RegisterComponent(Component* c) {
     NoteHierarchyChanged();
     c->order_ = nextSeq_++;
     if (dynamic_cast<Transform*>(c)) return;  // transforms take no lifecycle calls
-    components_.push_back({Ref<Component>(c), 0, c->order_});
+    components_.push_back({Ref<Component>(c), 0, c->order_, c->phases_});
     componentsDirty_ = true;
 }
 
@@ -324,8 +332,9 @@ void Engine::CollectGarbage() {
     auto dead = std::move(graveyard_);
     graveyard_.clear();
     dead.clear();
-    std::erase_if(components_, [](const Entry& e) { return !e.ref; });
-    std::erase_if(pendingStart_, [](const Ref<Component>& r) { return !r; });
+    // Entries die only where the list is marked dirty; the next update pass sorts it anyway.
+    if (componentsDirty_) std::erase_if(components_, [](const Entry& e) { return !e.ref; });
+    if (!pendingStart_.empty()) std::erase_if(pendingStart_, [](const Ref<Component>& r) { return !r; });
 }
 
 void Engine::Teardown(Scene& scene) {
@@ -415,7 +424,7 @@ void Engine::RunStarts() {
     }
 }
 
-void Engine::RunUpdates(void (Component::*fn)(), const char* name) {
+void Engine::RunUpdates(void (Component::*fn)(), uint8_t phase, const char* name) {
     if (componentsDirty_) {
         std::erase_if(components_, [](const Entry& e) { return !e.ref; });
         std::stable_sort(components_.begin(), components_.end(), [](const Entry& a, const Entry& b) {
@@ -425,6 +434,7 @@ void Engine::RunUpdates(void (Component::*fn)(), const char* name) {
     }
     size_t n = components_.size();  // components added during this pass wait for the next one
     for (size_t i = 0; i < n && i < components_.size(); ++i) {
+        if (!(components_[i].phases & phase)) continue;
         Component* c = components_[i].ref.get();
         if (!c || !c->started_ || !c->enableCalled_ || !c->isActiveAndEnabled()) continue;
         SafeCall(name, c, [&] { (c->*fn)(); });
@@ -442,7 +452,7 @@ void Engine::RunPhysicsSteps() {
         time_.currentStep = h;
         time_.fixedTime += h;
         ++time_.fixedStepCount;
-        RunUpdates(&Component::FixedUpdate, "FixedUpdate");
+        RunUpdates(&Component::FixedUpdate, Component::FIXED_UPDATE, "FixedUpdate");
         ForEachModule([&](EngineModule& m) { m.PhysicsStep(h); });
         time_.inFixedTimeStep = false;
         ResumeCoroutines(WaitKind::FixedUpdate);
@@ -469,10 +479,10 @@ void Engine::Tick(float unscaled) {
     RunStarts();
     RunPhysicsSteps();
     RunStarts();
-    RunUpdates(&Component::Update, "Update");
+    RunUpdates(&Component::Update, Component::UPDATE, "Update");
     ResumeCoroutines(WaitKind::Frame);
     ForEachModule([&](EngineModule& m) { m.AfterUpdate(); });
-    RunUpdates(&Component::LateUpdate, "LateUpdate");
+    RunUpdates(&Component::LateUpdate, Component::LATE_UPDATE, "LateUpdate");
     ForEachModule([&](EngineModule& m) { m.Render(); });
     ResumeCoroutines(WaitKind::EndOfFrame);
     ForEachModule([&](EngineModule& m) { m.EndFrame(); });

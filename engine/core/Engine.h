@@ -133,7 +133,7 @@ private:
     void ForEachModule(const std::function<void(EngineModule&)>& fn);
     void RunPhysicsSteps();
     void RunStarts();
-    void RunUpdates(void (Component::*fn)(), const char* name);
+    void RunUpdates(void (Component::*fn)(), uint8_t phase, const char* name);
     void ResumeCoroutines(WaitKind phase);
     void Resume(const std::shared_ptr<CoroutineState>& s);
     void ProcessDestroys();
@@ -155,6 +155,7 @@ private:
         Ref<Component> ref;
         int order;
         uint64_t seq;
+        uint8_t phases;  // Component::Phase bits, read without touching the component
     };
     std::vector<Entry> components_;  // sorted by (execution order, creation sequence)
     bool componentsDirty_ = false;

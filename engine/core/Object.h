@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -152,6 +153,19 @@ public:
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
 
+    /// The per-frame calls a kind of component defines; the frame calls only those.
+    enum Phase : uint8_t { UPDATE = 1, LATE_UPDATE = 2, FIXED_UPDATE = 4, ALL_PHASES = 7 };
+    /// The phases T or one of its bases defines. A definition this cannot see (a private or
+    /// protected one in T) counts as defined, so nothing is skipped on a guess.
+    template <class T> static constexpr uint8_t PhasesOf() {
+        using Base = void (Component::*)();
+        uint8_t m = 0;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), Base>; }) m |= UPDATE;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), Base>; }) m |= LATE_UPDATE;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), Base>; }) m |= FIXED_UPDATE;
+        return m;
+    }
+
 protected:
     friend class Engine;
     friend class GameObject;
@@ -182,6 +196,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    uint8_t phases_ = ALL_PHASES;
     uint64_t order_ = 0;         // creation sequence, breaks execution-order ties
 };
 
@@ -340,6 +355,7 @@ private:
 
 template <class T, class... Args> T* GameObject::AddComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    static_cast<Component*>(c.get())->phases_ = Component::PhasesOf<T>();
     return static_cast<T*>(AddComponentPtr(std::move(c)));
 }
 

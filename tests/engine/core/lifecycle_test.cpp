@@ -364,4 +364,36 @@ TEST_F(Lifecycle, DestroyingAgainFromInsideOnDestroyRunsTheCallbacksOnce) {
     Step();
 }
 
+// The frame skips the per-frame calls a kind does not define, so each way of defining one must
+// still be called: in the class itself (hidden or public), or inherited from a base between it and
+// Component.
+struct Plain : Component {};
+struct HiddenUpdate : Component {
+    int updates = 0, lates = 0, fixed = 0;
+
+protected:
+    void Update() override { ++updates; }
+    void LateUpdate() override { ++lates; }
+};
+struct InheritsHiddenUpdate : HiddenUpdate {};
+struct PublicFixedStep : Plain {
+    int fixed = 0;
+    void FixedUpdate() override { ++fixed; }
+};
+
+TEST_F(Lifecycle, EveryWayOfDefiningAPerFrameCallIsCalledAndOnlyTheDefinedOnesAreKept) {
+    static_assert(Component::PhasesOf<Plain>() == 0);
+    static_assert(Component::PhasesOf<HiddenUpdate>() == (Component::UPDATE | Component::LATE_UPDATE));
+    static_assert(Component::PhasesOf<InheritsHiddenUpdate>() == (Component::UPDATE | Component::LATE_UPDATE));
+    static_assert(Component::PhasesOf<PublicFixedStep>() == Component::FIXED_UPDATE);
+    static_assert(Component::PhasesOf<LifecycleProbe>() == Component::ALL_PHASES);
+    auto* inherited = GameObject::Create("inherited")->AddComponent<InheritsHiddenUpdate>();
+    auto* fixedStep = GameObject::Create("fixed")->AddComponent<PublicFixedStep>();
+    GameObject::Create("plain")->AddComponent<Plain>();
+    for (int i = 0; i < 3; ++i) Step(0.02f);
+    EXPECT_EQ(inherited->updates, 3);
+    EXPECT_EQ(inherited->lates, 3);
+    EXPECT_EQ(fixedStep->fixed, 3);
+}
+
 }  // namespace
