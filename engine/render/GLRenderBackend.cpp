@@ -375,6 +375,9 @@ struct GLRenderBackend::Impl {
         ImGuiIO& io = ImGui::GetIO();
         io.IniFilename = nullptr;
         io.LogFilename = nullptr;
+        // The draw loop honours each command's vertex offset, so a busy screen past 65,536
+        // vertices is split into runs that 16-bit indices can reach instead of aborting.
+        io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
         namespace fs = std::filesystem;
         if (fs::exists(kFontRegular)) regular = io.Fonts->AddFontFromFileTTF(kFontRegular, kFontBakeSize);
         if (fs::exists(kFontBold)) bold = io.Fonts->AddFontFromFileTTF(kFontBold, kFontBakeSize);

@@ -168,6 +168,20 @@ TEST_F(RenderGl, TrailParticlesAndCanvasTextDrawOverTheBackground) {
     EXPECT_GT(textPixels, 30);
 }
 
+TEST_F(RenderGl, AScreenOfMoreThanSixtyFiveThousandVerticesIsDrawnWhole) {
+    MakeCamera(Color(0, 0, 0, 1));
+    // 20,000 one-pixel quads (80,000 vertices) in red, then one green one that lies past the
+    // 16-bit index range.
+    int pass = Renderer::Instance().AddUiPass([](Canvas2D& c) {
+        for (int i = 0; i < 20000; ++i) c.DrawRect({static_cast<float>(i % 100), static_cast<float>(i / 100 % 100), 1, 1}, Color(1, 0, 0, 1));
+        c.DrawRect({120, 200, 20, 20}, Color(0, 1, 0, 1));
+    });
+    Texture2D px = Shot("render_gl_many_vertices");
+    Renderer::Instance().RemoveUiPass(pass);
+    EXPECT_TRUE(Near(px.GetPixel(50, 50), Color(1, 0, 0)));
+    EXPECT_TRUE(Near(px.GetPixel(130, 210), Color(0, 1, 0)));
+}
+
 TEST_F(RenderGl, CameraIntoRenderTextureLeavesTheScreenAlone) {
     Camera* screenCam = MakeCamera(Color(0, 0, 0, 1));
     screenCam->depth = 1;
