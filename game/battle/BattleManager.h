@@ -6,6 +6,7 @@
 //   BattleManagerFight.cpp    battle start, moves, turns, deaths, victory and defeat
 //   BattleManagerEffects.cpp  the effects carried in from golf, applied as a fight starts
 //   BattleManagerCommands.cpp the party's commands: acting member, ability, targets, markers
+//   BattleManagerSave.cpp     the run's battle record: writing it, applying it, resuming a fight
 #include <array>
 #include <functional>
 #include <string>
@@ -14,11 +15,13 @@
 #include "engine/core/Core.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/AilmentData.h"
+#include "game/battle/BattleMangerSaveLoad.h"
 #include "game/battle/BattleCommandViews.h"
 #include "game/battle/BuffDebuffInfo.h"
 #include "game/battle/EnhancedBattleAbilityEvent.h"
 #include "game/battle/PlayerEquipmentBonus.h"
 #include "game/core/EventManager.h"
+#include "game/persistence/RequiresSaveLoad.h"
 #include "game/courses/Courses.h"
 #include "game/battle/EnemyTypes.h"
 #include "game/courses/TypeOfPlay.h"
@@ -34,6 +37,7 @@ class EntityObject;
 class Friendly;
 class FriendlyObject;
 class NormalAbility;
+class RunFoundItems;
 class SetAlphaHit;
 class XPGoldManager;
 
@@ -57,7 +61,7 @@ enum class BattleTurnOwner {
     OVER,
 };
 
-class BattleManager : public engine::Component {
+class BattleManager : public RequiresSaveLoad {
 public:
     static constexpr const char* RANDOM_STREAM = "BattleManager";
     static constexpr int ENEMY_SLOTS = 4;
@@ -135,6 +139,24 @@ public:
     /// Set by the player's battle screen when it takes the party's commands; while false the AI
     /// plays the party's turns as in automatic mode, so a scene without the screen keeps going.
     bool playerControlsParty = false;
+
+    // The run's battle record (BattleManagerSave.cpp).
+    /// The run's found items; none keeps none.
+    RunFoundItems* inventoryManager = nullptr;
+    /// The next activation resumes the fight read from the record.
+    bool loadedGameState = false;
+    void Load(SaveLoadFolderNames folder, SaveLoadFileNames file) override;
+    void Save(SaveLoadFolderNames folder, SaveLoadFileNames file, bool isCloudSave) override;
+    std::optional<ByteBuffer> GrabCorruptedSaveData(SaveLoadFolderNames folder, SaveLoadFileNames file) override;
+    void PrintCurrentSaveData() override;
+    void LoadInTutorialData(SaveLoadFileNames file, const std::string& data) override;
+    /// The record as the run stands: party, totals and queues always, the fight when one is in
+    /// progress.
+    BattleMangerSaveLoad SaveBattleData() const;
+    /// Applies the record read when the golf scene loads; none (no file) is a fresh run.
+    void LoadBattleData(const std::optional<BattleMangerSaveLoad>& record);
+    /// A fight is in progress, as the record counts it.
+    bool IsBattleSceneOpen() const;
 
     // The hand-over to the player's screen.
     BattleTurnOwner GetTurnOwner() const;
@@ -303,6 +325,16 @@ private:
     int LivingCount(bool friendlySide) const;
     std::vector<Entity*> Side(bool friendlySide) const;
     engine::Routine ApplyQueuedEffects();
+    /// The resumed fight's first activation: its enemies, moves owed and whoever acts next.
+    void ResumeBattle();
+    void RestoreEnemySide();
+    engine::Routine HandleDoubleAttack();
+    /// The enemy asset a saved enemy row names on the current hole; none when the course lacks it.
+    const EntityObject* SavedEnemyObject(const EnemySaveLoad& row, int slot) const;
+    /// The saved fight, kept until the battle half first opens (the enemies need the hole).
+    std::optional<BattleMangerSaveLoad> pendingFight_;
+    /// A new fight was set up since the scene loaded.
+    bool fightSetUp_ = false;
     engine::Routine AutoContinue();
     engine::Routine ReviveSequence();
     engine::CoroutineHandle reviving_;

@@ -118,6 +118,13 @@ void BattleManager::StartBattle() {
     reanchorCombatText = false;
     Listen(true);
     HideBouncingArrow();
+    if (loadedGameState) {
+        ResumeBattle();
+        StartCoroutine(ApplyQueuedEffects());
+        loadedGameState = false;
+        return;
+    }
+    fightSetUp_ = true;
     const bool bossHole = currentInGameCourse == BOSS_HOLE_FRONT || currentInGameCourse == BOSS_HOLE_BACK;
     // Only the hole battles of holes 9 and 18 hold bosses, and there the bosses' entry comes first.
     isFriendlyTurn = !(bossHole && isBossFight);

@@ -1,50 +1,39 @@
 #pragma once
 // The battle state of a course run (BATTLE_SAVE_DATA, temporary folder, no cloud copy): the run's
 // XP, gold, level and stat points, the player's allocated stats, the run inventory, the party's
-// state, the effects queued for the next battle and, during a fight, the whole fight. Records of
-// the fight whose shape belongs to the entities are kept as their JSON, so every field the golf
-// scene wrote survives a read and a write.
-#include <nlohmann/json.hpp>
-
+// state, the effects queued for the next battle, the revive flag and, during a fight, the whole
+// fight. The town's after-action report reads the same file when the run is over.
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "game/battle/AilmentData.h"
+#include "game/battle/BuffDebuffInfo.h"
+#include "game/battle/EntitySaveLoad.h"
 #include "game/items/ItemSaveData.h"
+#include "game/items/TempItemDataSaveLoad.h"
 #include "game/persistence/JsonRecord.h"
 
 namespace game {
 
-/// One party slot as the battle saved it; the entity's own fields are carried in `entity`.
-struct FriendlySaveLoad {
-    int caddieCourseIndex = 0;
-    int hiddenId = 0;
-    /// Battles this member survived during the run: its experience.
-    int battlesSurvived = 0;
-    bool canUsePotion = false;
-    /// The entity's own saved fields (health, mana, stats, buffs and the rest), as stored.
-    nlohmann::ordered_json entity = nlohmann::ordered_json::object();
-};
-
-void to_json(nlohmann::ordered_json& j, const FriendlySaveLoad& d);
-void to_json(nlohmann::json& j, const FriendlySaveLoad& d);
-void from_json(const nlohmann::ordered_json& j, FriendlySaveLoad& d);
-void from_json(const nlohmann::json& j, FriendlySaveLoad& d);
-
 struct BattleMangerSaveLoad {
     std::vector<ItemDataSaveLoad> PlaySessionInventory;
-    nlohmann::json CurrentBattleInventory = nlohmann::json::array();
-    nlohmann::json EnemyBattleData = nlohmann::json::array();
+    /// Fight in progress only: the items dropped in this fight.
+    std::vector<TempItemDataSaveLoad> CurrentBattleInventory;
+    /// Fight in progress only: each enemy slot, in slot order.
+    std::vector<EnemySaveLoad> EnemyBattleData;
+    /// Each party slot, in slot order, empty slots included.
     std::vector<FriendlySaveLoad> FriendlyBattleData;
-    nlohmann::json GlobalFriendlyBuffs = nlohmann::json::array();
-    nlohmann::json GlobalEnemyDebuffs = nlohmann::json::array();
-    nlohmann::json GlobalFriendlyAilments = nlohmann::json::array();
+    std::vector<BuffDebuffInfo> GlobalFriendlyBuffs;
+    std::vector<BuffDebuffInfo> GlobalEnemyDebuffs;
+    std::vector<AilmentData> GlobalFriendlyAilments;
     float GlobalHealing = 0.0f;
     float GlobalManaHealing = 0.0f;
     std::string cleanseData;
     bool isFriendlyTurn = false;
     bool isBossFight = false;
     bool gameOver = false;
+    /// A fight was in progress when the record was written.
     bool isBattleSceneOpen = false;
     int64_t totalPlayerXP = 0;
     int64_t currentPlayerXP = 0;
@@ -61,6 +50,7 @@ struct BattleMangerSaveLoad {
     int doubleAttackAbilityIndex = 0;
     int doubleAttackEntityIndex = 0;
     std::vector<int> doubleAttackAttackList;
+    /// Never written other than 0; handed to each enemy before its own row is applied.
     int currentBossStage = 0;
     bool currentlyUsingEntryAbility = false;
     bool currentlyUsingExitAbility = false;

@@ -51,6 +51,11 @@ public:
     bool GetInUse() const { return enemyIndexIsUsed; }
     bool IsBoss() const;
 
+    // The battle record's row (EntitySlotSaves.cpp).
+    EnemySaveLoad SaveEntityData() const;
+    /// Rebuilds the slot from `enemyObj` at the saved level and restores the saved state over it.
+    void LoadEntitySavedData(const EnemySaveLoad& data, const EntityObject* enemyObj);
+
 protected:
     /// The course row's and the template's stats for an enemy asset; a plain asset's own stats.
     Stats InitialStats(const EntityObject& obj, int currentLevel) const override;

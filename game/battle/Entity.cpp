@@ -231,6 +231,7 @@ EntitySaveLoad Entity::SaveEntityData() const {
     out.currentMP = mCurrentMana;
     out.currentStats = mStats.ToStats();
     out.canUseAbility = mAbilityUsed;
+    out.currentLevel = mCurrentLevel;
     out.enrageStacks = mEnrageBoost;
     out.maxShield = mMaxShield;
     out.currentShield = mCurrentShield;

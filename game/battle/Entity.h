@@ -25,6 +25,7 @@
 #include "game/battle/EntityHiddenStats.h"
 #include "game/battle/EntityLook.h"
 #include "game/battle/EntityObject.h"
+#include "game/battle/EntitySaveLoad.h"
 #include "game/battle/HiddenStats.h"
 #include "game/battle/NormalAbility.h"
 #include "game/battle/Passives.h"
@@ -33,25 +34,6 @@
 namespace game {
 
 class BattleLogWriter;
-
-/// The saved state of one entity, nested in the battle record.
-struct EntitySaveLoad {
-    int currentHP = 0;
-    int currentMP = 0;
-    Stats currentStats;
-    bool canUseAbility = false;
-    int currentLevel = 0;
-    int enrageStacks = 0;
-    int maxShield = 0;
-    int currentShield = 0;
-    std::vector<DebuffBuffData> CurrentDebuffs;
-    std::vector<DebuffBuffData> CurrentBuffs;
-    std::vector<AilmentData> CurrentAilments;
-    std::vector<PassiveSaveLoadData> PassiveData;
-};
-
-SAVE_RECORD_JSON(EntitySaveLoad, currentHP, currentMP, currentStats, canUseAbility, currentLevel, enrageStacks, maxShield,
-                 currentShield, CurrentDebuffs, CurrentBuffs, CurrentAilments, PassiveData)
 
 class Entity : public engine::Component {
 public:

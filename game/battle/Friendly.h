@@ -23,6 +23,10 @@ public:
     int caddieLevelMultiplier = 0;
     /// The member may still drink a potion this run.
     bool canUsePotion = true;
+    /// The caddie's index in its list, -1 for the player; set when a saved member is loaded.
+    int hiddenCaddieIndex = -1;
+    /// The member was just restored from a saved battle.
+    bool isLoaded = false;
 
     Friendly() { mIsFriendly = true; }
     /// Builds the member from its asset with the player's total stat count; none empties the slot.
@@ -50,6 +54,11 @@ public:
     /// The moments of an attack with a weapon of `kind`, in seconds at battle speed 1.
     static AttackTimeline TimelineFor(BattleWeaponType kind);
     AttackTimeline GetAttackTimeline() const override;
+
+    // The battle record's row (EntitySlotSaves.cpp).
+    FriendlySaveLoad SaveEntityData() const;
+    /// Restores a saved member over the fresh build of its slot; nothing without an asset.
+    void LoadEntitySavedData(const FriendlySaveLoad& data, int level, const FriendlyObject* obj);
 
 protected:
     void OnDied() override;

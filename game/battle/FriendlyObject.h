@@ -56,6 +56,8 @@ public:
     virtual std::vector<HiddenStatData> GetEquipmentHiddenStats() const { return {}; }
     /// The caddie's list (its `CourseUnlockLocation`); 0 for the player asset.
     virtual int GetCaddieLocation() const { return 0; }
+    /// The caddie's index in its list; -1 for the player asset.
+    virtual int GetCaddieIndex() const { return -1; }
     virtual bool GetIsPermPurchased() const { return false; }
     /// The tree's housing bonus times the caddie's room level, before truncation.
     virtual float GetHousingBoost() const { return 0.0f; }

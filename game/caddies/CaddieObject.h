@@ -66,6 +66,7 @@ public:
     const BattleWeapon* GetBattleWeapon() const override;
     std::vector<HiddenStatData> GetEquipmentHiddenStats() const override;
     int GetCaddieLocation() const override { return static_cast<int>(CourseUnlockLocation); }
+    int GetCaddieIndex() const override { return caddieIndex; }
     bool GetIsPermPurchased() const override { return isPermPurchased; }
     float GetHousingBoost() const override { return housingXPBoost * static_cast<float>(CaddieRoomLevel); }
     float GetCaddieStatPercentage() const override {

@@ -92,6 +92,7 @@ FoundItemsParts Build(GameObject* battleRoot, GameObject* golfRoot, BattleManage
     auto* roller = battleRoot->AddComponent<DropTableLootRoller>();
     roller->inventoryManager = inventory;
     bm->lootRoller = roller;
+    bm->inventoryManager = inventory;
     parts.inventory = inventory;
     parts.roller = roller;
     return parts;

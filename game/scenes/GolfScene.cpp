@@ -590,6 +590,8 @@ void BuildGolfScene(bool tutorial) {
         row(gm, Folder::TEMP_DATA_FOLDER, File::PLAYER_PARTY, false, true, false),
         row(playerRows, Folder::PERSISTENT_DATA_FOLDER, File::PLAYER_SAVE_DATA, false, true, false),
         row(gm, Folder::PERSISTENT_DATA_FOLDER, File::PLAYER_SAVE_DATA, false, true, false),
+        // The run's battle record after the party and the player: it restores what they build.
+        row(bm, Folder::TEMP_DATA_FOLDER, File::BATTLE_SAVE_DATA, true, true, false),
         // The town's potion bonuses become the run's boosts; the stock is the battle's to spend.
         row(potions, Folder::PERSISTENT_DATA_FOLDER, File::TIME_SAVE_DATA, false, true, false),
         row(potions, Folder::PERSISTENT_DATA_FOLDER, File::POTIONS_SAVE_DATA, true, true, false),

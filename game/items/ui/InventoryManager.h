@@ -9,6 +9,7 @@
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/battle/RunFoundItems.h"
 #include "game/core/EventManager.h"
 #include "game/items/Item.h"
 #include "game/items/ItemSaveData.h"
@@ -18,7 +19,7 @@
 
 namespace game {
 
-class InventoryManager : public engine::Component {
+class InventoryManager : public engine::Component, public RunFoundItems {
 public:
     /// The distinct definitions found, rarity greater first.
     std::vector<EquippableItems*> inventory;
@@ -43,12 +44,12 @@ public:
     int BinarySearchInsertItem(const EquippableItems* definition) const;
     /// Rebuilds the list from saved rows, in their order. A row naming a definition the catalogue
     /// no longer has is skipped with a warning; the rest of the run's finds load.
-    void LoadInSessionInventory(const std::vector<ItemDataSaveLoad>& rows);
-    std::vector<ItemDataSaveLoad> SaveSessionInventory() const;
+    void LoadInSessionInventory(const std::vector<ItemDataSaveLoad>& rows) override;
+    std::vector<ItemDataSaveLoad> SaveSessionInventory() const override;
     void ToggleInventory();
     void CloseInventory();
     /// Closes the panel only when it is open.
-    void ForceCloseInventory();
+    void ForceCloseInventory() override;
     /// Closes any open item tooltip.
     void ToggleInventoryDescription();
 

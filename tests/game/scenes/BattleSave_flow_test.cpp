@@ -1,0 +1,220 @@
+// The run's battle record in the golf scene: a quit mid-fight reopens the same fight in a fresh
+// scene (both sides, whose turn, the run's earnings and found items), a save between battles
+// keeps the run but no fight, and a run without a player file still fields the player.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/DataStore.h"
+#include "engine/core/Application.h"
+#include "engine/core/Time.h"
+#include "game/battle/BattleManager.h"
+#include "game/battle/Enemy.h"
+#include "game/battle/Friendly.h"
+#include "game/core/RandomNumber.h"
+#include "game/courses/CourseRunRecords.h"
+#include "game/courses/CourseScript.h"
+#include "game/items/DropTableContent.h"
+#include "game/items/PlayerSaveRecords.h"
+#include "game/items/ui/InventoryManager.h"
+#include "game/persistence/SaveLoad.h"
+#include "game/persistence/SaveLoadManager.h"
+#include "game/progression/PlayerStatManager.h"
+#include "game/progression/XPGoldManager.h"
+#include "game/scenes/GameManager.h"
+#include "game/scenes/GolfScene.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using game::BattleManager;
+using game::BattleMangerSaveLoad;
+using game::BattleTurnOwner;
+using game::SaveLoad;
+using game::TypeOfPlay;
+using Folder = game::SaveLoadFolderNames;
+using File = game::SaveLoadFileNames;
+
+const std::filesystem::path kContent = std::filesystem::path(__FILE__).parent_path() / "../../../content";
+
+class BattleSaveFlow : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        setenv("FAIRLUNE_SAVE_KEY", "0123456789abcdef", 1);
+        oldContent_ = engine::Application::contentPath();
+        engine::Application::SetContentPath(kContent.lexically_normal().string());
+        engine::Application::SetScreen(1080, 1920, 60);
+        engine::DataStore::Shared().Clear();
+        world().AddScene(game::GOLF_SCENE, game::BuildGolfPrototypeScene);
+        world().AddScene("HomeTownScene", [](engine::Scene&) {});
+        game::RandomNumber::SetSeedSource([](const std::string& key) { return std::hash<std::string>{}(key) ^ 41u; });
+    }
+    void TearDown() override {
+        game::RandomNumber::SetSeedSource({});
+        engine::Time::SetTimeScale(1.0f);
+        EngineTest::TearDown();
+        engine::DataStore::Shared().Clear();
+        engine::Application::SetContentPath(oldContent_);
+        unsetenv("FAIRLUNE_SAVE_KEY");
+    }
+
+    /// A battles-only run on the first course, as the town starts it; no player file is written.
+    void StartRun() {
+        game::CourseTEMPData run;
+        run.sessionType = TypeOfPlay::JUST_BATTLE;
+        ASSERT_TRUE(SaveLoad<game::CourseTEMPData>::Save(run, Folder::TEMP_DATA_FOLDER, File::COURSE_SAVE_TEMP));
+        ASSERT_TRUE(SaveLoad<game::GameManagerSaveLoad>::Save({true, "1.030r"}, Folder::PERSISTENT_DATA_FOLDER, File::IN_SESSIONS_DATA));
+        Load();
+        // A seasoned player, so the fights are won; the party is built when the first fight opens.
+        game::PlayerStatManager::Instance()->SetAllStats(60, 900, 60, 10);
+    }
+    void Load() {
+        engine().scenes().LoadSceneNow(game::GOLF_SCENE);
+        Step();
+        gm = engine::Object::FindObjectOfType<game::GameManager>();
+        ASSERT_NE(gm, nullptr);
+        bm = gm->BattleManagerRef.get();
+        ASSERT_NE(bm, nullptr);
+    }
+    template <class F> bool RunUntil(F done, float seconds) {
+        for (float t = 0.0f; t < seconds; t += 1.0f / 60.0f) {
+            if (done()) return true;
+            Step();
+        }
+        return done();
+    }
+    /// Every waiting member strikes the first living enemy with the first ability it can use,
+    /// and the moves play out until the party waits again or the fight is decided.
+    void PlayPartyRound() {
+        while (bm->GetTurnOwner() == BattleTurnOwner::PARTY_COMMAND) {
+            game::Friendly* member = bm->MembersAwaitingCommand().front();
+            game::Entity* target = bm->LivingSide(false).front();
+            bool moved = false;
+            for (int i = 0; i < static_cast<int>(member->GetAbilities().size()) && !moved; ++i) moved = bm->CommandMember(member, i, target);
+            ASSERT_TRUE(moved) << "the member has a move";
+            ASSERT_TRUE(RunUntil([&] { return bm->GetTurnOwner() != BattleTurnOwner::BUSY; }, 20.0f));
+        }
+        ASSERT_TRUE(RunUntil([&] { return bm->GetTurnOwner() == BattleTurnOwner::PARTY_COMMAND || bm->GetIsGameOver(); }, 60.0f));
+    }
+    /// Plays the party's turns by command until the fight is decided.
+    void FightToTheEnd() {
+        for (int rounds = 0; rounds < 100 && !bm->GetIsGameOver(); ++rounds) {
+            PlayPartyRound();
+            if (testing::Test::HasFatalFailure()) return;
+        }
+        ASSERT_TRUE(bm->GetIsGameOver());
+    }
+    /// Quits as the application does: every row of the scene is written.
+    nlohmann::json QuitAndRead() {
+        auto* saves = engine::Object::FindObjectOfType<game::SaveLoadManager>();
+        EXPECT_TRUE(saves && saves->SaveAllGameData());
+        auto record = SaveLoad<BattleMangerSaveLoad>::Load(Folder::TEMP_DATA_FOLDER, File::BATTLE_SAVE_DATA);
+        EXPECT_TRUE(record);
+        return record ? nlohmann::json(*record) : nlohmann::json();
+    }
+    /// A few states a fight can hold that plain strikes do not leave: a buff, an ailment, enrage,
+    /// a used revive and an item found earlier in the run.
+    void MarkTheFight() {
+        game::Friendly* player = bm->friendlyParty[0];
+        player->BuffEntity({game::BuffDebuffInfo(3, {game::HiddenStat::EVASION, 0.1f})}, 0.0f);
+        game::Enemy* enemy = static_cast<game::Enemy*>(bm->LivingSide(false).front());
+        enemy->ApplyAilment(game::AilmentTypes::POISON, 3, 2, "Poison", {});
+        enemy->SetEnrageStacks(2);
+        bm->hasUsedRevive = true;
+        const game::DropTableSO* table = game::DropTableContent::Shared()->Find("rolling_greens_front");
+        ASSERT_TRUE(table && !table->DropTableItems.empty());
+        auto* found = engine::Object::FindObjectOfType<game::InventoryManager>(true);
+        found->AddItemsToInventory({table->DropTableItems[0], table->DropTableItems[0]});
+    }
+
+    game::GameManager* gm = nullptr;
+    BattleManager* bm = nullptr;
+
+private:
+    std::string oldContent_;
+};
+
+TEST_F(BattleSaveFlow, AQuitMidFightReopensTheSameFightInAFreshScene) {
+    StartRun();
+    ASSERT_FALSE(SaveLoad<game::PlayerSaveLoad>::Load(Folder::PERSISTENT_DATA_FOLDER, File::PLAYER_SAVE_DATA)) << "no player file";
+    ASSERT_TRUE(RunUntil([&] { return bm->GetTurnOwner() == BattleTurnOwner::PARTY_COMMAND; }, 20.0f));
+    EXPECT_TRUE(bm->friendlyParty[0]->GetEntityObject() && bm->friendlyParty[0]->caddieLocation == -1)
+        << "without a player file the default player fights";
+    PlayPartyRound();
+    ASSERT_FALSE(bm->GetIsGameOver()) << "the fight is still on after one round";
+    MarkTheFight();
+    const nlohmann::json saved = QuitAndRead();
+    EXPECT_TRUE(saved["isBattleSceneOpen"]);
+    EXPECT_EQ(saved["EnemyBattleData"].size(), 4u);
+    EXPECT_GT(saved["FriendlyBattleData"][0]["currentHP"].get<int>(), 0);
+    const int deadEnemies = bm->deadEnemies;
+
+    Load();
+    ASSERT_TRUE(RunUntil([&] { return bm->GetTurnOwner() == BattleTurnOwner::PARTY_COMMAND; }, 20.0f)) << "the party's turn goes on";
+    EXPECT_EQ(nlohmann::json(bm->SaveBattleData()), saved) << "both sides, the turn, the earnings and the found items as they were";
+    EXPECT_EQ(bm->deadEnemies, deadEnemies);
+    EXPECT_TRUE(bm->hasUsedRevive);
+    EXPECT_TRUE(bm->friendlyParty[0]->HasBuff(game::HiddenStat::EVASION));
+
+    FightToTheEnd();
+    EXPECT_EQ(bm->deadEnemies, BattleManager::ENEMY_SLOTS);
+}
+
+TEST_F(BattleSaveFlow, AHoleBattleSavedMidFightResumesAsTheHoleBattle) {
+    StartRun();
+    bm->playerControlsParty = false;
+    auto* cs = gm->coursePrefab.get();
+    ASSERT_TRUE(RunUntil([&] { return bm->isBossFight; }, 600.0f)) << "the ordinary battles of hole 1 are fought";
+    // The party waits for the player from the hole battle on.
+    bm->playerControlsParty = true;
+    ASSERT_TRUE(RunUntil([&] { return bm->GetTurnOwner() == BattleTurnOwner::PARTY_COMMAND; }, 20.0f));
+    PlayPartyRound();
+    ASSERT_FALSE(bm->GetIsGameOver());
+    const nlohmann::json saved = QuitAndRead();
+    EXPECT_TRUE(saved["isBossFight"]);
+
+    Load();
+    cs = gm->coursePrefab.get();
+    ASSERT_TRUE(RunUntil([&] { return bm->GetTurnOwner() == BattleTurnOwner::PARTY_COMMAND; }, 20.0f));
+    EXPECT_EQ(nlohmann::json(bm->SaveBattleData()), saved);
+    FightToTheEnd();
+    EXPECT_TRUE(cs->holes[0]->completed) << "winning the resumed hole battle completes the hole";
+}
+
+TEST_F(BattleSaveFlow, ASaveBetweenBattlesKeepsTheRunButNoFight) {
+    StartRun();
+    bm->playerControlsParty = false;
+    const int64_t goldAtStart = bm->goldXpManager->GetTotalGold();
+    ASSERT_TRUE(RunUntil([&] { return bm->GetIsGameOver(); }, 300.0f));
+    ASSERT_TRUE(RunUntil([&] { return gm->IsGolfing; }, 20.0f)) << "back on the golf side";
+    const int health = bm->friendlyParty[0]->GetCurrentHealth();
+    const int64_t xp = bm->goldXpManager->GetTotalXP();
+    const int64_t gold = bm->goldXpManager->GetTotalGold();
+    const nlohmann::json saved = QuitAndRead();
+    EXPECT_FALSE(saved["isBattleSceneOpen"]);
+    EXPECT_FALSE(saved["gameOver"]);
+    EXPECT_TRUE(saved["EnemyBattleData"].empty());
+    EXPECT_EQ(saved["currentPlayerXP"], 0);
+    EXPECT_EQ(saved["currentPlayerGold"], 0);
+    EXPECT_EQ(saved["FriendlyBattleData"].size(), 4u) << "every party slot, empty ones included";
+    EXPECT_EQ(saved["FriendlyBattleData"][0]["currentHP"], health);
+    EXPECT_GT(gold, goldAtStart) << "the won fight's gold is the run's";
+    EXPECT_EQ(saved["totalPlayerGold"], gold);
+    EXPECT_EQ(saved["totalPlayerXP"], xp);
+
+    Load();
+    EXPECT_EQ(bm->friendlyParty[0]->GetCurrentHealth(), health) << "the party comes back as it was";
+    EXPECT_EQ(bm->goldXpManager->GetTotalXP(), xp);
+    EXPECT_EQ(bm->goldXpManager->GetTotalGold(), gold);
+    EXPECT_FALSE(bm->friendlyParty[0]->IsAbilityUsed()) << "between battles nobody has acted";
+    EXPECT_TRUE(bm->fightAfterSaveLoad);
+    bm->playerControlsParty = false;
+    ASSERT_TRUE(RunUntil([&] { return bm->gameObject()->activeInHierarchy() && !bm->LivingSide(false).empty(); }, 20.0f))
+        << "the next fight is a new one";
+}
+
+}  // namespace
