@@ -217,6 +217,8 @@ int BattleManager::LivingCount(bool friendlySide) const { return static_cast<int
 void BattleManager::ResetTurns() {
     if (!isFriendlyTurn) TutorialProgress("6");
     isFriendlyTurn = !isFriendlyTurn;
+    // The last mover of the other side is nobody's choice now (the screen would name it).
+    activeEntity = nullptr;
     for (Entity* e : LivingSide(isFriendlyTurn)) e->TriggerPassives(PassiveCriticalPointTriggers::ON_TURN_RESET);
 
     if (!isFriendlyTurn && LivingCount(false) > 0) {
