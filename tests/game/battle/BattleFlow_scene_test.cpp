@@ -5,6 +5,8 @@
 #include "game/core/RandomNumber.h"
 #include "game/golf/abilities/BallAbilityPassableData.h"
 #include "game/progression/XPGoldDropBoostManager.h"
+#include "game/progression/XPGoldManager.h"
+#include "game/settings/SettingsManager.h"
 #include "tests/game/battle/BattleFixture.h"
 
 using namespace game;
@@ -199,6 +201,35 @@ TEST_F(BattleFlow, ThePlayersScreenCommandsOnlyTheMembersThatWait) {
     EXPECT_EQ(bm->GetTurnOwner(), BattleTurnOwner::PARTY_AUTO);
     EXPECT_TRUE(bm->MembersAwaitingCommand().empty());
 }
+
+// Automatic play with the player's screen: the earnings of a won fight close by themselves
+// unless they show a level-up, which waits for the player.
+class BattleFlowEarnings : public BattleFlow, public testing::WithParamInterface<std::pair<int64_t, bool>> {};
+
+TEST_P(BattleFlowEarnings, AutomaticPlayLeavesTheEarningsByItselfUnlessTheyShowALevelUp) {
+    const auto [xpBeforeTheFight, leaves] = GetParam();
+    SettingsManager::Instance()->stopAutoForLevelUp = true;
+    auto* earnings = engine::GameObject::Create("Earnings", half)->AddComponent<XPGoldManager>();
+    earnings->SetTotalXP(xpBeforeTheFight);
+    bm->goldXpManager = earnings;
+    auto* strike = Keep(Strike("Swing"));
+    Party({{"Hero", {100, 60, 0, 0}}}, strike);
+    Enemies({{"Slime", {50, 1, 0, 0}}}, strike);
+    Begin();
+    bm->ToggleAutoMode();
+    world().StepSeconds(SWING.end + 0.05f);
+    ASSERT_EQ(outcome->earnings, 1);
+    world().StepSeconds(BattleManager::AUTO_CONTINUE_DELAY + 0.2f);
+    EXPECT_EQ(earnings->CanSkipVictoryScreen(), leaves);
+    EXPECT_EQ(outcome->backToGolf, leaves ? 1 : 0);
+    if (!leaves) {
+        bm->GoBackToGolfing();  // the earnings' Continue
+        EXPECT_EQ(outcome->backToGolf, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(XPBeforeTheFight, BattleFlowEarnings,
+                         testing::Values(std::pair<int64_t, bool>{0, true}, std::pair<int64_t, bool>{40, false}));
 
 TEST_F(BattleFlow, APartyThatFallsLosesAndDeadMembersOweNoMoves) {
     auto* weak = Keep(Strike("Tap", 1.0f));
