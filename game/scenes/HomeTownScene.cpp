@@ -38,6 +38,7 @@
 #include "game/ui/SceneWidgets.h"
 #include "game/scenes/TownPlayerData.h"
 #include "game/scenes/TutorialLayerBuilder.h"
+#include "game/tutorial/TutorialLoadSection.h"
 #include "game/core/IsTutorial.h"
 #include "game/settings/SettingsManager.h"
 #include "game/settings/SettingsManagerSaveLoad.h"
@@ -483,7 +484,10 @@ void BuildTown(bool tutorial) {
     time->boardManager = blocker;
 
     GameObject* overlay = OverlayCanvas("Overlay Canvas", nullptr, 100);
-    SettingsPanelBuilder::Build(overlay, *settings);
+    GameObject* settingsPanel = SettingsPanelBuilder::Build(overlay, *settings);
+    // Under the energy widget; the settings hold the tutorial replay outside the tutorial.
+    ButtonAt("Settings", canvas, {0.0f, 1.0f}, {GAP, -150 - 2 * GAP}, [settings] { settings->ToggleSettings(); });
+    TutorialLoadSection* replay = tutorial ? nullptr : tutorial_layer::BuildReplay(overlay, settingsPanel);
     const cloud_merge::Built cloud = cloud_merge::Build(overlay);
     // The milestone prizes of the report.
     MoreItemsPopUpScript::Build(overlay);
@@ -525,6 +529,10 @@ void BuildTown(bool tutorial) {
     };
     report->saveManager = manager;
     if (tutorial) manager->AllSceneSaveLoadData.push_back(tutorial_layer::BuildTown(manager));
+    // Beside the settings: the best scores stay the last record saved.
+    if (replay)
+        manager->AllSceneSaveLoadData.insert(manager->AllSceneSaveLoadData.begin() + 1,
+                                             Row(replay, Folder::PERSISTENT_DATA_FOLDER, File::TUTORIAL_PROGRESS_DATA, true, false, false));
     saves->SetActive(true);
     hubObj->SetActive(true);
     // Woken after the load step: it saves the run's results and then clears the run's files.

@@ -4,14 +4,19 @@
 
 #include "engine/core/Core.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/golf/CameraJoystickScript.h"
 #include "game/golf/PowerSliderControl.h"
 #include "game/golf/PuttingScript.h"
+#include "game/core/GameColors.h"
 #include "game/persistence/SaveLoadManager.h"
 #include "game/tutorial/TutorialContent.h"
 #include "game/tutorial/TutorialEventTriggerManager.h"
+#include "game/tutorial/TutorialLoadSection.h"
 #include "game/tutorial/TutorialManagerScript.h"
 #include "game/ui/SceneWidgets.h"
 
@@ -194,6 +199,90 @@ SaveData BuildGolf(SaveLoadManager* saves, PuttingScript* putt) {
     auto* manager = static_cast<TutorialManagerScript*>(row.ScriptToSaveLoadTo.get());
     if (gate && manager->AllTutorialData.empty()) gate->SetCompleteControlOfGame(true);
     return row;
+}
+
+namespace {
+
+constexpr engine::Vector2 REPLAY_BOX{900.0f, 1400.0f};
+constexpr float ENTRY_H = 80.0f;
+constexpr float LIST_W = 400.0f;
+constexpr float LIST_H = 1000.0f;
+constexpr float PREVIEW = 360.0f;
+constexpr Color SHADE{0.0f, 0.0f, 0.0f, 0.55f};
+// Placeholder pictures: one colour per tutorial scene.
+constexpr Color TOWN_PICTURE{0.36f, 0.66f, 0.32f, 1.0f};
+constexpr Color GOLF_PICTURE{0.55f, 0.78f, 0.98f, 1.0f};
+
+}  // namespace
+
+TutorialLoadSection* BuildReplay(GameObject* overlay, GameObject* settingsPanel) {
+    std::vector<TutorialReplayEntry> entries;
+    if (engine::LoadResult loaded = LoadTutorialReplayEntries(REPLAY_CONTENT, entries); !loaded) {
+        engine::Debug::LogError("The tutorial replay could not load its list: " + loaded.message);
+        return nullptr;
+    }
+    GameObject* panel = FullPanel("Tutorial Replay", overlay);
+    Fill(panel, SHADE);
+    panel->SetActive(false);
+    auto* replay = panel->AddComponent<TutorialLoadSection>();
+    GameObject* box = Panel("Box", panel, {0.5f, 0.5f}, {0, 0}, REPLAY_BOX);
+    Fill(box, TEXT_BACK);
+    TextAt("Title", box, {0.5f, 1.0f}, {0, -GAP}, {REPLAY_BOX.x - 2 * GAP, BUTTON_H}, "Tutorials", FONT * 1.3f);
+
+    GameObject* view = Panel("List", box, {0.0f, 1.0f}, {GAP, -BUTTON_H - 2 * GAP}, {LIST_W, LIST_H});
+    Fill(view, {0, 0, 0, 0.2f});
+    view->AddComponent<engine::RectMask2D>();
+    GameObject* content = Panel("Entries", view, {0.5f, 1.0f}, {0, 0}, {LIST_W, ENTRY_H * static_cast<float>(entries.size())});
+    auto* scroll = view->AddComponent<engine::ScrollRect>();
+    scroll->horizontal = false;
+    scroll->content = RectOf(content);
+    scroll->viewport = RectOf(view);
+    auto* rows = content->AddComponent<engine::VerticalLayoutGroup>();
+    rows->childForceExpandHeight = false;
+    rows->childForceExpandWidth = false;
+    for (const TutorialReplayEntry& e : entries) {
+        engine::Button* button = ButtonAt(e.TutorialButtonName, content, {0.5f, 1.0f}, {0, 0}, [] {}, {LIST_W, ENTRY_H});
+        GameObject* row = button->gameObject();
+        auto* entry = row->AddComponent<TutorialSingleSection>();
+        entry->tutorialSection = e.tutorialSection;
+        entry->tutorialScene = e.tutorialScene;
+        entry->TutorialButtonName = e.TutorialButtonName;
+        entry->tutorialDescription = e.tutorialDescription;
+        entry->tutorialSelectionButton = button;
+        entry->ButtonText = row->GetComponentInChildren<engine::Text>();
+        GameObject* picture = Panel("Picture", row, {0.0f, 0.5f}, {0, 0}, {1, 1});
+        picture->SetActive(false);
+        entry->tutorialPreview =
+            Fill(picture, e.tutorialScene == TutorialSceneNames::GOLF_TUTORIAL ? GOLF_PICTURE : TOWN_PICTURE, false);
+        replay->TutorialData.emplace_back(entry);
+    }
+
+    const float right = LIST_W + 2 * GAP;
+    const float side = REPLAY_BOX.x - right - GAP;
+    GameObject* preview = Panel("Preview", box, {0.0f, 1.0f}, {right + (side - PREVIEW) / 2, -BUTTON_H - 2 * GAP}, {PREVIEW, PREVIEW});
+    replay->tutorialPreview = Fill(preview, TOWN_PICTURE, false);
+    replay->tutorialName = TextAt("Name", box, {0.0f, 1.0f}, {right, -BUTTON_H - 3 * GAP - PREVIEW}, {side, BUTTON_H}, "", FONT * 1.1f);
+    replay->tutorialDesc =
+        TextAt("Description", box, {0.0f, 1.0f}, {right, -2 * BUTTON_H - 4 * GAP - PREVIEW}, {side, 4 * BUTTON_H}, "", FONT * 0.8f);
+    ButtonAt("Play tutorial", box, {0.0f, 0.0f}, {GAP, GAP}, [replay] { replay->AttemptToLoadTutorialSection(); }, {2 * BUTTON_W, BUTTON_H});
+    ButtonAt("Close", box, {1.0f, 0.0f}, {-GAP, GAP}, [replay] { replay->ToggleSettingsUI(false); });
+
+    GameObject* confirm = FullPanel("Confirm Replay", panel);
+    Fill(confirm, SHADE);
+    GameObject* question = Panel("Box", confirm, {0.5f, 0.5f}, {0, 0}, {2 * BUTTON_W + 3 * GAP, 3 * BUTTON_H});
+    Fill(question, TEXT_BACK);
+    TextAt("Question", question, {0.5f, 1.0f}, {0, -GAP}, {2 * BUTTON_W, BUTTON_H}, "Replay this tutorial?");
+    ButtonAt("Yes", question, {0.0f, 0.0f}, {GAP, GAP}, [replay] { replay->ConfirmLoading(true); });
+    ButtonAt("No", question, {1.0f, 0.0f}, {-GAP, GAP}, [replay] { replay->ConfirmLoading(false); });
+    confirm->SetActive(false);
+
+    replay->tutorialPanel = panel;
+    replay->tutorialConfirmPanel = confirm;
+    replay->tutorialScroll = scroll;
+    replay->tutorialContent = RectOf(content);
+    if (settingsPanel)
+        ButtonAt("Tutorials", settingsPanel, {0.5f, 0.0f}, {0, GAP}, [replay] { replay->ToggleSettingsUI(true); }, {2 * BUTTON_W, BUTTON_H});
+    return replay;
 }
 
 }  // namespace game::tutorial_layer

@@ -2,23 +2,31 @@
 // The tutorial's layer of the two tutorial scenes: its canvas with the tap catcher, the arrow, the
 // text box and the exit controls, the manager running the scene's sections from content/tutorial,
 // and in the golf tutorial the input gate over the golf screen.
+#include "engine/core/Object.h"
 #include "game/persistence/SaveData.h"
 
 namespace game {
 
 class PuttingScript;
 class SaveLoadManager;
+class SettingsManager;
+class TutorialLoadSection;
 
 namespace tutorial_layer {
 
 inline constexpr const char* TOWN_CONTENT = "tutorial/town_tutorial.json";
 inline constexpr const char* GOLF_CONTENT = "tutorial/golf_tutorial.json";
+inline constexpr const char* REPLAY_CONTENT = "tutorial/replay.json";
 
 /// Builds the town tutorial's layer; the returned row (the tutorial record) goes last in the
 /// scene's save rows, so the sections' snapshots override what the rows before it loaded.
 SaveData BuildTown(SaveLoadManager* saves);
 /// Builds the golf tutorial's layer and the gate over `putt`'s camera pad and power slider.
 SaveData BuildGolf(SaveLoadManager* saves, PuttingScript* putt);
+
+/// The town's tutorial replay panel on `overlay`, opened from the settings panel; its save row
+/// (the tutorial record) is the caller's. None when the replay list could not be read.
+TutorialLoadSection* BuildReplay(engine::GameObject* overlay, engine::GameObject* settingsPanel);
 
 }  // namespace tutorial_layer
 

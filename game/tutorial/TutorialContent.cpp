@@ -162,4 +162,35 @@ engine::LoadResult LoadTutorialSections(const std::string& file, const TutorialS
     return engine::LoadResult::Success();
 }
 
+engine::LoadResult LoadTutorialReplayEntries(const std::string& file, std::vector<TutorialReplayEntry>& entries) {
+    entries.clear();
+    const std::string path = (std::filesystem::path(engine::Application::contentPath()) / file).string();
+    nlohmann::json doc;
+    if (engine::LoadResult r = engine::ReadJsonFile(path, doc); !r) return r;
+    if (!doc.is_array()) return engine::LoadResult::Failure(path, "", path + ": not a list of entries");
+    std::vector<TutorialReplayEntry> read;
+    std::string where;
+    try {
+        for (size_t i = 0; i < doc.size(); ++i) {
+            where = "entry " + std::to_string(i);
+            const nlohmann::json& j = doc[i];
+            if (!j.is_object() || !j.contains("tutorialSection")) throw ContentError("gives no \"tutorialSection\"");
+            TutorialReplayEntry entry;
+            entry.tutorialSection = ReadEnum(j, "tutorialSection", kSectionNames, entry.tutorialSection);
+            // The list is indexed by section number.
+            if (static_cast<size_t>(entry.tutorialSection) != i) throw ContentError("is not the entry of section " + std::to_string(i));
+            entry.tutorialScene = ReadEnum(j, "tutorialScene", kSceneNames, entry.tutorialScene);
+            engine::ReadField(j, "TutorialButtonName", entry.TutorialButtonName);
+            engine::ReadField(j, "tutorialDescription", entry.tutorialDescription);
+            read.push_back(std::move(entry));
+        }
+        where.clear();
+        if (read.size() != kSectionNames.size()) throw ContentError("the list does not hold one entry per section");
+    } catch (const std::exception& e) {
+        return engine::LoadResult::Failure(path, where, path + ": " + (where.empty() ? "" : where + ": ") + e.what());
+    }
+    entries = std::move(read);
+    return engine::LoadResult::Success();
+}
+
 }  // namespace game

@@ -31,6 +31,18 @@ struct TutorialSceneLinks {
 engine::LoadResult LoadTutorialSections(const std::string& file, const TutorialSceneLinks& links,
                                         std::vector<TutorialSectionData>& sections);
 
+/// One entry of the settings' tutorial replay list.
+struct TutorialReplayEntry {
+    TutorialSections tutorialSection = TutorialSections::GAME_INTRO;
+    TutorialSceneNames tutorialScene = TutorialSceneNames::GOLF_TUTORIAL;
+    std::string TutorialButtonName;
+    std::string tutorialDescription;
+};
+
+/// Reads the replay list from `file` (under the content folder), one entry per section in section
+/// order; a missing, repeated or unknown section fails the load naming the file and the entry.
+engine::LoadResult LoadTutorialReplayEntries(const std::string& file, std::vector<TutorialReplayEntry>& entries);
+
 /// The rectangle at a path of names from a root of the loaded scenes, active or not; none if absent.
 engine::RectTransform* FindSceneRect(std::string_view path);
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Application.h"
 #include "game/battle/BattleManager.h"
+#include "game/core/GameColors.h"
 #include "game/persistence/CloudSaveAdapter.h"
 #include "game/persistence/SaveLoad.h"
 #include "game/scenes/SceneList.h"
@@ -166,4 +167,38 @@ TEST_F(TutorialFlow, AQuitAfterTheHandOverResumesInTheGolfTutorialAtItsSection) 
     ASSERT_TRUE(resumed) << Scene();
     EXPECT_EQ(Where(resumed), std::make_pair(1, 0)) << "the section starts again from its first step";
     EXPECT_FALSE(resumed->tutorialIsCompleted);
+}
+
+TEST_F(TutorialFlow, TheSettingsReplayAChosenSectionInItsTutorialScene) {
+    NewGame();
+    ASSERT_TRUE(ReachTutorialScene("HomeTownTutorial")) << Scene();
+    ASSERT_TRUE(SaveLoad<TutorialSaveData>::Save(TutorialSaveData{0, true, ""}, P, RECORD));
+    engine().scenes().LoadSceneNow("SplashScreen");
+    ASSERT_TRUE(RunUntil([&] { return Scene() == "HomeTownScene"; })) << Scene();
+    StepFrames(5);
+    testing_support::UiDriver ui(world());
+    ASSERT_TRUE(ui.Click(ui.FindButtonWithText("Tap anywhere to start")));
+    ASSERT_TRUE(RunUntil([&] { return ui.Reaches(ui.Find("Town Canvas/Settings")); }));
+    ASSERT_TRUE(ui.Click("Town Canvas/Settings"));
+    ASSERT_TRUE(ui.Click(ui.FindButtonWithText("Tutorials")));
+    StepFrames(2);
+
+    auto colourOf = [&](const char* name) { return ui.FindButtonWithText(name)->GetComponent<engine::Image>()->color(); };
+    EXPECT_EQ(colourOf("Boss Lore"), GameColors::SELECTED_TAB_GRAY) << "the panel opens on the lore entry";
+    EXPECT_EQ(ui.TextOf("Overlay Canvas/Tutorial Replay/Box/Name"), "Boss Lore");
+    ASSERT_TRUE(ui.Click(ui.FindButtonWithText("Caddies in Battle")));
+    EXPECT_EQ(colourOf("Boss Lore"), GameColors::UNSELECTED_TAB_GRAY);
+    EXPECT_EQ(colourOf("Caddies in Battle"), GameColors::SELECTED_TAB_GRAY);
+    ASSERT_TRUE(ui.Click(ui.FindButtonWithText("Play tutorial")));
+    ASSERT_TRUE(ui.Click("Overlay Canvas/Tutorial Replay/Confirm Replay/Box/Yes"));
+
+    TutorialManagerScript* golf = ReachTutorialScene("GolfTutorialScene");
+    ASSERT_TRUE(golf) << Scene();
+    auto chosen = SaveLoad<TutorialSaveData>::Load(P, RECORD);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->lastSection, 5);
+    EXPECT_TRUE(chosen->tutorialIsCompleted);
+    EXPECT_EQ(chosen->tutorialSceneName, "GolfTutorialScene");
+    EXPECT_EQ(Where(golf), std::make_pair(5, 0));
+    EXPECT_TRUE(golf->ExitTutorialButton->gameObject()->activeSelf()) << "a replay may be left at any time";
 }
