@@ -31,14 +31,13 @@ using engine::GameObject;
 /// Above the scene's own screens, below the settings and the loading overlay.
 constexpr int TUTORIAL_CANVAS_ORDER = 50;
 constexpr Color CLEAR{0, 0, 0, 0};
-constexpr Color TEXT_BACK{0.05f, 0.07f, 0.12f, 0.9f};
+constexpr Color TEXT_BACK{0.05f, 0.07f, 0.12f, 0.97f};
 constexpr Color ARROW_COLOR{1.0f, 0.85f, 0.1f, 1.0f};
 constexpr engine::Vector2 ARROW_SIZE{90.0f, 90.0f};
 /// How far the arrow swings out and back, in canvas units.
 constexpr float ARROW_STROKE = 30.0f;
 constexpr float TEXT_BOX_H = 260.0f;
 constexpr float TEXT_BOX_MARGIN = 40.0f;
-constexpr const char* ARROW_GLYPH = "\u25B2";
 
 /// The shot slider as one behaviour for the gate: its drag moves the slider, and its press and
 /// release reach the slider and the putt's power control, as a direct touch would.
@@ -73,10 +72,14 @@ RequiresSaveLoad* RowOwner(SaveLoadManager* saves, SaveLoadFileNames file) {
 
 TutorialArrowBounceScript* BuildArrow(GameObject* canvas) {
     GameObject* arrowObj = Panel("Tutorial Arrow", canvas, {0.5f, 0.5f}, {0, 0}, ARROW_SIZE);
-    // The art points up at no turn: the arrow under its target faces it unturned.
-    engine::Text* glyph = Readable(Label(arrowObj, ARROW_GLYPH, ARROW_SIZE.y));
-    glyph->SetColor(ARROW_COLOR);
-    glyph->raycastTarget = false;
+    // The art points up at no turn: the arrow under its target faces it unturned. A stem under a
+    // square stood on its corner.
+    GameObject* stem = Panel("Stem", arrowObj, {0.5f, 0.0f}, {0, 0}, {ARROW_SIZE.x * 0.3f, ARROW_SIZE.y * 0.6f});
+    Fill(stem, ARROW_COLOR, false);
+    GameObject* head = Panel("Head", arrowObj, {0.5f, 0.5f}, {0, ARROW_SIZE.y * 0.12f}, {ARROW_SIZE.x * 0.55f, ARROW_SIZE.x * 0.55f});
+    RectOf(head)->SetPivot({0.5f, 0.5f});
+    RectOf(head)->SetLocalEulerAngles({0.0f, 0.0f, 45.0f});
+    Fill(head, ARROW_COLOR, false);
     auto* arrow = arrowObj->AddComponent<TutorialArrowBounceScript>();
     arrow->bouncingArrowTransform = RectOf(arrowObj);
     arrow->tutorialCanvas = canvas->GetComponent<engine::Canvas>();
@@ -97,7 +100,8 @@ TutorialTextBoxScript* BuildTextBox(GameObject* canvas) {
     GameObject* back = FullPanel("Backdrop", box);
     Fill(back, TEXT_BACK, false);
     GameObject* textObj = FullPanel("Description", box);
-    engine::Text* text = Readable(Label(textObj, ""));
+    RectOf(textObj)->SetSizeDelta({-4 * GAP, -2 * GAP});
+    engine::Text* text = Label(textObj, "");
     text->raycastTarget = false;
     script->DescriptionText = text;
     script->AnchorPoints = rect;

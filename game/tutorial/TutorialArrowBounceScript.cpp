@@ -8,7 +8,7 @@ namespace game {
 
 namespace {
 constexpr float RAD_TO_DEG = 57.29578f;
-// The arrow's art points down, so it is turned a quarter more than the direction it stands in.
+// The arrow's art points up, so it is turned a quarter more than the direction it stands in.
 constexpr float ARROW_ART_TURN = 90.0f;
 }  // namespace
 
@@ -33,7 +33,32 @@ TutorialArrowPlacement PlaceTutorialArrow(engine::Vector2 targetCentre, engine::
     return placed;
 }
 
+engine::Vector2 TutorialArrowBounceScript::TargetCentre(const engine::RectTransform& target) const {
+    // The target's centre in its own root canvas, brought into the tutorial canvas's units.
+    auto* targetCanvas = target.gameObject()->GetComponentInParent<engine::Canvas>();
+    engine::Canvas* root = targetCanvas ? targetCanvas->rootCanvas() : nullptr;
+    const engine::Vector3 world = target.worldCenter();
+    if (!root) return {world.x, world.y};
+    const engine::Vector3 local = root->transform()->InverseTransformPoint(world);
+    float ratio = 1.0f;
+    if (tutorialCanvas && root->scaleFactor() != 0.0f) ratio = tutorialCanvas->scaleFactor() / root->scaleFactor();
+    if (ratio == 0.0f) ratio = 1.0f;
+    return {local.x / ratio, local.y / ratio};
+}
+
+void TutorialArrowBounceScript::LateUpdate() {
+    // A target in a list or a town view that is still gliding would leave the arrow pointing at
+    // where it was.
+    engine::RectTransform* target = target_.get();
+    if (!target) return;
+    const engine::Vector2 now = TargetCentre(*target);
+    if (std::fabs(now.x - targetCentre_.x) > FOLLOW_TOLERANCE || std::fabs(now.y - targetCentre_.y) > FOLLOW_TOLERANCE)
+        InitArrow(target, anchor_);
+}
+
 void TutorialArrowBounceScript::InitArrow(engine::RectTransform* newObject, TutorialArrowAnchor newAnchor) {
+    target_ = newObject;
+    anchor_ = newAnchor;
     if (!bouncingArrowTransform) return;
     if (!newObject) {
         bouncingArrowTransform->gameObject()->SetActive(false);
@@ -41,21 +66,8 @@ void TutorialArrowBounceScript::InitArrow(engine::RectTransform* newObject, Tuto
         return;
     }
     bouncingArrowTransform->gameObject()->SetActive(true);
-
-    // The target's centre in its own root canvas, brought into the tutorial canvas's units.
-    engine::Vector2 centre{0.0f, 0.0f};
-    auto* targetCanvas = newObject->gameObject()->GetComponentInParent<engine::Canvas>();
-    engine::Canvas* root = targetCanvas ? targetCanvas->rootCanvas() : nullptr;
-    const engine::Vector3 world = newObject->worldCenter();
-    if (root) {
-        const engine::Vector3 local = root->transform()->InverseTransformPoint(world);
-        float ratio = 1.0f;
-        if (tutorialCanvas && root->scaleFactor() != 0.0f) ratio = tutorialCanvas->scaleFactor() / root->scaleFactor();
-        if (ratio == 0.0f) ratio = 1.0f;
-        centre = {local.x / ratio, local.y / ratio};
-    } else {
-        centre = {world.x, world.y};
-    }
+    const engine::Vector2 centre = TargetCentre(*newObject);
+    targetCentre_ = centre;
 
     const engine::Rect targetRect = newObject->rect();
     const engine::Rect arrowRect = bouncingArrowTransform->rect();

@@ -40,8 +40,17 @@ public:
 
 protected:
     void OnDisable() override { StopAllCoroutines(); }
+    void LateUpdate() override;
 
 private:
+    /// How far the target may move, in the tutorial canvas's units, before the arrow follows it.
+    static constexpr float FOLLOW_TOLERANCE = 0.5f;
+
+    engine::Vector2 TargetCentre(const engine::RectTransform& target) const;
+
+    engine::Ref<engine::RectTransform> target_;
+    TutorialArrowAnchor anchor_ = TutorialArrowAnchor::LEFT;
+    engine::Vector2 targetCentre_;
     engine::Routine BounceArrow(engine::Vector2 newPos, engine::Vector2 currentPos, bool isSlowBounce);
 };
 

@@ -57,7 +57,7 @@ void TutorialFixerScript::ShowTheTutorialParty() {
     if (CaddieScript.size() < static_cast<size_t>(REPORT_CARDS)) return;
     for (const auto& card : CaddieScript)
         if (!card) return;
-    CaddieScript[0]->InitPlayerCard(player ? player->EntityName : std::string(FriendlyObject::PLAYER_NAME), 0, 1, 0);
+    CaddieScript[0]->InitPlayerCard(player, 0, 1, 0);
     if (cath) {
         CaddieScript[1]->InitCaddieCard(*cath, cath->caddieLevel, cath->caddieLevel);
         if (CaddieScript[1]->XPBar) CaddieScript[1]->XPBar->gameObject()->SetActive(false);
