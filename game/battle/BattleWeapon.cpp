@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/core/AllGameConstants.h"
+#include "game/core/GameColors.h"
 
 namespace game {
 
@@ -22,7 +23,18 @@ void BattleWeapon::SetWeaponType(int itemType) {
     strikesFromRange = weaponType == BattleWeaponType::STAFF || weaponType == BattleWeaponType::BOW;
 }
 
-std::string BattleWeapon::GetLeadingElementType() const { return AllGameConstants::PHYSICAL_ELEMENTAL; }
+std::string BattleWeapon::GetLeadingElementType() const {
+    // Read from the leading element, so a weapon copied into a fight still names its element.
+    auto gradient = [](const char* name, const char* word) { return std::string("<gradient=") + name + ">" + word + "</gradient> "; };
+    switch (LeadingElement) {
+        case HiddenStat::FIRE_BONUS: return gradient(GameColors::FIRE_GRADIENT, "fire");
+        case HiddenStat::WATER_BONUS: return gradient(GameColors::WATER_GRADIENT, "water");
+        case HiddenStat::ELECTRIC_BONUS: return gradient(GameColors::ELECTRIC_GRADIENT, "electric");
+        case HiddenStat::EARTH_BONUS: return gradient(GameColors::EARTH_GRADIENT, "earth");
+        case HiddenStat::WIND_BONUS: return gradient(GameColors::WIND_GRADIENT, "wind");
+        default: return AllGameConstants::PHYSICAL_ELEMENTAL;
+    }
+}
 
 ElementWeights BattleWeapon::GetElementalBonusArray(HiddenStat& elementalStat, bool isElemental) const {
     elementalStat = isElemental ? LeadingElement : HiddenStat::PHYSICAL_RESISTANCE;

@@ -42,7 +42,8 @@ public:
     /// Takes the kind from an item-type value; one that is no weapon kind keeps the sword.
     void SetWeaponType(int itemType);
 
-    /// The element text the ability description names; a weapon without one strikes physically.
+    /// The element text the ability description names, from the leading element; a weapon
+    /// without one strikes physically.
     virtual std::string GetLeadingElementType() const;
 
     /// The attack weights of an ability (its own bonus counts fully, the element that beats it

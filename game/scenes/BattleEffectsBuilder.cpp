@@ -23,6 +23,7 @@
 #include "game/character/FriendlySpriteLayering.h"
 #include "game/character/FriendlySpriteLayeringBuilder.h"
 #include "game/core/GameColors.h"
+#include "game/scenes/InDepthPanelBuilder.h"
 #include "game/ui/SceneWidgets.h"
 
 namespace game::battle_effects {
@@ -268,8 +269,9 @@ SlotEffects AttachSlotEffects(GameObject* slot, GameObject* anchor, engine::Rect
     return out;
 }
 
-InDepthBattleUIEntitySelection* BuildBattleLogPanel(GameObject* parent) {
-    RegisterBattleLooks();
+namespace {
+
+BattleLog* BuildLogPanelOnly(GameObject* parent) {
     GameObject* panel = Panel("Battle Log", parent, CENTRE, {}, LOG_SIZE);
     panel->SetActive(false);
     panel->AddComponent<engine::Image>()->SetColor(Color(0.04f, 0.04f, 0.08f, 0.92f));
@@ -295,6 +297,14 @@ InDepthBattleUIEntitySelection* BuildBattleLogPanel(GameObject* parent) {
     log->contentSpawn = content;
     log->entryTemplate = LOG_ROW_TEMPLATE;
     ButtonAt("Close", panel, {1.0f, 1.0f}, {-20.0f, -20.0f}, [panel] { panel->SetActive(false); }, {160.0f, 70.0f});
+    return log;
+}
+
+}  // namespace
+
+InDepthBattleUIEntitySelection* BuildBattleLogPanel(GameObject* parent) {
+    RegisterBattleLooks();
+    BattleLog* log = BuildLogPanelOnly(parent);
     auto* writer = parent->AddComponent<InDepthBattleUIEntitySelection>();
     writer->battleLog = log;
     return writer;
@@ -359,11 +369,17 @@ InDepthBattleUIEntitySelection* DressBattleScreen(GameObject* canvas, const std:
     engine::RectTransform* textCanvas = RectOf(canvas);
     for (Friendly* f : party) DrawBody(DressSlot(f, textCanvas));
     for (Enemy* e : enemies) CoverForFlash(DressSlot(e, textCanvas));
-    InDepthBattleUIEntitySelection* writer = BuildBattleLogPanel(canvas);
+    RegisterBattleLooks();
+    InDepthBattleUIEntitySelection* writer = in_depth_panel::Build(canvas);
+    writer->battleLog = BuildLogPanelOnly(canvas);
+    writer->InitEntities(enemies, party);
     GameObject* panel = writer->battleLog->gameObject();
+    GameObject* inspect = writer->gameObject();
     ButtonAt("Log", canvas, {0.0f, 0.0f}, {GAP * 2, GAP * 2}, [panel] { panel->SetActive(!panel->activeSelf()); }, LOG_BUTTON_SIZE);
-    // The log covers the screen when open, so it is drawn last.
-    panel->transform()->SetAsLastSibling();
+    ButtonAt("Inspect", canvas, {0.0f, 0.0f}, {GAP * 3 + LOG_BUTTON_SIZE.x, GAP * 2}, [inspect] { inspect->SetActive(true); },
+             LOG_BUTTON_SIZE);
+    // The panels cover the screen when open, so they are drawn last.
+    for (GameObject* page : {inspect, writer->dataManager->gameObject(), panel}) page->transform()->SetAsLastSibling();
     return writer;
 }
 
