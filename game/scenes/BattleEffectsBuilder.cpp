@@ -322,6 +322,7 @@ BattleEntityLook* DressSlot(Entity* entity, engine::RectTransform* textCanvas) {
     auto* look = slot->AddComponent<BattleEntityLook>();
     look->entity = entity;
     look->picture = RectOf(picture);
+    look->texts = fx.texts;
     look->projectiles = fx.projectiles;
     look->orbs = fx.orbs;
     entity->look = look;

@@ -6,6 +6,7 @@
 #include "game/battle/EnemyObject.h"
 #include "game/battle/Entity.h"
 #include "game/battle/FriendlyObject.h"
+#include "game/battle/ui/CombatTextManager.h"
 #include "game/battle/ui/ProjectileManager.h"
 #include "game/battle/ui/RotationOrbs.h"
 #include "game/character/FriendlySpriteLayering.h"
@@ -51,6 +52,8 @@ void BattleEntityLook::GoHome() {
 }
 
 void BattleEntityLook::LateUpdate() {
+    // Not mid-attack: a leaping picture would drag the numbers of a hit away from the slot.
+    if (texts && entity && !entity->GetIsAttacking()) texts->SetCombatTextAnchorPosition();
     if (!body || !entity) return;
     const EntityObject* obj = entity->GetEntityObject();
     if (obj != drawn_) {

@@ -9,6 +9,7 @@
 
 namespace game {
 
+class CombatTextManager;
 class Entity;
 class FriendlySpriteLayering;
 class ProjectileManager;
@@ -32,6 +33,8 @@ public:
     FriendlySpriteLayering* body = nullptr;
     /// A white cover over an enemy's picture that the flash fades in and out.
     engine::Ref<engine::Image> flashCover;
+    /// The slot's floating texts; they rise from where the picture stands.
+    engine::Ref<CombatTextManager> texts;
     engine::Ref<ProjectileManager> projectiles;
     engine::Ref<RotationOrbs> orbs;
     /// Where shots and strikes aim, from the picture's centre, in canvas units.
@@ -47,7 +50,8 @@ public:
 
 protected:
     void Start() override;
-    /// Redraws a member's body when the slot's asset changes, and dims it once it has fallen.
+    /// Keeps the texts' spawn point on the picture, redraws a member's body when the slot's asset
+    /// changes, and dims it once it has fallen.
     void LateUpdate() override;
     void OnDisable() override;
 
