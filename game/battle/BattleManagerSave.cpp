@@ -212,8 +212,9 @@ void BattleManager::ResumeBattle() {
             EventManager::TriggerEvent(AllGameEvents::DISPLAY_GOLD_XP);
             autoClickContinueButton = StartCoroutine(AutoContinue());
         } else {
-            EventManager::TriggerEvent(AllGameEvents::TOGGLE_BLOCK_ALL_INPUT, "true");
-            EventManager::TriggerEvent(AllGameEvents::PLAYER_LOSES);
+            // The defeat screen again, with the revive only if the run has not used it: without
+            // it the blocked screen would leave the player nothing to tap.
+            Defeat();
         }
         return;
     }

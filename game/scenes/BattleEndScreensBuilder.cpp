@@ -21,11 +21,13 @@ using engine::GameObject;
 using engine::Vector2;
 using namespace scene_widgets;
 
-constexpr float GLOW_SIZE = 760.0f;
+// The glow rises from behind the top edge of the earnings panel; the confetti fall above it.
+constexpr float GLOW_SIZE = 700.0f;
 constexpr float RING_SIZE = 900.0f;
-constexpr Vector2 CONFETTI_SIZE{220.0f, 900.0f};
-constexpr float CONFETTI_X = 150.0f;
-constexpr float HEADER_Y = 150.0f;
+constexpr float GLOW_Y = 640.0f;
+constexpr Vector2 CONFETTI_SIZE{380.0f, 300.0f};
+constexpr float CONFETTI_X = 300.0f;
+constexpr float CONFETTI_Y = 790.0f;
 constexpr Color GLOW{1.0f, 0.9f, 0.45f, 0.55f};
 constexpr Color RING{1.0f, 0.95f, 0.6f, 0.5f};
 constexpr Color CONFETTI_CLEAR{1.0f, 0.85f, 0.4f, 0.0f};
@@ -47,13 +49,14 @@ engine::SpriteRef RingSprite() {
     });
 }
 
-/// Specks of paper in a tall strip; two strips a side take turns to show.
+/// Specks of paper; two pictures a side take turns to show.
 engine::SpriteRef ConfettiSprite(int variant) {
     const std::string id = "battle/confetti_" + std::to_string(variant);
-    return body_art::Paint(id, 44, 180, [variant](float x, float y) {
-        const int cx = static_cast<int>(std::floor((x + 22.0f) / 11.0f));
-        const int cy = static_cast<int>(std::floor((y + 90.0f) / 15.0f));
-        return ((cx * 7 + cy * 3 + variant) % 5 == 0) && std::fmod(std::fabs(x) + 22.0f, 11.0f) < 6.0f && std::fmod(std::fabs(y) + 90.0f, 15.0f) < 5.0f;
+    return body_art::Paint(id, 128, 100, [variant](float x, float y) {
+        const int cx = static_cast<int>(std::floor((x + 64.0f) / 12.0f));
+        const int cy = static_cast<int>(std::floor((y + 50.0f) / 12.0f));
+        const bool speck = std::fmod(x + 64.0f, 12.0f) < 6.0f && std::fmod(y + 50.0f, 12.0f) < 4.0f;
+        return speck && (cx * 7 + cy * 3 + variant * 2) % 4 == 0;
     });
 }
 
@@ -79,7 +82,7 @@ DefeatUITween* BuildDefeat(GameObject* parent, BattleManager* bm, std::function<
     tween->startFadeColor = DEFEAT_FADE;
     tween->endFadeColor = DEFEAT_PULSE;
     Readable(TextAt("Title", screen, {0.5f, 0.5f}, {0, 320}, {900, 160}, "Defeat", FONT * 3.0f))->SetColor(DEFEAT_TITLE);
-    Readable(TextAt("Reason", screen, {0.5f, 0.5f}, {0, 180}, {900, 80}, "Your party has fallen."));
+    TextAt("Reason", screen, {0.5f, 0.5f}, {0, 180}, {900, 80}, "Your party has fallen.", FONT * 1.3f);
 
     auto* revive = ButtonAt(REVIVE_TEXT, screen, {0.5f, 0.5f}, {0, 0}, [bm] { bm->WatchAdForRevive(); }, {DEFEAT_BUTTON_W, BUTTON_H});
     bm->RevivalButton = revive->gameObject();
@@ -111,13 +114,12 @@ VictoryUITween* DecorateVictory(GameObject* holder) {
         return image;
     };
     const Color clear = tween->clearColor = CONFETTI_CLEAR;
-    const float left = -540.0f + CONFETTI_X, right = 540.0f - CONFETTI_X;
-    tween->ConfettiRight1 = behind(Picture("Confetti Right 1", holder, {right, HEADER_Y}, CONFETTI_SIZE, ConfettiSprite(3), clear));
-    tween->ConfettiRight = behind(Picture("Confetti Right", holder, {right, HEADER_Y}, CONFETTI_SIZE, ConfettiSprite(2), clear));
-    tween->ConfettiLeft1 = behind(Picture("Confetti Left 1", holder, {left, HEADER_Y}, CONFETTI_SIZE, ConfettiSprite(1), clear));
-    tween->ConfettiLeft = behind(Picture("Confetti Left", holder, {left, HEADER_Y}, CONFETTI_SIZE, ConfettiSprite(0), clear));
-    tween->GlowSpin = behind(Picture("Glow Spin", holder, {0, HEADER_Y}, {RING_SIZE, RING_SIZE}, RingSprite(), RING))->gameObject();
-    tween->Glow = behind(Picture("Glow", holder, {0, HEADER_Y}, {GLOW_SIZE, GLOW_SIZE}, GlowSprite(), GLOW))->gameObject();
+    tween->ConfettiRight1 = behind(Picture("Confetti Right 1", holder, {CONFETTI_X, CONFETTI_Y}, CONFETTI_SIZE, ConfettiSprite(3), clear));
+    tween->ConfettiRight = behind(Picture("Confetti Right", holder, {CONFETTI_X, CONFETTI_Y}, CONFETTI_SIZE, ConfettiSprite(2), clear));
+    tween->ConfettiLeft1 = behind(Picture("Confetti Left 1", holder, {-CONFETTI_X, CONFETTI_Y}, CONFETTI_SIZE, ConfettiSprite(1), clear));
+    tween->ConfettiLeft = behind(Picture("Confetti Left", holder, {-CONFETTI_X, CONFETTI_Y}, CONFETTI_SIZE, ConfettiSprite(0), clear));
+    tween->GlowSpin = behind(Picture("Glow Spin", holder, {0, GLOW_Y}, {RING_SIZE, RING_SIZE}, RingSprite(), RING))->gameObject();
+    tween->Glow = behind(Picture("Glow", holder, {0, GLOW_Y}, {GLOW_SIZE, GLOW_SIZE}, GlowSprite(), GLOW))->gameObject();
     return tween;
 }
 

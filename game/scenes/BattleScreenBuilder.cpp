@@ -37,6 +37,8 @@ constexpr float SLOT_GAP = 20.0f;
 constexpr float ENEMY_ROW_Y = 330.0f;
 constexpr float PARTY_ROW_Y = -250.0f;
 constexpr float MOVES_Y = 82.0f;
+/// Below the buttons along the top edge.
+constexpr float BANNER_Y = -130.0f;
 constexpr float MOVES_H = 130.0f;
 constexpr float BODY_W = 200.0f;
 constexpr float BODY_H = 220.0f;
@@ -253,7 +255,7 @@ BattleScreenParts Build(GameObject* battleRoot, BattleManager* bm) {
         e->mInteractingButton->SetInteractable(false);
     }
 
-    GameObject* bannerObj = Panel("Turn", canvas, {0.5f, 1.0f}, {0, -40}, {1040, 90});
+    GameObject* bannerObj = Panel("Turn", canvas, {0.5f, 1.0f}, {0, BANNER_Y}, {1040, 90});
     parts.banner = bannerObj->AddComponent<BattleTurnBanner>();
     parts.banner->battle = bm;
     parts.banner->TurnText = Readable(Label(bannerObj, "", FONT + 10));

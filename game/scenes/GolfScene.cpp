@@ -18,6 +18,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/scenes/BattleEndScreensBuilder.h"
 #include "game/scenes/BattleScreenBuilder.h"
+#include "game/battle/ui/BattleTurnBanner.h"
 #include "game/battle/ui/BattleUIColorManager.h"
 #include "game/scenes/CannonBarBuilder.h"
 #include "game/scenes/EarningsScreenBuilder.h"
@@ -469,13 +470,15 @@ GolfHalf BuildGolfHalf(GameObject* root) {
 
 // The battle screen with both sides' slots, which the player commands, the screens that end a
 // fight (giving up ends the run), and the AI that plays the enemies (and the party in automatic mode).
-void BuildBattleSides(GameObject* battleRoot, BattleManager* bm, GameManager* gm, CourseScript* course) {
-    battle_screen::Build(battleRoot, bm).colors->cs = course;
+battle_screen::BattleScreenParts BuildBattleSides(GameObject* battleRoot, BattleManager* bm, GameManager* gm, CourseScript* course) {
+    battle_screen::BattleScreenParts screen = battle_screen::Build(battleRoot, bm);
+    screen.colors->cs = course;
     battle_end::Build(battleRoot, bm, [gm] { gm->SetFailConditional(); });
     auto* ai = GameObject::Create("AI Manager", battleRoot)->AddComponent<AIManager>();
     ai->bm = bm;
     bm->aiManager = ai;
     bm->playerEquipmentSource = [] { return PlayerBattleEquipment(PlayerInventoryManager::Instance()->PlayerEquipment); };
+    return screen;
 }
 
 void BuildGolfScene(bool tutorial) {
@@ -528,11 +531,13 @@ void BuildGolfScene(bool tutorial) {
     battlePass->mainCamera = false;
     battlePass->pixelDensity = GameManager::FULL_PICTURE_DENSITY;
     auto* bm = GameObject::Create("Battle Manager", battleRoot)->AddComponent<BattleManager>();
-    BuildBattleSides(battleRoot, bm, gm, golf.course);
+    const battle_screen::BattleScreenParts screen = BuildBattleSides(battleRoot, bm, gm, golf.course);
     found_items::Build(battleRoot, golfRoot, bm);
     // A victory's earnings; their Continue is the way back to golf.
     bm->goldXpManager = earnings_screen::Build(battleRoot, golf.course, [bm] { bm->GoBackToGolfing(); });
     battle_end::DecorateVictory(bm->goldXpManager->XPGoldHolder.get());
+    // The earnings' Continue is the way back; the battle screen's own would be a second one.
+    screen.banner->ContinueButton = {};
     bm->cs = golf.course;
     golf.course->bm = bm;
     settings->mainCam = golf.camera;

@@ -38,6 +38,10 @@ public:
     /// The text without its markup tags.
     static std::string Plain(const std::string& text);
 
+protected:
+    /// Each fight opens with an empty strip: the last fight's moves are not this one's.
+    void OnEnable() override { Clear(); }
+
 private:
     void Add(const std::string& line);
     std::deque<std::string> lines_;

@@ -217,4 +217,27 @@ TEST_F(BattleSaveFlow, ASaveBetweenBattlesKeepsTheRunButNoFight) {
         << "the next fight is a new one";
 }
 
+TEST_F(BattleSaveFlow, ALostFightResumesOnItsDefeatScreenOfferingTheReviveOnlyIfUnused) {
+    for (bool reviveUsed : {false, true}) {
+        SCOPED_TRACE(reviveUsed ? "revive used" : "revive unused");
+        StartRun();
+        ASSERT_TRUE(RunUntil([&] { return bm->GetTurnOwner() == BattleTurnOwner::PARTY_COMMAND; }, 20.0f));
+        bm->hasUsedRevive = reviveUsed;
+        // One blow fells the player.
+        bm->friendlyParty[0]->mCurrentHealth = 1;
+        FightToTheEnd();
+        ASSERT_TRUE(bm->ResetButton->activeSelf()) << "the fight is lost";
+        QuitAndRead();
+
+        Load();
+        ASSERT_TRUE(RunUntil([&] { return bm->gameObject()->activeInHierarchy(); }, 20.0f));
+        EXPECT_TRUE(bm->GetIsGameOver());
+        EXPECT_TRUE(bm->ResetButton->activeSelf()) << "the defeat screen is back, so the player can act";
+        EXPECT_EQ(bm->RevivalButton->activeSelf(), !reviveUsed) << "no second revive in a run, also after a resume";
+        engine().scenes().LoadSceneNow("HomeTownScene");
+        Step();
+        SaveLoad<game::CourseTEMPData>::DeleteAllSaveDataInFolder(Folder::TEMP_DATA_FOLDER);
+    }
+}
+
 }  // namespace
