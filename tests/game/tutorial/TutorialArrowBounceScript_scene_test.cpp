@@ -95,4 +95,19 @@ TEST_F(TutorialArrowTest, NoTargetHidesTheArrowAndStopsTheBounce) {
     EXPECT_FLOAT_EQ(arrowRect->anchoredPosition().y, stopped.y);
 }
 
+TEST_F(TutorialArrowTest, FollowsATargetThatMovesAfterItWasPointedAt) {
+    engine::RectTransform* target = MakeRect("Building", gameCanvas, {100.0f, 40.0f}, {30.0f, 20.0f});
+    arrow->InitArrow(target, TutorialArrowAnchor::UNDER);
+    Step();
+    // A town view still gliding into place carries the building away.
+    target->SetAnchoredPosition({130.0f, 20.0f});
+    Step();
+    EXPECT_NEAR(arrowRect->anchoredPosition().x, 130.0f, 1e-2f) << "still under the building";
+    EXPECT_LT(arrowRect->anchoredPosition().y, 20.0f - 30.0f + 1e-2f);
+    arrow->InitArrow(nullptr, TutorialArrowAnchor::UNDER);
+    target->SetAnchoredPosition({300.0f, 20.0f});
+    Step();
+    EXPECT_NEAR(arrowRect->anchoredPosition().x, 130.0f, 1e-2f) << "a hidden arrow follows nothing";
+}
+
 }  // namespace
