@@ -7,6 +7,8 @@
 #include <cmath>
 #include <filesystem>
 #include <initializer_list>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -164,7 +166,7 @@ struct GpuTexture {
 }  // namespace
 
 struct GLRenderBackend::Impl {
-    GLuint meshProgram = 0, cutoutProgram = 0, skyProgram = 0, pixelProgram = 0, uiProgram = 0, uiDepthProgram = 0;
+    GLuint skyProgram = 0, pixelProgram = 0, uiProgram = 0, uiDepthProgram = 0;
     GLuint emptyVao = 0, uiVao = 0, uiVbo = 0, uiEbo = 0, whiteTex = 0, fontTex = 0;
     GLuint uiDepthVao = 0, uiDepthVbo = 0;
     Target frame, post;
@@ -181,22 +183,47 @@ struct GLRenderBackend::Impl {
     /// The mesh programs' uniform locations, looked up once at link time instead of by name at
     /// every draw.
     struct MeshUniforms {
-        GLint viewProj = -1, sunDir = -1, sunColor = -1, ambient = -1, camPos = -1, fog = -1, fogColor = -1, fogRange = -1,
-              tex = -1, mode = -1, model = -1, normalMatrix = -1, color = -1, tint = -1, emissionColor = -1, emission = -1,
-              hsv = -1, uvst = -1, hasTex = -1, alphaCutoff = -1;
+        GLint viewProj = -1, sunDir = -1, sunColor = -1, ambient = -1, camPos = -1, fogColor = -1, fogRange = -1, tex = -1,
+              model = -1, normalMatrix = -1, color = -1, tint = -1, emissionColor = -1, emission = -1, hsv = -1, uvst = -1,
+              alphaCutoff = -1;
     };
-    MeshUniforms meshUniforms, cutoutUniforms;
     MeshUniforms LookUpMeshUniforms(GLuint p) {
         MeshUniforms u;
         u.viewProj = U(p, "uViewProj"), u.sunDir = U(p, "uSunDir"), u.sunColor = U(p, "uSunColor"), u.ambient = U(p, "uAmbient");
-        u.camPos = U(p, "uCamPos"), u.fog = U(p, "uFog"), u.fogColor = U(p, "uFogColor"), u.fogRange = U(p, "uFogRange");
-        u.tex = U(p, "uTex"), u.mode = U(p, "uMode"), u.model = U(p, "uModel"), u.normalMatrix = U(p, "uNormalMatrix");
+        u.camPos = U(p, "uCamPos"), u.fogColor = U(p, "uFogColor"), u.fogRange = U(p, "uFogRange");
+        u.tex = U(p, "uTex"), u.model = U(p, "uModel"), u.normalMatrix = U(p, "uNormalMatrix");
         u.color = U(p, "uColor"), u.tint = U(p, "uTintColor"), u.emissionColor = U(p, "uEmissionColor");
-        u.emission = U(p, "uEmission"), u.hsv = U(p, "uHsv"), u.uvst = U(p, "uUVST"), u.hasTex = U(p, "uHasTex");
+        u.emission = U(p, "uEmission"), u.hsv = U(p, "uHsv"), u.uvst = U(p, "uUVST");
         u.alphaCutoff = U(p, "uAlphaCutoff");
         return u;
     }
-    const MeshUniforms& UniformsOf(GLuint p) const { return p == cutoutProgram ? cutoutUniforms : meshUniforms; }
+    // What a mesh program is built for: the shading mode in the low bits, then the switches.
+    static constexpr unsigned kModeMask = 3, kHasTex = 4, kHsv = 8, kCutout = 16, kFog = 32;
+    struct MeshProgram {
+        GLuint id = 0;
+        MeshUniforms u;
+        /// The pass whose camera, sun and fog this program holds.
+        uint64_t pass = 0;
+    };
+    std::map<unsigned, MeshProgram> meshPrograms;
+    uint64_t passSerial = 0;
+    /// The program of one kind of draw, built the first time that kind is met; one that does not
+    /// build is logged once and its draws are skipped.
+    MeshProgram& MeshProgramFor(unsigned key, std::string* error = nullptr) {
+        auto [it, added] = meshPrograms.try_emplace(key);
+        if (!added) return it->second;
+        std::string defines = "#define MODE " + std::to_string(key & kModeMask) + "\n";
+        if (key & kHasTex) defines += "#define HAS_TEX\n";
+        if (key & kHsv) defines += "#define HSV\n";
+        if (key & kCutout) defines += "#define ALPHA_CUTOFF\n";
+        if (key & kFog) defines += "#define FOG\n";
+        std::string err;
+        it->second.id = Link(glsl::kMeshVertex, {glsl::kMeshFragmentHead, defines.c_str(), glsl::kHsvFunctions, glsl::kMeshFragmentBody}, err);
+        if (it->second.id) it->second.u = LookUpMeshUniforms(it->second.id);
+        else if (error) *error = err;
+        else Debug::LogError("A mesh program did not build (" + defines + "): " + err);
+        return it->second;
+    }
     /// The UI's flat drawing onto a target (the frame, or a camera's texture), in its pixels.
     void DrawFlat(const Canvas2D& canvas, const Target& target);
 
@@ -283,32 +310,41 @@ struct GLRenderBackend::Impl {
 
     void DrawItems(const std::vector<DrawItem>& items, const CameraPass& pass, bool transparent) {
         Matrix4x4 vp = pass.view.projection * pass.view.view;
-        for (GLuint p : {meshProgram, cutoutProgram}) {
-            const MeshUniforms& u = UniformsOf(p);
-            glUseProgram(p);
-            glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, vp.m);
-            glUniform3f(u.sunDir, pass.sunDirection.x, pass.sunDirection.y, pass.sunDirection.z);
-            glUniform3f(u.sunColor, pass.sunColor.r, pass.sunColor.g, pass.sunColor.b);
-            glUniform3f(u.ambient, pass.ambient.r, pass.ambient.g, pass.ambient.b);
-            glUniform3f(u.camPos, pass.view.position.x, pass.view.position.y, pass.view.position.z);
-            glUniform1i(u.fog, pass.fog ? 1 : 0);
-            glUniform3f(u.fogColor, pass.fogColor.r, pass.fogColor.g, pass.fogColor.b);
-            glUniform2f(u.fogRange, pass.fogStart, pass.fogEnd);
-            glUniform1i(u.tex, 0);
-        }
+        const uint64_t serial = ++passSerial;
         glActiveTexture(GL_TEXTURE0);
-        GLuint current = cutoutProgram;
+        GLuint current = 0;
         for (const DrawItem& it : items) {
             const Material& m = *it.material;
             if (!m.shader() || !it.mesh || it.mesh->vertexCount() == 0) continue;
+            ShaderProgram prog = m.shader()->program;
+            const unsigned mode = prog == ShaderProgram::Lit ? 0 : prog == ShaderProgram::Particles ? 2 : prog == ShaderProgram::Sprite ? 3 : 1;
+            const float hsvShift = m.GetFloat("_HsvShift");
+            const float hsvSaturation = m.HasProperty("_HsvSaturation") ? m.GetFloat("_HsvSaturation") : 1.0f;
+            const float hsvBright = m.HasProperty("_HsvBright") ? m.GetFloat("_HsvBright") : 1.0f;
+            auto tex = m.mainTexture();
             // Only alpha-tested materials can discard; the others keep the early depth test.
             const bool cutout = m.IsKeywordEnabled("_ALPHATEST_ON");
-            const GLuint p = cutout ? cutoutProgram : meshProgram;
-            if (p != current) glUseProgram(current = p);
-            const MeshUniforms& u = UniformsOf(p);
-            ShaderProgram prog = m.shader()->program;
-            int mode = prog == ShaderProgram::Lit ? 0 : prog == ShaderProgram::Particles ? 2 : prog == ShaderProgram::Sprite ? 3 : 1;
-            glUniform1i(u.mode, mode);
+            unsigned key = mode;
+            if (tex) key |= kHasTex;
+            // Particles take no hue shift.
+            if (mode != 2 && !(hsvShift == 0.0f && hsvSaturation == 1.0f && hsvBright == 1.0f)) key |= kHsv;
+            if (cutout) key |= kCutout;
+            if (pass.fog) key |= kFog;
+            MeshProgram& p = MeshProgramFor(key);
+            if (!p.id) continue;
+            if (p.id != current) glUseProgram(current = p.id);
+            const MeshUniforms& u = p.u;
+            if (p.pass != serial) {
+                p.pass = serial;
+                glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, vp.m);
+                glUniform3f(u.sunDir, pass.sunDirection.x, pass.sunDirection.y, pass.sunDirection.z);
+                glUniform3f(u.sunColor, pass.sunColor.r, pass.sunColor.g, pass.sunColor.b);
+                glUniform3f(u.ambient, pass.ambient.r, pass.ambient.g, pass.ambient.b);
+                glUniform3f(u.camPos, pass.view.position.x, pass.view.position.y, pass.view.position.z);
+                glUniform3f(u.fogColor, pass.fogColor.r, pass.fogColor.g, pass.fogColor.b);
+                glUniform2f(u.fogRange, pass.fogStart, pass.fogEnd);
+                glUniform1i(u.tex, 0);
+            }
             glUniformMatrix4fv(u.model, 1, GL_FALSE, it.model.m);
             // Column-major like the model matrix: the upper 3x3 of its inverse transpose.
             const Matrix4x4 normal = it.model.inverse().transpose();
@@ -319,14 +355,11 @@ struct GLRenderBackend::Impl {
             glUniform4f(u.tint, t.r, t.g, t.b, t.a);
             glUniform4f(u.emissionColor, e.r, e.g, e.b, e.a);
             glUniform1f(u.emission, m.GetFloat("_Emission"));
-            glUniform3f(u.hsv, m.GetFloat("_HsvShift"), m.HasProperty("_HsvSaturation") ? m.GetFloat("_HsvSaturation") : 1.0f,
-                        m.HasProperty("_HsvBright") ? m.GetFloat("_HsvBright") : 1.0f);
+            glUniform3f(u.hsv, hsvShift, hsvSaturation, hsvBright);
             Vector2 sc = m.GetTextureScale("_MainTex"), off = m.GetTextureOffset("_MainTex");
             off.x += m.GetFloat("_ScrollXSpeed") * pass.time;
             off.y += m.GetFloat("_ScrollYSpeed") * pass.time;
             glUniform4f(u.uvst, sc.x, sc.y, off.x, off.y);
-            auto tex = m.mainTexture();
-            glUniform1i(u.hasTex, tex ? 1 : 0);
             glBindTexture(GL_TEXTURE_2D, TextureOf(tex.get()));
             if (cutout) glUniform1f(u.alphaCutoff, kAlphaTestCutoff);
             if (transparent) {
@@ -411,15 +444,10 @@ GLRenderBackend::GLRenderBackend() : impl_(std::make_unique<Impl>()) {
     }
     Impl& d = *impl_;
     std::string err;
-    d.meshProgram = Link(glsl::kMeshVertex, {glsl::kMeshFragmentHead, glsl::kHsvFunctions, glsl::kMeshFragmentBody}, err);
-    if (d.meshProgram)
-        d.cutoutProgram = Link(glsl::kMeshVertex, {glsl::kMeshFragmentHead, "#define ALPHA_CUTOFF\n", glsl::kHsvFunctions,
-                                                   glsl::kMeshFragmentBody}, err);
-    if (d.cutoutProgram) {
-        d.meshUniforms = d.LookUpMeshUniforms(d.meshProgram);
-        d.cutoutUniforms = d.LookUpMeshUniforms(d.cutoutProgram);
-    }
-    if (d.cutoutProgram) d.skyProgram = Link(glsl::kFullscreenVertex, {glsl::kSkyFragment}, err);
+    // Every line of the mesh shader is in one of these two; the other kinds are built when met.
+    const bool meshBuilds = d.MeshProgramFor(0 | Impl::kHasTex | Impl::kHsv | Impl::kCutout | Impl::kFog, &err).id &&
+                            d.MeshProgramFor(2 | Impl::kHasTex | Impl::kCutout | Impl::kFog, &err).id;
+    if (meshBuilds) d.skyProgram = Link(glsl::kFullscreenVertex, {glsl::kSkyFragment}, err);
     if (d.skyProgram) d.pixelProgram = Link(glsl::kFullscreenVertex, {glsl::kPixelateFragment}, err);
     if (d.pixelProgram) d.uiProgram = Link(glsl::kUiVertex, {glsl::kUiFragmentHead, glsl::kHsvFunctions, glsl::kUiFragmentBody}, err);
     if (d.uiProgram) d.uiDepthProgram = Link(glsl::kUiDepthVertex, {glsl::kUiFragmentHead, glsl::kHsvFunctions, glsl::kUiFragmentBody}, err);
@@ -478,8 +506,9 @@ GLRenderBackend::~GLRenderBackend() {
         glDeleteBuffers(1, &m.ebo);
     }
     for (auto& [k, t] : d.textures) glDeleteTextures(1, &t.id);
-    GLuint progs[] = {d.meshProgram, d.cutoutProgram, d.skyProgram, d.pixelProgram, d.uiProgram, d.uiDepthProgram};
+    GLuint progs[] = {d.skyProgram, d.pixelProgram, d.uiProgram, d.uiDepthProgram};
     for (GLuint p : progs) glDeleteProgram(p);
+    for (auto& [key, p] : d.meshPrograms) glDeleteProgram(p.id);
     glDeleteVertexArrays(1, &d.uiDepthVao);
     glDeleteBuffers(1, &d.uiDepthVbo);
 }

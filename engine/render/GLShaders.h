@@ -45,25 +45,25 @@ void main() {
 }
 )";
 
+// Compiled once per kind of draw actually met: MODE (0 lit, 1 unlit, 2 particles, 3 sprite) and
+// the HAS_TEX, HSV, ALPHA_CUTOFF and FOG switches are defined between head and body, so a
+// software rasteriser runs only the arithmetic a draw needs at every pixel.
 inline constexpr const char* kMeshFragmentHead = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUV;
 in vec4 vColor;
 out vec4 fragColor;
-uniform int uMode;          // 0 lit, 1 unlit, 2 particles, 3 sprite
 uniform vec4 uColor;        // _Color
 uniform vec4 uTintColor;    // _TintColor
 uniform vec4 uEmissionColor;
 uniform float uEmission;
 uniform vec3 uHsv;          // shift (degrees), saturation, brightness
-uniform int uHasTex;
 uniform sampler2D uTex;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
 uniform vec3 uCamPos;
-uniform int uFog;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 uniform float uAlphaCutoff;
@@ -71,38 +71,40 @@ uniform float uAlphaCutoff;
 )";
 inline constexpr const char* kMeshFragmentBody = R"(
 void main() {
-    // Sampled only when there is a texture: a software rasteriser pays for every sample.
+#ifdef HAS_TEX
+    vec4 tex = texture(uTex, vUV);
+#else
     vec4 tex = vec4(1.0);
-    if (uHasTex != 0) tex = texture(uTex, vUV);
+#endif
     vec4 c;
-    if (uMode == 2) {
-        c = vColor * tex * (2.0 * uTintColor);
-        c.rgb += uEmissionColor.rgb;
-    } else {
-        c = tex * uColor * vColor;
-        if (uHsv != vec3(0.0, 1.0, 1.0)) {
-            vec3 h = rgb2hsv(c.rgb);
-            h.x = fract(h.x + uHsv.x / 360.0);
-            h.y = clamp(h.y * uHsv.y, 0.0, 1.0);
-            h.z = h.z * uHsv.z;
-            c.rgb = hsv2rgb(h);
-        }
-        c.rgb = mix(c.rgb, uTintColor.rgb, uTintColor.a);
-        if (uMode == 0) {
-            vec3 n = normalize(vNormal);
-            float diff = max(dot(n, -normalize(uSunDir)), 0.0);
-            c.rgb = c.rgb * (uAmbient + uSunColor * diff);
-        }
-        c.rgb += uEmissionColor.rgb + c.rgb * uEmission;
-    }
+#if MODE == 2
+    c = vColor * tex * (2.0 * uTintColor);
+    c.rgb += uEmissionColor.rgb;
+#else
+    c = tex * uColor * vColor;
+#ifdef HSV
+    vec3 h = rgb2hsv(c.rgb);
+    h.x = fract(h.x + uHsv.x / 360.0);
+    h.y = clamp(h.y * uHsv.y, 0.0, 1.0);
+    h.z = h.z * uHsv.z;
+    c.rgb = hsv2rgb(h);
+#endif
+    c.rgb = mix(c.rgb, uTintColor.rgb, uTintColor.a);
+#if MODE == 0
+    vec3 n = normalize(vNormal);
+    float diff = max(dot(n, -normalize(uSunDir)), 0.0);
+    c.rgb = c.rgb * (uAmbient + uSunColor * diff);
+#endif
+    c.rgb += uEmissionColor.rgb + c.rgb * uEmission;
+#endif
 #ifdef ALPHA_CUTOFF
     if (c.a < uAlphaCutoff) discard;
 #endif
-    if (uFog != 0) {
-        float d = distance(vWorld, uCamPos);
-        float f = clamp((d - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-5), 0.0, 1.0);
-        c.rgb = mix(c.rgb, uFogColor, f);
-    }
+#ifdef FOG
+    float d = distance(vWorld, uCamPos);
+    float f = clamp((d - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-5), 0.0, 1.0);
+    c.rgb = mix(c.rgb, uFogColor, f);
+#endif
     fragColor = c;
 }
 )";
