@@ -29,6 +29,14 @@ public:
     virtual void DisplayOrMoveAbilityHelperUI(const NormalAbility& ability, int damage, const std::string& elementText) = 0;
 };
 
+/// The potion panel of the battle screen, which automatic mode closes.
+class PotionPanelControls {
+public:
+    virtual ~PotionPanelControls() = default;
+    /// Closes the panel when it is open.
+    virtual void TogglePotionsOff() = 0;
+};
+
 /// The small panel that shows what an ability aims at between the first and the second click.
 class AbilityTargetPreview {
 public:

@@ -184,6 +184,8 @@ public:
     engine::Ref<SetAlphaHit> BattleButtons;
     AbilityTargetPreview* previewAbilityUIManager = nullptr;
     AbilityBarControls* AbilityManager = nullptr;
+    /// The potion panel; none on a screen without one.
+    PotionPanelControls* PotionManager = nullptr;
     /// The combat-text anchors of this battle are set.
     bool reanchorCombatText = false;
 

@@ -4,6 +4,7 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/Enemy.h"
 #include "game/battle/Friendly.h"
+#include "game/battle/RunFoundItems.h"
 #include "game/core/AllGameEvents.h"
 #include "game/core/EventManager.h"
 #include "game/core/RandomNumber.h"
@@ -344,6 +345,8 @@ void BattleManager::SwitchAutoMode() {
     if (AbilityManager) AbilityManager->CleanUp();
     ToggleUIHelperImages(false);
     Raise(AllGameEvents::UNBLUR_BACKGROUND);
+    if (PotionManager) PotionManager->TogglePotionsOff();
+    if (inventoryManager) inventoryManager->ForceCloseInventory();
     if (isUsingAutoMode) {
         Raise(AllGameEvents::TOGGLE_BLOCK_ALL_INPUT, "true");
         SetBattleButtons(false);

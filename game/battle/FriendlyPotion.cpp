@@ -13,6 +13,7 @@ void Friendly::ApplyPotionToFriendly(const PotionDrink& potion) {
     SetCombatTextAnchor();
     PlayBattleSound(SoundEffectID::POTION_DRINK);
     canUsePotion = false;
+    SetInteractable(false);
     auto gradient = [](const char* g, const std::string& text) { return std::string("<gradient=") + g + ">" + text + "</gradient>"; };
     // A drink only ever raises: a value already over its cap stays where it is.
     auto raised = [](int current, float wanted, float cap) {

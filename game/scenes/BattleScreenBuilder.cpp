@@ -14,6 +14,7 @@
 #include "game/battle/ui/BattleSlotLook.h"
 #include "game/battle/ui/BattleTurnBanner.h"
 #include "game/battle/ui/InDepthBattleUIEntitySelection.h"
+#include "game/battle/ui/PotionBattleManager.h"
 #include "game/battle/ui/PreviewAbilityTargetsUIManager.h"
 #include "game/core/GameColors.h"
 #include "game/scenes/BattleEffectsBuilder.h"
@@ -121,6 +122,8 @@ Kind* Slot(const std::string& name, GameObject* row, int index, Color body, Batt
     // Members that acted are dimmed; enemies are only clickable while a target is asked for.
     button->colors.disabledColor = Color{1, 1, 1, entity->IsFriendly() ? DIMMED_ALPHA : 1.0f};
     entity->mInteractingButton = button;
+    // The potion panel knows a party member's body by its tag.
+    if (entity->IsFriendly()) bodyObj->SetTag(PotionBattleManager::PLAYER_TAG);
     look->NameText = Readable(Label(bodyObj, name));
     GameObject* lamp = Panel("Ready", bodyObj, {1.0f, 1.0f}, {-10, -10}, {28, 28});
     Fill(lamp, READY)->raycastTarget = false;

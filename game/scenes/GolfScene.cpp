@@ -23,6 +23,7 @@
 #include "game/scenes/CannonBarBuilder.h"
 #include "game/scenes/EarningsScreenBuilder.h"
 #include "game/scenes/FoundItemsBuilder.h"
+#include "game/scenes/PotionPanelBuilder.h"
 #include "game/scenes/HealthCanvasBuilder.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Slider.h"
@@ -548,6 +549,8 @@ void BuildGolfScene(bool tutorial) {
     gm->BattleManagerRef = bm;
     auto* potions = GameObject::Create("Potion Manager", battleRoot)->AddComponent<PotionBattleManager>();
     potions->battleManagerRef = bm;
+    engine::Transform* battleCanvas = battleRoot->transform()->Find("Battle Canvas");
+    potion_panel::Build(battleCanvas ? battleCanvas->gameObject() : nullptr, potions, bm);
     gm->bs = golf.ball;
     golf.ball->gameObject()->AddComponent<EquippedBallLook>()->ball = golf.ball;
     gm->battleCamera = battleCam;

@@ -88,8 +88,12 @@ void PotionBattleManager::LoadInTutorialData(SaveLoadFileNames file, const std::
 }
 
 void PotionBattleManager::Start() {
-    for (size_t i = 0; i < Potions.size() && i < PotionUIList.size(); ++i)
-        if (PotionUIList[i]) PotionUIList[i]->InitPotionUI(Potions[i]);
+    // Slots without a stack are not shown.
+    for (size_t i = 0; i < PotionUIList.size(); ++i) {
+        if (!PotionUIList[i]) continue;
+        PotionUIList[i]->gameObject()->SetActive(i < Potions.size());
+        if (i < Potions.size()) PotionUIList[i]->InitPotionUI(Potions[i]);
+    }
 }
 
 PotionData* PotionBattleManager::CurrentStack() {
@@ -110,16 +114,25 @@ void PotionBattleManager::UpdateTextUI() {
 void PotionBattleManager::TogglePotionUI() {
     const bool open = !IsOpen();
     if (PotionContainer) PotionContainer->SetActive(open);
+    if (TapCatcher) TapCatcher->SetActive(open);
     if (open) {
         currentPotionIndex = 0;
         if (sp) sp->ResetScroll();
         UpdateTextUI();
     }
+    // While the panel is open only the members that may still drink take taps.
+    if (battleManagerRef) battleManagerRef->ToggleShowWhoCanUsePotions(open);
     ToggleUsePotionUI(false);
 }
 
 void PotionBattleManager::TogglePotionsOff() {
     if (IsOpen()) TogglePotionUI();
+}
+
+void PotionBattleManager::SelectPotion(int index) {
+    if (index < 0 || index >= static_cast<int>(Potions.size()) || index == currentPotionIndex) return;
+    currentPotionIndex = index;
+    UpdateTextUI();
 }
 
 void PotionBattleManager::ChangePotion() {
@@ -160,7 +173,7 @@ void PotionBattleManager::ClickOnScreenAt(engine::Vector2 screen) {
             }
             if (button && button->IsInteractable()) {
                 PotionUsedOn = nullptr;
-                const bool onPanel = PotionContainer && go->transform()->IsChildOf(PotionContainer->transform());
+                const bool onPanel = go->transform()->IsChildOf(transform());
                 if (!onPanel) TogglePotionsOff();
                 button->Press();
                 decided = true;

@@ -8,6 +8,7 @@
 #include "engine/core/Core.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/battle/BattleCommandViews.h"
 #include "game/battle/PotionData.h"
 #include "game/items/Consumable.h"
 #include "game/items/ui/DisplayItemInfo.h"
@@ -34,7 +35,7 @@ public:
     std::string GetConsumableDescription() const { return currentConsumable ? currentConsumable->ItemDesc : ""; }
 };
 
-class PotionBattleManager : public RequiresSaveLoad {
+class PotionBattleManager : public RequiresSaveLoad, public PotionPanelControls {
 public:
     static constexpr const char* NO_POTIONS_TEXT = "No Potions!";
     static constexpr const char* EXIT_LAYER_TAG = "ExitLayer";
@@ -44,6 +45,8 @@ public:
     engine::Ref<ScrollSnap> sp;
     std::vector<engine::Ref<engine::Canvas>> InteractableCanvases;
     engine::Ref<engine::GameObject> UsePotionUI;
+    /// Shown with the panel: takes the taps outside it and hands them to `ClickOnScreen`.
+    engine::Ref<engine::GameObject> TapCatcher;
     std::vector<engine::Ref<PotionBattleDisplayUI>> PotionUIList;
     engine::Ref<engine::Text> PotionDescriptionText;
     BattleManager* battleManagerRef = nullptr;
@@ -62,7 +65,9 @@ public:
 
     bool IsOpen() const { return PotionContainer && PotionContainer->activeSelf(); }
     void TogglePotionUI();
-    void TogglePotionsOff();
+    void TogglePotionsOff() override;
+    /// A tap on potion slot `index`: that stack becomes the current one.
+    void SelectPotion(int index);
     void ChangePotion();
     /// A tap on the battle screen while the panel is used, at the pointer's position.
     void ClickOnScreen();

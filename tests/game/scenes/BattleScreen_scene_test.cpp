@@ -6,6 +6,9 @@
 #include "game/battle/ui/AbilityUIManager.h"
 #include "game/battle/ui/BattleMoveLine.h"
 #include "game/battle/ui/BattleTurnBanner.h"
+#include "game/battle/ui/PotionBattleManager.h"
+#include "game/items/ItemReferenceManager.h"
+#include "game/scenes/PotionPanelBuilder.h"
 #include "game/settings/SettingsManager.h"
 #include "tests/game/scenes/BattleScreenSides.h"
 #include "tests/support/UiDriver.h"
@@ -100,6 +103,57 @@ TEST_F(BattleScreen, AVictoryOffersTheWayBackToGolf) {
     EXPECT_EQ(Banner(), "Victory!");
     EXPECT_TRUE(ui.Click(ui.FindButtonWithText("Continue")));
     EXPECT_TRUE(sides.bm->isGoingBackToGolfing);
+}
+
+TEST_F(BattleScreen, ThePotionPanelLetsEachMemberDrinkOnceAndAutomaticModeClosesIt) {
+    NormalAbility* jab = sides.Ability("Jab", EffectType::FIRST);
+    sides.Build(2, 1, {jab});
+    Consumable tonic;
+    tonic.ItemName = "Tonic";
+    tonic.ItemDesc = "Restores half of your health.";
+    tonic.consumableType = ConsumableType::HEALTH;
+    tonic.PotionEffectiveness = 0.5f;
+    tonic.isPotion = true;
+    ItemReferenceManager::Instance()->AllGameConsumables = {&tonic};
+    auto* potions = engine::GameObject::Create("Potion Manager", sides.half)->AddComponent<PotionBattleManager>();
+    potions->battleManagerRef = sides.bm;
+    potions->Potions = {{0, 3}};
+    potion_panel::Build(sides.parts.canvas, potions, sides.bm);
+    sides.half->SetActive(true);
+    testing_support::UiDriver ui(world());
+    Step();
+    Friendly* hero = sides.parts.party[0];
+    Friendly* ada = sides.parts.party[1];
+    hero->mCurrentHealth = 40;
+
+    ASSERT_TRUE(ui.Click(ui.FindButtonWithText("Potions")));
+    ASSERT_TRUE(potions->IsOpen());
+    EXPECT_EQ(potions->PotionDescriptionText->GetParsedText(), "Restores half of your health.");
+    EXPECT_TRUE(potions->PotionUIList[0]->gameObject()->activeSelf());
+    EXPECT_FALSE(potions->PotionUIList[1]->gameObject()->activeSelf()) << "no slot without a stack";
+    // The open panel's catcher takes the taps on the screen behind it and routes them.
+    EXPECT_TRUE(ui.Reaches(potions->TapCatcher.get()));
+    ui.Tap(testing_support::UiDriver::ScreenCentre(Body(hero)));
+    ASSERT_TRUE(potions->UsePotionUI->activeSelf()) << "a tap on a member who may drink asks first";
+    ASSERT_TRUE(ui.Click(ui.FindButtonWithText("Drink")));
+    EXPECT_EQ(hero->GetCurrentHealth(), 100);
+    EXPECT_EQ(potions->Potions[0].numberOfPotion, 2);
+    EXPECT_TRUE(potions->IsOpen()) << "the panel stays open for the next drink";
+    EXPECT_FALSE(hero->GetEntityButton()->IsInteractable()) << "a member who drank takes no potion taps";
+    EXPECT_TRUE(ada->GetEntityButton()->IsInteractable());
+    ui.Tap(testing_support::UiDriver::ScreenCentre(Body(hero)));
+    EXPECT_FALSE(potions->UsePotionUI->activeSelf()) << "no second drink this run";
+    EXPECT_EQ(hero->GetCurrentHealth(), 100);
+
+    ASSERT_TRUE(ui.Click(ui.FindButtonWithText("Potions")));
+    EXPECT_FALSE(potions->IsOpen());
+    EXPECT_TRUE(hero->GetEntityButton()->IsInteractable()) << "closed, the members that owe a move take taps again";
+    ASSERT_TRUE(ui.Click(ui.FindButtonWithText("Potions")));
+    ASSERT_TRUE(potions->IsOpen());
+    ui.Tap(testing_support::UiDriver::ScreenCentre(ui.FindButtonWithText("Auto")));
+    EXPECT_TRUE(sides.bm->GetIsAutoMode()) << "a tap on another button presses it";
+    EXPECT_FALSE(potions->IsOpen()) << "automatic mode closes the panel";
+    ItemReferenceManager::Instance()->AllGameConsumables.clear();
 }
 
 }  // namespace
