@@ -22,6 +22,9 @@
 #include "game/live/TownOverlayManager.h"
 #include "game/persistence/AESEncryption.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/BattleMangerSaveLoad.h"
+#include "game/items/Item.h"
+#include "game/items/PlayerInventoryManager.h"
 #include "game/persistence/SaveLoad.h"
 #include "game/scenes/GolfScene.h"
 #include "game/scenes/HomeTownScene.h"
@@ -90,6 +93,7 @@ TEST_F(CourseRunFlow, TownMapFirstHoleHomeAndTheReportAppliesTheRun) {
     ASSERT_TRUE(RunUntil([&] { return map->initedSaveData; }));
     Step();
 
+    const int64_t goldBefore = game::PlayerInventoryManager::Instance()->GetGold();
     ASSERT_TRUE(ui.Click(map->HardcoreToggle->gameObject()));
     ASSERT_TRUE(map->isHardcore);
     ASSERT_TRUE(ui.Click(map->JustBattleToggle->gameObject())) << "battles only: the holes play themselves through their fights";
@@ -120,12 +124,29 @@ TEST_F(CourseRunFlow, TownMapFirstHoleHomeAndTheReportAppliesTheRun) {
     auto* home = engine::Object::FindObjectOfType<game::ReturnHomeScript>(true);
     ASSERT_NE(home, nullptr);
     home->LoadTownScene();
+    // What the golf scene wrote of the run as it left: the town applies it and then clears it.
+    const auto battle = SaveLoad<game::BattleMangerSaveLoad>::Load(Folder::TEMP_DATA_FOLDER, File::BATTLE_SAVE_DATA);
+    ASSERT_TRUE(battle) << "the run's battle record is written";
+    EXPECT_FALSE(battle->isBattleSceneOpen) << "no fight was in progress";
+    EXPECT_GT(battle->totalPlayerGold, goldBefore) << "the fights earned gold";
     ASSERT_TRUE(RunUntil([&] { return InScene(game::HOME_TOWN_SCENE) && engine::Object::FindObjectOfType<game::TownManagerScript>(); }, 20.0));
     Step();
 
     auto* report = engine::Object::FindObjectOfType<game::AfterActionReportScript>(true);
     ASSERT_NE(report, nullptr);
     EXPECT_TRUE(report->afterActionUI->gameObject()->activeSelf()) << "the report greets the player";
+    const auto* player = game::PlayerInventoryManager::Instance();
+    EXPECT_EQ(player->GetGold(), battle->totalPlayerGold + report->golfGoldBonus) << "the run's gold, and the golf bonus on top";
+    EXPECT_EQ(player->GetPlayerXP(), battle->totalPlayerXP);
+    EXPECT_EQ(player->GetPlayerLevel(), battle->currentPlayerLevel);
+    for (const game::ItemDataSaveLoad& row : battle->PlaySessionInventory) {
+        int64_t owned = 0;
+        for (const game::ItemDataHolder& stack : player->PlayerInventory)
+            if (const game::Item* item = stack.GetItem(); item && static_cast<int>(item->Rarity) == row.itemRarity &&
+                                                           static_cast<int>(item->TypeOfItem) == row.itemType && item->hiddenIndex == row.hiddenItemId)
+                owned += stack.GetCount();
+        EXPECT_GE(owned, row.itemCount) << "a found item of type " << row.itemType << " came home";
+    }
     map = engine::Object::FindObjectOfType<game::CourseSelectionScript>(true);
     EXPECT_EQ(map->ListOfAllCourses[0]->CourseDifficultyInfo[1].CourseHoles[0].bestScore, holeOneScore) << "hardcore's best";
     EXPECT_EQ(map->ListOfAllCourses[0]->CourseDifficultyInfo[0].CourseHoles[0].bestScore, -1) << "normal untouched";
