@@ -53,6 +53,14 @@ public:
         entries_.push_back({std::move(id), std::move(file), std::make_unique<T>(std::move(record))});
         return entries_.back().record.get();
     }
+    /// Adds a record made elsewhere (it may be of a type derived from T); none when the id is
+    /// taken or the record is none.
+    T* Add(std::string id, std::unique_ptr<T> record, std::string file) {
+        if (!record || index_.find(std::string_view(id)) != index_.end()) return nullptr;
+        index_.emplace(id, entries_.size());
+        entries_.push_back({std::move(id), std::move(file), std::move(record)});
+        return entries_.back().record.get();
+    }
 
     struct Entry {
         std::string id;

@@ -5,11 +5,14 @@
 // A record type T gives:
 //   - void from_json(const nlohmann::json&, T&) in T's namespace, declared where
 //     LoadCatalogue<T> is called (see ReadField for members that may be missing), and
+//   - optionally static std::unique_ptr<T> MakeRecord(const nlohmann::json&), which reads a record
+//     that may be of a type derived from T (chosen from its members) in place of from_json, and
 //   - optionally template <class V> void VisitRefs(V& visit) calling visit("field", ref) for
 //     each AssetRef<U> or std::vector<AssetRef<U>> member, so the loader can resolve them.
 // Every record is a JSON object with a text member "id", unique within its catalogue.
 #include <nlohmann/json.hpp>
 
+#include <concepts>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -117,6 +120,11 @@ struct RefBinder {
 template <class T>
 concept VisitsRefs = requires(T& t, RefBinder<T>& b) { t.VisitRefs(b); };
 
+template <class T>
+concept MakesRecords = requires(const nlohmann::json& j) {
+    { T::MakeRecord(j) } -> std::same_as<std::unique_ptr<T>>;
+};
+
 LoadResult RecordFailure(const std::string& file, const std::string& id, const char* what);
 LoadResult NotARecord(const std::string& file, size_t index);
 LoadResult DuplicateId(const std::string& file, const std::string& id, const std::string& firstFile);
@@ -145,13 +153,17 @@ LoadResult LoadRecords(Catalogue<T>& out, const std::filesystem::path& fileOrFol
                 return detail::NotARecord(file, i);
             const std::string& id = idIt->get_ref<const std::string&>();
             if (out.Contains(id)) return detail::DuplicateId(file, id, out.FileOf(id));
-            T record{};
             try {
-                j.get_to(record);
+                if constexpr (detail::MakesRecords<T>) {
+                    out.Add(id, T::MakeRecord(j), file);
+                } else {
+                    T record{};
+                    j.get_to(record);
+                    out.Add(id, std::move(record), file);
+                }
             } catch (const std::exception& e) {
                 return detail::RecordFailure(file, id, e.what());
             }
-            out.Add(id, std::move(record), file);
         }
     }
     out.SetSource(fileOrFolder.string());

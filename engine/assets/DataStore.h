@@ -41,6 +41,12 @@ public:
         return *static_cast<Catalogue<T>*>(slot.get());
     }
 
+    /// Forgets the catalogue of T (its records die with it).
+    template <class T>
+    void Drop() {
+        catalogues_.erase(std::type_index(typeid(T)));
+    }
+
     /// Forgets every catalogue (records and pointers to them die with it).
     void Clear() { catalogues_.clear(); }
 

@@ -48,10 +48,10 @@ engine::Routine AIManager::Ready() {
     firstTime = false;
 }
 
-void AIManager::DoAI(bool, bool isFriendlyAttack, const std::vector<Entity*>& entities) {
+void AIManager::DoAI(bool isBossBattle, bool isFriendlyAttack, const std::vector<Entity*>& entities) {
     StopBattleCoroutine();
     if (!gameObject()->activeInHierarchy()) return;
-    AICoroutine = StartCoroutine(Run(isFriendlyAttack, entities));
+    AICoroutine = StartCoroutine(Run(isBossBattle, isFriendlyAttack, entities));
 }
 
 void AIManager::StopBattleCoroutine() { AICoroutine.Stop(); }
@@ -65,8 +65,19 @@ void AIManager::PassMove(Entity& entity) {
     EventManager::TriggerEvent(AllGameEvents::END_SELECTED_TURN);
 }
 
-engine::Routine AIManager::Run(bool isFriendlyAttack, std::vector<Entity*> entities) {
+engine::Routine AIManager::Run(bool isBossBattle, bool isFriendlyAttack, std::vector<Entity*> entities) {
     while (firstTime) co_await engine::NextFrame{};
+    if (isBossBattle && !isFriendlyAttack)
+        for (Entity* e : entities)
+            if (auto* boss = dynamic_cast<Enemy*>(e); boss && boss->IsBoss()) {
+                if (boss->SoftThresholdMet()) {
+                    // The stage change is the enemies' move this turn.
+                    AICoroutine = {};
+                    EventManager::TriggerEvent(AllGameEvents::BOSS_EXIT_TRANSITION, "true");
+                    co_return;
+                }
+                break;
+            }
     for (Entity* e : entities) {
         selectedEntity.clear();
         if (StopsIfManual(isFriendlyAttack)) co_return;
@@ -74,15 +85,44 @@ engine::Routine AIManager::Run(bool isFriendlyAttack, std::vector<Entity*> entit
         bm->activeEntity = e;
         int index = NO_ABILITY;
         auto* enemy = dynamic_cast<Enemy*>(e);
-        if (!isFriendlyAttack && enemy && enemy->nextAbilityIndex != -1) index = enemy->nextAbilityIndex;
-        else index = DetermineAbilityToUse(*e, e->GetCurrentMana());
+        const int w = static_cast<int>(e->GetAbilities().size());
+        if (!isFriendlyAttack && enemy && enemy->nextAbilityIndex != -1) {
+            index = enemy->nextAbilityIndex;
+            // A forced weapon ability still needs its target.
+            if (index < w && e->GetAbilities()[static_cast<size_t>(index)].Ability)
+                CalculateNormalAbilityWeight(e->GetAbilities()[static_cast<size_t>(index)], INT_MAX, index);
+        } else {
+            index = DetermineAbilityToUse(*e, e->GetCurrentMana());
+        }
         co_await engine::WaitForSeconds{DECIDE_WAIT * Speed()};
         if (StopsIfManual(isFriendlyAttack)) {
             bm->activeEntity = nullptr;
             co_return;
         }
         Entity* target = selectedEntity.count(index) ? selectedEntity[index] : nullptr;
-        if (index == NO_ABILITY) {
+        const std::vector<const BossAbility*> bossAbilities =
+            !isFriendlyAttack && enemy ? enemy->GetBossAbilities() : std::vector<const BossAbility*>{};
+        if (index >= w && index != NO_ABILITY) {
+            const int i = index - w;
+            if (!enemy || i >= static_cast<int>(bossAbilities.size())) {
+                // A forced index that no longer names an available ability (a cooldown took it).
+                engine::Debug::LogError("Error: " + e->GetEntityName() + " has no boss ability " + std::to_string(i));
+                if (enemy) enemy->nextAbilityIndex = -1;
+                PassMove(*e);
+            } else {
+                const BossAbility* chosen = bossAbilities[static_cast<size_t>(i)];
+                const BossAbilityType type = HandleBossAbility(*enemy, *chosen);
+                for (size_t k = 0; k < enemy->bossAbilities.size(); ++k)
+                    if (enemy->bossAbilities[k] == chosen) {
+                        enemy->SetBossAbilityCooldown(static_cast<int>(k));
+                        break;
+                    }
+                if (type == BossAbilityType::ENEMY_SUMMONING) {
+                    AICoroutine = {};
+                    co_return;
+                }
+            }
+        } else if (index == NO_ABILITY) {
             PassMove(*e);
         } else if (!bm->PerformAbility(e, index, target)) {
             engine::Debug::LogError("Error: " + e->GetEntityName() + " could not use ability " + std::to_string(index));
@@ -99,6 +139,18 @@ engine::Routine AIManager::Run(bool isFriendlyAttack, std::vector<Entity*> entit
 int AIManager::DetermineAbilityToUse(const Entity& entity, int manaAmount) {
     const auto& abilities = entity.GetAbilities();
     int best = 0, bestWeight = 0;
+    // Boss abilities are weighed first, so they win a tie with a weapon ability.
+    if (const auto* boss = dynamic_cast<const Enemy*>(&entity); boss && !entity.IsFriendly()) {
+        const std::vector<const BossAbility*> bossAbilities = boss->GetBossAbilities();
+        const int w = static_cast<int>(abilities.size());
+        for (size_t i = 0; i < bossAbilities.size(); ++i) {
+            const int weight = CalculateBossAbilityWeight(*bossAbilities[i], entity.GetFriendlyEntities(), manaAmount, w + static_cast<int>(i));
+            if (weight > bestWeight) {
+                bestWeight = weight;
+                best = w + static_cast<int>(i);
+            }
+        }
+    }
     for (size_t j = 0; j < abilities.size(); ++j) {
         if (!abilities[j].Ability) continue;
         const int w = CalculateNormalAbilityWeight(abilities[j], manaAmount, static_cast<int>(j));
@@ -108,6 +160,7 @@ int AIManager::DetermineAbilityToUse(const Entity& entity, int manaAmount) {
         }
     }
     auto affordable = [&](size_t j) { return abilities[j].Ability && abilities[j].Ability->ManaCost <= manaAmount; };
+    if (best >= static_cast<int>(abilities.size()) && bestWeight > 0) return best;
     if (best < static_cast<int>(abilities.size()) && affordable(static_cast<size_t>(best))) return best;
     // Nothing weighed above 0 and the first ability costs more than the entity has: it never
     // spends mana it lacks.
@@ -119,6 +172,60 @@ int AIManager::DetermineAbilityToUse(const Entity& entity, int manaAmount) {
             return static_cast<int>(j);
         }
     return NO_ABILITY;
+}
+
+int AIManager::CalculateBossAbilityWeight(const BossAbility& ability, const std::vector<Entity*>& allies, int manaAmount, int index) {
+    if (ability.ManaCost > manaAmount) return 0;
+    switch (ability.abilityType) {
+        case BossAbilityType::CHARGE_UP: {
+            const auto& c = static_cast<const ChargeUpBossAbility&>(ability);
+            const NormalAbility* charged = c.AbilityToUseAfterCharge.Ability;
+            if (!charged) return 0;
+            int weight = 0;
+            if (c.ShouldUseAbility(allies)) weight = CalculateNormalAbilityWeight(c.AbilityToUseAfterCharge, manaAmount, index) / (c.NumberOfTurnsToCharge + 1);
+            if (!(charged->IsHealing && !charged->HasBuffDebuffs())) weight -= charged->ManaCost;
+            return weight;
+        }
+        case BossAbilityType::ENEMY_SUMMONING: return ability.ShouldUseAbility(allies) ? INT_MAX : 0;
+        default:
+            engine::Debug::LogError("Error: Unexpected boss ability type found in boss stage abilities list!");
+            return 0;
+    }
+}
+
+BossAbilityType AIManager::HandleBossAbility(Enemy& boss, const BossAbility& ability) {
+    if (ability.NextAbilityToUse) SetNextAbility(boss, &ability);
+    else boss.nextAbilityIndex = -1;
+    boss.HandleBossAbility(ability, bm);
+    return ability.abilityType;
+}
+
+void AIManager::SetNextAbility(Enemy& boss, const BossAbility* ability) {
+    boss.nextAbilityIndex = -1;
+    if (!ability || !ability->NextAbilityToUse) return;
+    const auto& weapon = boss.GetAbilities();
+    for (size_t j = 0; j < weapon.size(); ++j)
+        if (weapon[j].Ability == ability->NextAbilityToUse) {
+            boss.nextAbilityIndex = static_cast<int>(j);
+            return;
+        }
+    const std::vector<const BossAbility*> available = boss.GetBossAbilities();
+    for (size_t i = 0; i < available.size(); ++i)
+        if (available[i] == ability->NextAbilityToUse) {
+            boss.nextAbilityIndex = static_cast<int>(weapon.size() + i);
+            return;
+        }
+    engine::Debug::LogError("Error: Unknown next ability found in boss!");
+}
+
+void AIManager::DoBossBattleEntryAbility(BattleManager& battle, Enemy& boss) {
+    const BossAbility* entry = boss.BossEntryAbility(battle);
+    if (!entry) {
+        EventManager::TriggerEvent(AllGameEvents::TOGGLE_BLOCK_ALL_INPUT, "false");
+        return;
+    }
+    EventManager::TriggerEvent(AllGameEvents::TOGGLE_BLOCK_ALL_INPUT, "true");
+    SetNextAbility(boss, entry);
 }
 
 std::vector<Entity*> AIManager::PossibleTargets(const NormalAbility& ability) const {

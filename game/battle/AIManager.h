@@ -8,10 +8,13 @@
 
 #include "engine/core/Core.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/BossAbility.h"
 
 namespace game {
 
 struct WeaponNormalAbilitiesAndWeights;
+class BossAbility;
+class Enemy;
 
 class AIManager : public engine::Component, public BattleAI {
 public:
@@ -28,7 +31,13 @@ public:
     bool firstTime = true;
 
     void DoAI(bool isBossBattle, bool isFriendlyAttack, const std::vector<Entity*>& entities) override;
-    void StopBattleCoroutine();
+    void StopBattleCoroutine() override;
+    void DoBossBattleEntryAbility(BattleManager& battle, Enemy& boss) override;
+    /// Starts a boss ability: chains its next ability (or none), then runs its sequence.
+    BossAbilityType HandleBossAbility(Enemy& boss, const BossAbility& ability);
+    /// The boss's forced next ability: `ability`'s `NextAbilityToUse` as an ability index.
+    void SetNextAbility(Enemy& boss, const BossAbility* ability);
+    int CalculateBossAbilityWeight(const BossAbility& ability, const std::vector<Entity*>& allies, int manaAmount, int index);
     bool IsRunning() const { return AICoroutine.running(); }
 
     /// The ability index with the highest weight (the earlier wins a tie; the first weapon
@@ -50,7 +59,7 @@ protected:
     void OnDisable() override;
 
 private:
-    engine::Routine Run(bool isFriendlyAttack, std::vector<Entity*> entities);
+    engine::Routine Run(bool isBossBattle, bool isFriendlyAttack, std::vector<Entity*> entities);
     engine::Routine Ready();
     bool StopsIfManual(bool isFriendlyAttack) const;
     /// The move an entity cannot make is given up, so the turn still passes.

@@ -29,6 +29,10 @@
 namespace game {
 
 class BattleLogWriter;
+class BattleManager;
+class BossIndicatorView;
+class BossLoreView;
+struct BossLoreTransitionText;
 class EnemyLootRoller;
 class CourseScript;
 class Enemy;
@@ -47,6 +51,11 @@ public:
     virtual ~BattleAI() = default;
     /// Plays every living member of `side` in slot order, one move each.
     virtual void DoAI(bool isBossFight, bool isFriendlyTurn, const std::vector<Entity*>& side) = 0;
+    /// Stops the run in progress, if any.
+    virtual void StopBattleCoroutine() {}
+    /// Starts a boss's stage entry (exit); its end raises "EntityTurnEnd".
+    virtual void DoBossBattleEntryAbility(BattleManager& bm, Enemy& boss);
+    virtual void DoBossBattleExitAbility(BattleManager& bm, Enemy& boss);
 };
 
 /// Whose move it is, as the player's screen sees it.
@@ -157,6 +166,32 @@ public:
     void LoadBattleData(const std::optional<BattleMangerSaveLoad>& record);
     /// A fight is in progress, as the record counts it.
     bool IsBattleSceneOpen() const;
+
+    // Boss stage transitions (BattleManagerBoss.cpp).
+    /// An exit ability is in progress or due; with `bossJustTransition` it is still to be performed.
+    bool bossUsingExitAbility = false;
+    bool bossJustTransition = false;
+    /// An entry ability is in progress.
+    bool bossUsingEntryAbility = false;
+    /// The boss-ability indicators and the lore pop-up of the screen; none shows nothing.
+    BossIndicatorView* bossIndicators = nullptr;
+    BossLoreView* lorePopUp = nullptr;
+    /// "BossStageExitTransition": "true" runs the exit at once, "false" after the move in progress.
+    void BossStageTransition(const EventPayload& payload);
+    /// Resumes a saved transition: the exit, or the entry, is performed again from its start.
+    void StartEntryOrExit();
+    void RemoveAllEnemiesExceptBoss();
+    /// `deadEnemies` from the dead enemy slots, then the victory test.
+    void RecountEnemiesAlive();
+    void TriggerPassiveForEnemySpawnGrunts(Entity& entity);
+    void TriggerBossInitialState(Entity& boss);
+    void SetNewTextLoreTransition(const BossLoreTransitionText& text, engine::Vector3 shifts);
+    /// Whether lore section `index` of the current boss was read (boss 0 on hole index 8, else 1).
+    bool HasCompletedLoreSection(int index) const;
+    bool IsLoreDone() const;
+    bool GetHardcore() const;
+    /// The first enemy slot whose enemy is a boss; none without one.
+    Enemy* FirstBoss() const;
 
     // The hand-over to the player's screen.
     BattleTurnOwner GetTurnOwner() const;
@@ -323,6 +358,13 @@ private:
     void Defeat();
     /// The victory's sound, the auto toggle hidden and the close-call achievement.
     void VictoryUpkeep();
+    /// The boss branches of a move's end; true when the move belonged to a transition.
+    bool HandleBossMoveEnd();
+    void BossExitStep();
+    void BossEntryStep();
+    void BossEndStep();
+    /// The hole battle of holes 9 and 18 opens with the first boss's entry.
+    void StartBossOpening();
     void PlayTurnWithAI(bool friendlySide);
     int LivingCount(bool friendlySide) const;
     std::vector<Entity*> Side(bool friendlySide) const;

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/Enemy.h"
+#include "game/battle/EnemyObject.h"
 #include "game/battle/Friendly.h"
 #include "game/battle/RunFoundItems.h"
 #include "game/core/AllGameEvents.h"
@@ -84,6 +85,10 @@ void BattleManager::InitializeEnemyParty() {
         enemyParty[i]->Init(obj, level);
         enemyParty[i]->SetAbilityUsed(false);
         if (!obj) ++deadEnemies;
+        else if (const auto* enemy = dynamic_cast<const EnemyObject*>(obj)) {
+            if (isBossFight) enemyParty[i]->UpdateBossVisualBasedOnBossStage();
+            enemyParty[i]->SetHueMaterial(*enemy, isBossFight, GetHardcore());
+        }
     }
     LoadInitialPassiveStates(fightAfterSaveLoad);
 }
@@ -108,6 +113,7 @@ void BattleManager::Listen(bool on) {
                          {{E::END_SELECTED_TURN, &BattleManager::EndCurrentEntitiesTurn},
                           {E::ENTITY_DEATH, &BattleManager::EntityDied},
                           {E::DOUBLE_ATTACK, &BattleManager::EntityDoubleAttack},
+                          {E::BOSS_EXIT_TRANSITION, &BattleManager::BossStageTransition},
                          {E::ABILITY_FIRST_CLICK, &BattleManager::AbilityUIFirstClick},
                          {E::ABILITY_SECOND_CLICK, &BattleManager::SelectAbilityEvent},
                          {E::ABILITY_HOLD_CLICK, &BattleManager::AbilityUIHoldClick}});
@@ -132,6 +138,7 @@ void BattleManager::StartBattle() {
     gameOver = false;
     isDoubleAttack = false;
     activeEntity = nullptr;
+    bossUsingExitAbility = bossJustTransition = bossUsingEntryAbility = false;
     InitializeEnemyParty();
     if (ToggleAutoCurrentHoleUI) ToggleAutoCurrentHoleUI->SetActive(true);
     // A party that fell with the last enemy of the previous fight has nobody to play this one.
@@ -139,13 +146,13 @@ void BattleManager::StartBattle() {
         Defeat();
         return;
     }
-    movesLeftInTurn = isFriendlyTurn ? truePlayerPartySize - deadFriendlies : static_cast<int>(enemyParty.size()) - deadEnemies;
+    movesLeftInTurn = isFriendlyTurn ? truePlayerPartySize - deadFriendlies : 1;
     for (Friendly* f : friendlyParty)
         if (!f->IsDead()) f->SetAbilityUsed(false);
     StartCoroutine(ApplyQueuedEffects());
     SetBattleButtons(!AIPlaysParty() && isFriendlyTurn);
     RefreshPartyButtons();
-    if (!isFriendlyTurn) PlayTurnWithAI(false);
+    if (!isFriendlyTurn) StartBossOpening();
     else if (AIPlaysParty()) {
         Raise(AllGameEvents::TOGGLE_BLOCK_ALL_INPUT, "true");
         PlayTurnWithAI(true);
@@ -191,6 +198,7 @@ void BattleManager::EndCurrentEntitiesTurn(const EventPayload&) {
         if (AbilityManager) AbilityManager->SetSelectableEntityText(nullptr);
         ToggleEntityInteractable(false);
     }
+    if (HandleBossMoveEnd()) return;
     --movesLeftInTurn;
     if (isFriendlyTurn) {
         if (LivingCount(false) > 0) {

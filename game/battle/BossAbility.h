@@ -2,6 +2,8 @@
 // Boss abilities: the special moves of a boss's stage (charging, turning into another enemy,
 // summoning grunts, a barrier, moving to another slot, healing itself). The assets are designer
 // data; what each kind does in a fight is the boss's own sequence.
+#include <nlohmann/json_fwd.hpp>
+
 #include <array>
 #include <memory>
 #include <string>
@@ -25,6 +27,8 @@ const char* BossAbilityTypeName(BossAbilityType type);
 
 class BossAbility : public Abilities {
 public:
+    /// The content id stages name it by.
+    std::string id;
     BossAbilityType abilityType = BossAbilityType::CHARGE_UP;
     /// Forced on the boss's next action; none for no chain.
     const Abilities* NextAbilityToUse = nullptr;
@@ -32,6 +36,12 @@ public:
     int abilityCooldown = 0;
     /// Whether the AI should use it now, given the boss's allies.
     virtual bool ShouldUseAbility(const std::vector<Entity*>& allies) const { return true; }
+
+    /// The content id of `NextAbilityToUse` (a boss ability or a battle ability); empty keeps the
+    /// kind's default.
+    std::string nextAbilityId;
+    /// Reads a boss ability record of the kind its "abilityType" names.
+    static std::unique_ptr<BossAbility> MakeRecord(const nlohmann::json& j);
 };
 
 class ChargeUpBossAbility : public BossAbility {
@@ -46,6 +56,10 @@ public:
     WeaponNormalAbilitiesAndWeights AbilityToUseAfterCharge;
     /// The charged ability when it is itself a boss ability (released through the boss's sequence).
     const BossAbility* BossAbilityToUseAfterCharge = nullptr;
+    /// The content id of the charged ability: a battle ability, or a boss ability when
+    /// `chargedIsBossAbility`.
+    std::string chargedAbilityId;
+    bool chargedIsBossAbility = false;
     bool ShouldUseAbility(const std::vector<Entity*>& allies) const override;
 };
 
@@ -56,6 +70,7 @@ public:
     const EnemyObject* EnemyToSwap = nullptr;
     bool removeAilmentOnTransition = false;
     bool removeBuffAndDebuffOnTransition = false;
+    std::string enemyToSwapId;
 };
 
 struct GruntSpawns {
@@ -64,6 +79,7 @@ struct GruntSpawns {
     /// Stands for the boss's own slot.
     bool isBoss = false;
     std::vector<const EnemyObject*> EnemyLocationChanges;
+    std::vector<std::string> enemyIds;
 };
 
 class GruntSummoningBossAbility : public BossAbility {

@@ -4,6 +4,8 @@
 
 #include "game/battle/BattleContent.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/BossObject.h"
+#include "engine/core/Log.h"
 #include "game/battle/EnemyLootRoller.h"
 #include "game/battle/EnemyObject.h"
 #include "game/battle/EnemyTemplateStatData.h"
@@ -32,6 +34,7 @@ bool Enemy::IsBoss() const {
 }
 
 std::string Enemy::GetEntityName() const {
+    if (shownEnemy_) return shownEnemy_->EntityName;
     const EntityObject* obj = GetEntityObject();
     return obj ? obj->EntityName : "";
 }
@@ -58,11 +61,17 @@ void Enemy::Init(const EntityObject* obj, int currentLevel) {
     turnsUntilChargeAttack = -1;
     healthToStopChargeAttack = -1;
     bossAbilityCooldowns.clear();
+    bossAbilities.clear();
+    shownEnemy_ = nullptr;
     enemyIndexIsUsed = true;
     const EnemyObject* enemy = dynamic_cast<const EnemyObject*>(obj);
     // A plain entity asset keeps whatever weapon it was handed.
     if (enemy)
         if (const EnemyWeapon* w = enemy->GetWeapon()) SetWeapon(*w);
+    if (const BossObject* boss = GetBossObject()) {
+        LoadBossData(*boss);
+        if (const BossStages* stage = boss->Stage(currentBossStage)) InitDifferentVisualEntity(stage->CurrentEnemyReference);
+    }
     const int shield = static_cast<int>(static_cast<float>(GetMaxHealth()) * Stat(HiddenStat::BARRIER));
     mMaxShield = shield;
     mCurrentShield = shield;
@@ -101,13 +110,18 @@ void Enemy::SetWeapon(const BattleWeapon& w) {
 void Enemy::TakeDamage(int damage, bool isAilment) {
     if (healthToStopChargeAttack != -1) {
         healthToStopChargeAttack -= damage;
-        if (healthToStopChargeAttack <= 0 && turnsUntilChargeAttack != -1) {
-            nextAbilityIndex = -1;
-            turnsUntilChargeAttack = -1;
-            healthToStopChargeAttack = -1;
+        if (healthToStopChargeAttack <= 0) {
+            engine::Debug::Log("STOPPABLE CHARGE ATTACK STOPPED");
+            if (turnsUntilChargeAttack != -1) {
+                nextAbilityIndex = -1;
+                turnsUntilChargeAttack = -1;
+                healthToStopChargeAttack = -1;
+            }
         }
     }
+    const int healthBefore = mCurrentHealth;
     ApplyDamageToShieldAndHealth(damage);
+    if (IsBoss() && mCurrentHealth != healthBefore) HandleBossThresholds();
     Entity::TakeDamage(damage, isAilment);
 }
 
@@ -120,8 +134,7 @@ void Enemy::FinishAbility(bool countDown, bool) {
     turnsUntilChargeAttack = -1;
     healthToStopChargeAttack = -1;
     nextAbilityIndex = -1;
-    for (auto& [index, turns] : bossAbilityCooldowns)
-        if (turns > 0) --turns;
+    UpdateBossAbilityCooldowns();
     EndTurn();
 }
 

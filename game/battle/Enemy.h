@@ -3,14 +3,25 @@
 // level; worth XP, gold and a loot roll when it dies.
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "game/battle/EnemyTypes.h"
 #include "game/battle/Entity.h"
+#include "engine/core/Math.h"
 
 namespace game {
 
 class BattleManager;
+class BarrierBossAbility;
+class BossAbility;
+class BossObject;
+class ChargeUpBossAbility;
+class GruntSummoningBossAbility;
+class HealSelfBossAbility;
+class MovementBossAbility;
+class ReplacementBossAbility;
 class EnemyObject;
+struct BossStages;
 
 class Enemy : public Entity {
 public:
@@ -24,6 +35,9 @@ public:
     /// The id of the drop table rolled at death; empty rolls nothing.
     std::string dropTable;
     bool enemyIndexIsUsed = false;
+    /// The current stage's boss abilities (empty for other enemies).
+    std::vector<const BossAbility*> bossAbilities;
+    /// Index into `bossAbilities` to the boss's normal actions left before it may be chosen again.
     std::map<int, int> bossAbilityCooldowns;
     int currentBossStage = 0;
     int actualBossStage = 0;
@@ -56,11 +70,85 @@ public:
     /// Rebuilds the slot from `enemyObj` at the saved level and restores the saved state over it.
     void LoadEntitySavedData(const EnemySaveLoad& data, const EntityObject* enemyObj);
 
+    // Bosses (EnemyBoss.cpp): stages, thresholds, stage changes and cooldowns.
+    static constexpr float MOVEMENT_SPEED = 1750.0f;
+    static constexpr float BOSS_STEP_WAIT = 0.8f;
+    static constexpr float REPLACEMENT_EXTRA_WAIT = 0.3f;
+    static constexpr float SUMMON_SETTLE_WAIT = 0.85f;
+    /// The asset as a boss asset; none for any other enemy.
+    const BossObject* GetBossObject() const;
+    /// Loads the weapon, boss abilities, hidden-stat bonuses and passives of stage `actualBossStage`.
+    void LoadBossData(const BossObject& boss);
+    /// Links the passives of stage `actualBossStage`.
+    void LoadBossPassives();
+    /// The stage-exit step: clears the hard-threshold mark, the charge and the cooldowns, then
+    /// shows the exit lore when due and performs the exit ability (its end raises "EntityTurnEnd").
+    void BossExitAbility(BattleManager& bm);
+    /// The stage-entry step; returns the stage's entry ability (none for none).
+    const BossAbility* BossEntryAbility(BattleManager& bm);
+    void EnteringNewStage() { currentBossStage = actualBossStage; }
+    /// The current stage's entry ability.
+    const BossAbility* GetAbility() const;
+    /// Starts the timed sequence of a boss ability; it ends the boss's action with "EntityTurnEnd".
+    void HandleBossAbility(const BossAbility& ability, BattleManager* bm);
+    /// Health is in the upper half of the current stage's band.
+    bool ShouldUseChargeUpAbility() const;
+    bool WantsChargeUp() const override { return IsBoss() && ShouldUseChargeUpAbility(); }
+    void SetBossAbilityCooldown(int index);
+    void UpdateBossAbilityCooldowns();
+    void ClearBossAbilityCooldowns() { bossAbilityCooldowns.clear(); }
+    /// The stage's boss abilities that are not cooling down, in stage order.
+    std::vector<const BossAbility*> GetBossAbilities() const;
+    /// Shows the look from before the stage's replacement entry, when its entry is one.
+    void UpdateBossVisualBasedOnBossStage();
+    /// Shows another enemy asset's name and looks without changing stats; none shows its own.
+    void InitDifferentVisualEntity(const EnemyObject* obj);
+    const EnemyObject* GetShownEnemy() const { return shownEnemy_; }
+    bool SoftThresholdMet() const { return actualBossStage != currentBossStage; }
+    bool RemoveAllEnemiesOnEntry() const;
+    bool RemoveAllEnemiesOnExit() const;
+    bool RemoveFriendlyDebuffs() const;
+    int GetBossStageIndex() const { return currentBossStage; }
+    void SetBossStageIndex(int stage) { currentBossStage = stage; }
+    int GetNextAbilityIndex() const { return nextAbilityIndex; }
+    void SetNextAbilityIndex(int index) { nextAbilityIndex = index; }
+    int GetNumberOfChargeTurnsLeft() const { return turnsUntilChargeAttack; }
+    void SetNumberOfChargeTurnsLeft(int turns) { turnsUntilChargeAttack = turns; }
+    void UnsetChargeAbility();
+    /// True while the ability at `index` is cooling down.
+    bool IsBossAbilityOffCooldown(int index) const { return bossAbilityCooldowns.count(index) > 0; }
+    /// The boss's hue shift, saturation and brightness.
+    engine::Vector3 GetHueValues() const { return hue_; }
+    void SetBossHue(float h, float s, float v) { hue_ = {h, s, v}; }
+    /// Picks the asset's colour triple: normal, boss or hardcore boss.
+    void SetHueMaterial(const EnemyObject& obj, bool isBoss, bool isHardcore);
+
 protected:
     /// The course row's and the template's stats for an enemy asset; a plain asset's own stats.
     Stats InitialStats(const EntityObject& obj, int currentLevel) const override;
     void FinishAbility(bool countDown, bool isDoubleAttack) override;
     void OnDied() override;
+
+private:
+    const BossStages* CurrentStage() const;
+    /// Stage s's base hidden stats plus its bonuses.
+    void ResetStageHiddenStats(const BossStages& stage);
+    void UseStageWeapon(const BossStages& stage);
+    /// The boss's side of a stage's thresholds, after health has taken the hit.
+    bool HandleBossThresholds();
+    bool LoreDue(bool entry) const;
+    void PerformStageAbility(const BossAbility* ability, bool entry, BattleManager& bm);
+    engine::Routine ShowLoreThenPerform(bool entry, BattleManager* bm);
+    // The six boss-ability sequences (EnemyBossAbilities.cpp).
+    engine::Routine ChargeUp(const ChargeUpBossAbility& c, BattleManager* bm);
+    engine::Routine Replacement(const ReplacementBossAbility& r);
+    engine::Routine Summon(const GruntSummoningBossAbility& s, BattleManager* bm);
+    engine::Routine Barrier(const BarrierBossAbility& b, BattleManager* bm);
+    engine::Routine Movement(const MovementBossAbility& v, BattleManager* bm);
+    engine::Routine HealSelf(const HealSelfBossAbility& h);
+    void ReleaseCharge(const ChargeUpBossAbility& c, BattleManager* bm);
+    const EnemyObject* shownEnemy_ = nullptr;
+    engine::Vector3 hue_{};
 };
 
 }  // namespace game

@@ -27,6 +27,12 @@ const EnemyWeapon* EnemyObject::GetWeapon() const {
     return weapon_;
 }
 
+void EnemyObject::UseWeapon(const EnemyWeapon* w, const std::string& weaponId) {
+    Weapon = weaponId;
+    weapon_ = w;
+    weaponLooked_ = true;
+}
+
 void from_json(const nlohmann::json& j, EnemyObject& e) {
     using namespace coursejson;
     engine::ReadField(j, "id", e.id);

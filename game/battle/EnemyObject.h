@@ -5,6 +5,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -53,6 +54,11 @@ public:
     /// The weapon named by `Weapon`, resolved on first use; none (logged once) when the battle
     /// content has no such weapon.
     const EnemyWeapon* GetWeapon() const;
+    /// Makes `w` the asset's weapon (a boss's stage does this to the shared asset).
+    void UseWeapon(const EnemyWeapon* w, const std::string& weaponId);
+
+    /// Reads an enemy record: a boss (`BossObject`) when it has "BossesStages".
+    static std::unique_ptr<EnemyObject> MakeRecord(const nlohmann::json& j);
 
 private:
     mutable const EnemyWeapon* weapon_ = nullptr;

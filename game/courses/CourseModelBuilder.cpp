@@ -7,6 +7,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/battle/BattleContent.h"
+#include "game/battle/BossContent.h"
 #include "game/battle/EnemyObject.h"
 #include "game/courses/CourseCombiner.h"
 #include "game/courses/CourseLayers.h"
@@ -164,6 +165,8 @@ bool CourseModelBuilder::LoadCourseContent() {
     // Enemies name their weapons, and weapons their abilities.
     bool ok = BattleContent::Load();
     ok = ok && engine::LoadCatalogue<EnemyObject>("enemies");
+    // Bosses' stages name boss abilities, and those name enemies back.
+    ok = ok && BossContent::Load();
     ok = ok && engine::LoadCatalogue<Courses>("courses/courses");
     ok = ok && engine::LoadCatalogue<HoleLayout>("holes");
     ok = ok && engine::LoadCatalogue<CourseModelData>(kCourseModelFile);

@@ -249,6 +249,71 @@ inline std::string DropTableId(const CourseInfo& c, int nine, int type) {
     return std::string(c.id) + (nine == 0 ? "_front" : "_back") + (type >= 5 ? "_boss" : "");
 }
 
+// The lords of holes 9 and 18 fight in stages. The front nine's lord charges, then calls its grunts
+// at a hard threshold, then heals; the back nine's lord shields, turns into its champion at a hard
+// threshold, then moves up into an empty slot.
+inline std::string BossAbilityId(const CourseInfo& c, int nine, const char* kind) {
+    return std::string(c.id) + (nine == 0 ? "_front_" : "_back_") + kind;
+}
+
+inline json LoreText(std::initializer_list<const char*> pages) {
+    json text = json::array();
+    for (const char* p : pages) text.push_back(p);
+    return {{"spriteOffset", json::array({-260.0, 40.0})}, {"sizeDelta", json::array({220.0, 220.0})}, {"TextContent", text}};
+}
+
+inline json BossStages(const CourseInfo& c, int nine) {
+    const std::string name = std::string(c.name) + (nine == 0 ? " Lord" : " Deep Lord");
+    if (nine == 0)
+        return json::array({
+            {{"ThresholdToChangeStage", 0.6}, {"NormalStageAbilities", "enemy_greatsword"},
+             {"EntryAbility", BossAbilityId(c, nine, "barrier")}, {"BossStageAbilities", json::array({BossAbilityId(c, nine, "charge")})},
+             {"EntryTransitionText", LoreText({"So you putted your way to me.", "The ninth green is mine. Turn back, or fall here."})}},
+            {{"ThresholdToChangeStage", 0.3}, {"isHardThreshold", true}, {"NormalStageAbilities", "enemy_greatsword"},
+             {"ClearEnemiesBeforeEntry", true}, {"EntryAbility", BossAbilityId(c, nine, "summon")}, {"BossStageAbilities", json::array({BossAbilityId(c, nine, "summon")})},
+             {"StagePassives", json::array({"berserker"})}, {"StageHiddenStats", json::array({json::array({8, 0.05})})},
+             {"EntryTransitionText", LoreText({"Enough! To me, my grunts!"})}},
+            {{"ThresholdToChangeStage", 0.0}, {"NormalStageAbilities", "enemy_blade"}, {"ClearEnemiesBeforeEntry", true},
+             {"EntryAbility", BossAbilityId(c, nine, "heal")}, {"BossStageAbilities", json::array({BossAbilityId(c, nine, "charge")})},
+             {"StagePassives", json::array({"back_to_the_wall"})},
+             {"ExitTransitionText", LoreText({(name + " falls to one knee.").c_str(), "The back nine will not be so kind."})}},
+        });
+    return json::array({
+        {{"ThresholdToChangeStage", 0.5}, {"NormalStageAbilities", "enemy_greatsword"},
+         {"EntryAbility", BossAbilityId(c, nine, "barrier")}, {"BossStageAbilities", json::array({BossAbilityId(c, nine, "charge")})},
+         {"EntryTransitionText", LoreText({"The eighteenth hole is the last you will play."})}},
+        {{"ThresholdToChangeStage", 0.25}, {"isHardThreshold", true}, {"NormalStageAbilities", "enemy_blade"},
+         {"EntryAbility", BossAbilityId(c, nine, "replacement")}, {"CurrentEnemyReference", EnemyId(c, nine, 4)},
+         {"BossStageAbilities", json::array({BossAbilityId(c, nine, "charge")})}, {"StagePassives", json::array({"storm_regent"})},
+         {"EntryTransitionText", LoreText({"You think you know my face?"})}},
+        {{"ThresholdToChangeStage", 0.0}, {"NormalStageAbilities", "enemy_greatsword"}, {"CurrentEnemyReference", EnemyId(c, nine, 4)},
+         {"EntryAbility", BossAbilityId(c, nine, "movement")}, {"BossStageAbilities", json::array({BossAbilityId(c, nine, "summon")})},
+         {"StagePassives", json::array({"back_to_the_wall"})}, {"RemoveFriendlyDebuffsOnExit", true},
+         {"ExitTransitionText", LoreText({(name + " is beaten.").c_str(), "The course is yours."})}},
+    });
+}
+
+inline json BossAbilities() {
+    json list = json::array();
+    for (const CourseInfo& c : CourseList())
+        for (int nine = 0; nine < 2; ++nine) {
+            const int low = c.baseLevel + (nine == 0 ? 4 : 8);
+            json grunts = json::array({{{"isBoss", true}}});
+            for (int slot = 0; slot < 3; ++slot)
+                grunts.push_back({{"minLevel", low}, {"maxLevel", low + 1},
+                                  {"EnemyLocationChanges", slot == 1 ? json::array() : json::array({EnemyId(c, nine, 1), EnemyId(c, nine, 0)})}});
+            list.push_back({{"id", BossAbilityId(c, nine, "charge")}, {"abilityType", 0}, {"NumberOfTurnsToCharge", 2}, {"isStoppable", true},
+                            {"StopChargeHealthThreshold", 0.15}, {"AbilityToUseAfterCharge", {{"ability", "quake"}}}});
+            list.push_back({{"id", BossAbilityId(c, nine, "summon")}, {"abilityType", 2}, {"abilityCooldown", 2}, {"GruntsToSpawn", grunts}});
+            list.push_back({{"id", BossAbilityId(c, nine, "barrier")}, {"abilityType", 3}, {"BarrierPercent", 0.12}});
+            list.push_back({{"id", BossAbilityId(c, nine, "heal")}, {"abilityType", 5}, {"percentHealthReturned", 0.45}});
+            list.push_back({{"id", BossAbilityId(c, nine, "replacement")}, {"abilityType", 1}, {"EnemyToSwap", EnemyId(c, nine, 4)},
+                            {"removeAilmentOnTransition", true}});
+            list.push_back({{"id", BossAbilityId(c, nine, "movement")}, {"abilityType", 4}, {"NewPositionToMove", 2}});
+        }
+    return list;
+}
+
 inline json Enemies(const CourseInfo& c) {
     json list = json::array();
     const int course = c.location - 4;
@@ -274,6 +339,7 @@ inline json Enemies(const CourseInfo& c) {
                             {"DropTable", DropTableId(c, nine, type)},
                             {"BaseXP", 5 + 5 * type + 20 * (c.location - 4)},
                             {"BaseGold", 3 + 4 * type + 15 * (c.location - 4)}});
+            if (boss) list.back()["BossesStages"] = BossStages(c, nine);
         }
     return list;
 }
@@ -558,6 +624,7 @@ inline std::map<std::string, json> GenerateContent() {
     files["abilities/alterations.json"] = AlterationCatalogue();
     files["battle/abilities.json"] = BattleAbilities();
     files["battle/enemy_weapons.json"] = EnemyWeapons();
+    files["battle/boss_abilities.json"] = BossAbilities();
     return files;
 }
 

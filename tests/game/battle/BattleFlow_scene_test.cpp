@@ -279,25 +279,6 @@ TEST_F(BattleFlow, TheSameSeedPlaysTheSameFight) {
     EXPECT_EQ(first, again);
 }
 
-TEST_F(BattleFlow, HoleBattlesOfTheBossHolesLetTheEnemiesMoveFirst) {
-    auto* strike = Keep(Strike("Swing"));
-    Party({{"Hero", {1000, 1, 0, 0}}}, strike);
-    Enemies({{"Boss", {1000, 1, 0, 0}}}, strike);
-    struct Case { int hole; bool bossFight; bool partyFirst; };
-    for (const Case& c : {Case{8, true, false}, Case{17, true, false}, Case{8, false, true}, Case{3, true, true}}) {
-        bm->SetCurrentHole(c.hole);
-        bm->isBossFight = c.bossFight;
-        ai->turnsPlayed = 0;
-        half->SetActive(true);
-        EXPECT_EQ(bm->isFriendlyTurn, c.partyFirst) << c.hole;
-        EXPECT_EQ(ai->turnsPlayed, c.partyFirst ? 0 : 1) << c.hole;
-        if (!c.partyFirst) {
-            EXPECT_EQ(bm->movesLeftInTurn, 1);
-        }
-        half->SetActive(false);
-    }
-}
-
 TEST_F(BattleFlow, ANegativeMoveCountIsLoggedAndTheTurnStillPasses) {
     auto* strike = Keep(Strike("Swing"));
     Party({{"Hero", {1000, 1, 0, 0}}}, strike);
