@@ -20,6 +20,7 @@
 #include "game/scenes/BattleScreenBuilder.h"
 #include "game/battle/ui/BattleTurnBanner.h"
 #include "game/battle/ui/BattleUIColorManager.h"
+#include "game/scenes/BossScreenBuilder.h"
 #include "game/scenes/CannonBarBuilder.h"
 #include "game/scenes/EarningsScreenBuilder.h"
 #include "game/scenes/FoundItemsBuilder.h"
@@ -474,6 +475,7 @@ GolfHalf BuildGolfHalf(GameObject* root) {
 battle_screen::BattleScreenParts BuildBattleSides(GameObject* battleRoot, BattleManager* bm, GameManager* gm, CourseScript* course) {
     battle_screen::BattleScreenParts screen = battle_screen::Build(battleRoot, bm);
     screen.colors->cs = course;
+    boss_screen::Build(screen, bm);
     battle_end::Build(battleRoot, bm, [gm] { gm->SetFailConditional(); });
     auto* ai = GameObject::Create("AI Manager", battleRoot)->AddComponent<AIManager>();
     ai->bm = bm;

@@ -12,11 +12,12 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "game/battle/BossLoreTransitionText.h"
+#include "game/battle/BossViews.h"
 #include "game/courses/Courses.h"
 
 namespace game {
 
-class LoreTextTransitionManager : public engine::Component {
+class LoreTextTransitionManager : public engine::Component, public BossLoreView {
 public:
     static constexpr const char* IDLE_STATE = "IdleAnimation";
     static constexpr const char* HSV_SHIFT = "_HsvShift";
@@ -42,7 +43,11 @@ public:
                               engine::SpriteRef img, engine::Vector3 shifts);
     /// The next page; after the last one the text is done and the pop-up hides. The pop-up's tap.
     void NextTextObject();
-    bool IsComplete() const { return completedLore; }
+    bool IsComplete() const override { return completedLore; }
+    /// The battle's way in: the boss's current look is the portrait's.
+    void ShowLore(const BossLoreTransitionText& text, engine::Vector3 shifts) override { SetNewLoreTransition(text, nullptr, portrait, shifts); }
+    /// The portrait shown for the bosses.
+    engine::SpriteRef portrait;
 
 protected:
     void OnEnable() override;

@@ -11,6 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "game/battle/BossAbility.h"
+#include "game/battle/BossViews.h"
 #include "game/core/Singleton.h"
 
 namespace game {
@@ -25,7 +26,7 @@ struct AnimationLinkToEntity {
     engine::Ref<engine::Text> txt;
 };
 
-class BossIndicatorAnimationManager : public Singleton<BossIndicatorAnimationManager> {
+class BossIndicatorAnimationManager : public Singleton<BossIndicatorAnimationManager>, public BossIndicatorView {
 public:
     static constexpr float BARRIER_SECONDS = 0.5f;
     static constexpr const char* SUMMONING_STATE = "SummoningGruntAnimation";
@@ -37,7 +38,7 @@ public:
 
     /// Starts the indicator of `abilityType` on every target; the seconds the caller waits.
     /// `maxDimension` is the barrier picture's side, `turnsLeft` the charge count (-1 for none).
-    float SetNewAnimations(BossAbilityType abilityType, const std::vector<Entity*>& targets, float maxDimension, int turnsLeft);
+    float SetNewAnimations(BossAbilityType abilityType, const std::vector<Entity*>& targets, float maxDimension, int turnsLeft) override;
     float FindAnimationStateLength(const std::string& state) const;
     /// The lookup from the links; the battle scene calls it again when it sets links later.
     void BuildLookUps();

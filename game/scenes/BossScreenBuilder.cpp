@@ -1,0 +1,109 @@
+#include "game/scenes/BossScreenBuilder.h"
+
+#include <memory>
+
+#include "engine/anim/AnimatorController.h"
+#include "engine/ui/Graphic.h"
+#include "game/battle/BattleManager.h"
+#include "game/battle/Enemy.h"
+#include "game/battle/Friendly.h"
+#include "game/battle/ui/BossIndicatorAnimationManager.h"
+#include "game/tutorial/LoreTextTransitionManager.h"
+#include "game/ui/SceneWidgets.h"
+
+namespace game::boss_screen {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using namespace scene_widgets;
+
+constexpr float CHARGE_SECONDS = 1.0f;
+constexpr float SUMMON_SECONDS = 0.8f;
+constexpr float INDICATOR_W = 220.0f;
+constexpr float INDICATOR_H = 240.0f;
+constexpr float SHIELD_SIZE = 240.0f;
+constexpr float LORE_W = 980.0f;
+constexpr float LORE_H = 560.0f;
+constexpr float PORTRAIT = 220.0f;
+constexpr float SMALL_FONT = 30.0f;
+
+constexpr Color CHARGE_GLOW{1.0f, 0.45f, 0.1f, 0.55f};
+constexpr Color SHIELD_TINT{0.55f, 0.75f, 1.0f, 0.5f};
+constexpr Color LORE_PANEL{0.06f, 0.06f, 0.1f, 0.94f};
+constexpr Color PORTRAIT_TINT{0.85f, 0.35f, 0.3f, 1.0f};
+
+/// A pulse of the indicator's glow, as long as the ability's wait.
+std::shared_ptr<engine::AnimationClip> Pulse(const char* name, float seconds) {
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = name;
+    clip->length = seconds;
+    clip->floats.push_back({"Glow", engine::TransformChannel::None, "Graphic.color.a",
+                            engine::AnimationCurve::Smooth({{0.0f, 0.0f}, {seconds * 0.4f, 0.7f}, {seconds, 0.0f}})});
+    return clip;
+}
+
+std::shared_ptr<engine::AnimatorController> IndicatorController() {
+    static std::shared_ptr<engine::AnimatorController> controller = [] {
+        auto c = std::make_shared<engine::AnimatorController>();
+        c->name = "Boss Indicator";
+        c->AddState(BossIndicatorAnimationManager::CHARGING_STATE, Pulse(BossIndicatorAnimationManager::CHARGING_STATE, CHARGE_SECONDS));
+        c->AddState(BossIndicatorAnimationManager::SUMMONING_STATE, Pulse(BossIndicatorAnimationManager::SUMMONING_STATE, SUMMON_SECONDS));
+        return c;
+    }();
+    return controller;
+}
+
+AnimationLinkToEntity Link(Entity* entity) {
+    AnimationLinkToEntity link;
+    link.ety = entity;
+    GameObject* slot = entity->gameObject();
+    GameObject* holder = Panel("Boss Indicator", slot, {0.5f, 0.0f}, {0, 0}, {INDICATOR_W, INDICATOR_H});
+    Fill(FullPanel("Glow", holder), CHARGE_GLOW, false);
+    auto* anim = holder->AddComponent<engine::Animator>();
+    anim->SetController(IndicatorController());
+    anim->SetEnabled(false);
+    link.anim = anim;
+    link.txt = Readable(Label(holder, "", SMALL_FONT));
+    holder->SetActive(false);
+    GameObject* shield = Panel("Barrier", slot, {0.5f, 0.0f}, {0, 0}, {SHIELD_SIZE, SHIELD_SIZE});
+    link.ShieldImage = Fill(shield, SHIELD_TINT, false);
+    shield->SetActive(false);
+    return link;
+}
+
+}  // namespace
+
+BossScreenParts Build(const battle_screen::BattleScreenParts& screen, BattleManager* bm) {
+    BossScreenParts parts;
+    GameObject* indicatorsObj = GameObject::Create("Boss Indicators", screen.canvas);
+    // The links are made before the manager wakes, so its lookup holds them.
+    indicatorsObj->SetActive(false);
+    parts.indicators = indicatorsObj->AddComponent<BossIndicatorAnimationManager>();
+    for (Enemy* e : screen.enemies) parts.indicators->AnimationLinks.push_back(Link(e));
+    for (Friendly* f : screen.party) parts.indicators->AnimationLinks.push_back(Link(f));
+    indicatorsObj->SetActive(true);
+    parts.indicators->BuildLookUps();
+
+    GameObject* cover = ModalCover("Boss Lore", screen.canvas);
+    GameObject* panel = Panel("Lore Panel", cover, {0.5f, 0.5f}, {0, 0}, {LORE_W, LORE_H});
+    Fill(panel, LORE_PANEL, false);
+    parts.lore = cover->AddComponent<LoreTextTransitionManager>();
+    GameObject* portrait = Panel("Portrait", panel, {0.5f, 0.5f}, {-LORE_W * 0.27f, 0}, {PORTRAIT, PORTRAIT});
+    parts.lore->entityImg = Fill(portrait, PORTRAIT_TINT, false);
+    GameObject* words = Panel("Words", panel, {1.0f, 0.5f}, {-GAP * 2, 0}, {LORE_W * 0.58f, LORE_H - 8 * GAP});
+    parts.lore->currentMessage = Readable(Label(words, "", FONT));
+    parts.lore->currentMessage->SetWordWrapping(true);
+    TextAt("Tap", panel, {0.5f, 0.0f}, {0, GAP * 2}, {LORE_W, 50}, "Tap to continue", SMALL_FONT);
+    auto* tap = cover->AddComponent<engine::Button>();
+    LoreTextTransitionManager* lore = parts.lore;
+    tap->onClick.AddPersistent([lore] { lore->NextTextObject(); });
+    cover->SetActive(false);
+
+    bm->bossIndicators = parts.indicators;
+    bm->lorePopUp = parts.lore;
+    return parts;
+}
+
+}  // namespace game::boss_screen
