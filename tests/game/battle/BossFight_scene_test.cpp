@@ -154,13 +154,13 @@ TEST_F(BossFight, ASoftThresholdWaitsForTheEnemiesTurnWhichTheChangeTakesWhole) 
     ASSERT_TRUE(PartysTurn());
     Counter* transitions = Hear(AllGameEvents::BOSS_EXIT_TRANSITION);
     ASSERT_TRUE(bm->CommandMember(party[0], 0, enemies[0]));
-    ASSERT_TRUE(RunUntil([&] { return !bm->isFriendlyTurn; }, 3.0f));
+    ASSERT_TRUE(RunUntil([&] { return enemies[0]->actualBossStage == 1; }, 3.0f)) << "the hit lands";
     const float share = static_cast<float>(enemies[0]->GetCurrentHealth()) / 1000.0f;
     EXPECT_GT(share, 0.2f);
     EXPECT_LE(share, 0.5f) << "health is left where the hit put it";
-    EXPECT_EQ(enemies[0]->actualBossStage, 1);
     EXPECT_EQ(enemies[0]->GetBossStageIndex(), 0);
     EXPECT_EQ(transitions->count, 0) << "a soft threshold raises nothing from the damage";
+    ASSERT_TRUE(RunUntil([&] { return transitions->count == 1; }, 5.0f));
     ASSERT_TRUE(PartysTurn());
     EXPECT_EQ(transitions->count, 1);
     EXPECT_EQ(transitions->last, "true") << "the AI starts the change as the enemies' turn begins";
