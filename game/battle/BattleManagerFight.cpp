@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/BossViews.h"
 #include "game/battle/Enemy.h"
 #include "game/battle/EnemyObject.h"
 #include "game/battle/Friendly.h"
@@ -139,6 +140,8 @@ void BattleManager::StartBattle() {
     isDoubleAttack = false;
     activeEntity = nullptr;
     bossUsingExitAbility = bossJustTransition = bossUsingEntryAbility = false;
+    // A story left open when the last fight ended would cover this one.
+    if (lorePopUp) lorePopUp->Close();
     InitializeEnemyParty();
     if (ToggleAutoCurrentHoleUI) ToggleAutoCurrentHoleUI->SetActive(true);
     // A party that fell with the last enemy of the previous fight has nobody to play this one.

@@ -31,6 +31,8 @@ public:
     virtual void ShowLore(const BossLoreTransitionText& text, engine::Vector3 shifts) = 0;
     /// No text is open, or the open one has been read to its end.
     virtual bool IsComplete() const = 0;
+    /// Closes a text left open (its fight ended before it was read).
+    virtual void Close() = 0;
 };
 
 }  // namespace game

@@ -46,6 +46,10 @@ public:
     bool IsComplete() const override { return completedLore; }
     /// The battle's way in: the boss's current look is the portrait's.
     void ShowLore(const BossLoreTransitionText& text, engine::Vector3 shifts) override { SetNewLoreTransition(text, nullptr, portrait, shifts); }
+    void Close() override {
+        completedLore = true;
+        gameObject()->SetActive(false);
+    }
     /// The portrait shown for the bosses.
     engine::SpriteRef portrait;
 

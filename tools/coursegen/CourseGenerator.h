@@ -249,9 +249,9 @@ inline std::string DropTableId(const CourseInfo& c, int nine, int type) {
     return std::string(c.id) + (nine == 0 ? "_front" : "_back") + (type >= 5 ? "_boss" : "");
 }
 
-// The lords of holes 9 and 18 fight in stages. The front nine's lord charges, then calls its grunts
-// at a hard threshold, then heals; the back nine's lord shields, turns into its champion at a hard
-// threshold, then moves up into an empty slot.
+// The lords of holes 9 and 18 fight in stages. The front nine's lord opens charging a quake, then
+// calls its grunts at a hard threshold, then heals; the back nine's lord shields, turns into its
+// champion at a hard threshold, then moves up into an empty slot.
 inline std::string BossAbilityId(const CourseInfo& c, int nine, const char* kind) {
     return std::string(c.id) + (nine == 0 ? "_front_" : "_back_") + kind;
 }
@@ -267,7 +267,7 @@ inline json BossStages(const CourseInfo& c, int nine) {
     if (nine == 0)
         return json::array({
             {{"ThresholdToChangeStage", 0.6}, {"NormalStageAbilities", "enemy_greatsword"},
-             {"EntryAbility", BossAbilityId(c, nine, "barrier")}, {"BossStageAbilities", json::array({BossAbilityId(c, nine, "charge")})},
+             {"EntryAbility", BossAbilityId(c, nine, "charge")}, {"BossStageAbilities", json::array({BossAbilityId(c, nine, "charge")})},
              {"EntryTransitionText", LoreText({"So you putted your way to me.", "The ninth green is mine. Turn back, or fall here."})}},
             {{"ThresholdToChangeStage", 0.3}, {"isHardThreshold", true}, {"NormalStageAbilities", "enemy_greatsword"},
              {"ClearEnemiesBeforeEntry", true}, {"EntryAbility", BossAbilityId(c, nine, "summon")}, {"BossStageAbilities", json::array({BossAbilityId(c, nine, "summon")})},

@@ -42,6 +42,7 @@ public:
         open = true;
     }
     bool IsComplete() const override { return !open; }
+    void Close() override { open = false; }
 };
 
 class BossFight : public BattleFixture {
