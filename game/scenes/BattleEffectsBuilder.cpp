@@ -281,6 +281,8 @@ BattleLog* BuildLogPanelOnly(GameObject* parent) {
     GameObject* content = GameObject::CreateWith<engine::RectTransform>("Content", viewport);
     RectOf(content)->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
     RectOf(content)->SetPivot({0.5f, 1.0f});
+    // Exactly the view's width: a wider column pushed the rows' first letters out of the mask.
+    RectOf(content)->SetSizeDelta({0.0f, 0.0f});
     auto* layout = content->AddComponent<engine::VerticalLayoutGroup>();
     layout->spacing = 8.0f;
     layout->padding = {20, 20, 20, 20};
@@ -376,11 +378,21 @@ InDepthBattleUIEntitySelection* DressBattleScreen(GameObject* canvas, const std:
     writer->InitEntities(enemies, party);
     GameObject* panel = writer->battleLog->gameObject();
     GameObject* inspect = writer->gameObject();
-    ButtonAt("Log", canvas, {0.0f, 0.0f}, {GAP * 2, GAP * 2}, [panel] { panel->SetActive(!panel->activeSelf()); }, LOG_BUTTON_SIZE);
-    ButtonAt("Inspect", canvas, {0.0f, 0.0f}, {GAP * 3 + LOG_BUTTON_SIZE.x, GAP * 2}, [inspect] { inspect->SetActive(true); },
-             LOG_BUTTON_SIZE);
-    // The panels cover the screen when open, so they are drawn last.
-    for (GameObject* page : {inspect, writer->dataManager->gameObject(), panel}) page->transform()->SetAsLastSibling();
+    // The panels cover the screen when open, so they go over whatever the screen got since.
+    auto open = [](GameObject* page) {
+        page->transform()->SetAsLastSibling();
+        page->SetActive(true);
+    };
+    ButtonAt("Log", canvas, {0.0f, 0.0f}, {GAP * 2, GAP * 2}, [panel, open] {
+        if (panel->activeSelf()) panel->SetActive(false);
+        else open(panel);
+    }, LOG_BUTTON_SIZE);
+    GameObject* detail = writer->dataManager->gameObject();
+    ButtonAt("Inspect", canvas, {0.0f, 0.0f}, {GAP * 3 + LOG_BUTTON_SIZE.x, GAP * 2}, [inspect, detail, open] {
+        detail->transform()->SetAsLastSibling();
+        open(inspect);
+    }, LOG_BUTTON_SIZE);
+    for (GameObject* page : {inspect, detail, panel}) page->transform()->SetAsLastSibling();
     return writer;
 }
 

@@ -28,7 +28,7 @@ using namespace scene_widgets;
 
 constexpr Vector2 CENTRE{0.5f, 0.5f};
 constexpr Vector2 TOP{0.5f, 1.0f};
-constexpr Color PAGE{0.05f, 0.06f, 0.1f, 0.96f};
+constexpr Color PAGE{0.05f, 0.06f, 0.1f, 1.0f};
 constexpr Color SLOT{0.18f, 0.2f, 0.28f, 1.0f};
 constexpr Color ENEMY_PORTRAIT{0.85f, 0.35f, 0.3f, 1.0f};
 constexpr Color DEAD_COVER{0.0f, 0.0f, 0.0f, 0.6f};
@@ -80,6 +80,7 @@ engine::ScrollRect* ListView(GameObject* parent, float height, GameObject** cont
     GameObject* c = GameObject::CreateWith<engine::RectTransform>("Content", view);
     RectOf(c)->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
     RectOf(c)->SetPivot({0.5f, 1.0f});
+    RectOf(c)->SetSizeDelta({0.0f, 0.0f});
     auto* layout = c->AddComponent<engine::VerticalLayoutGroup>();
     layout->spacing = 6.0f;
     layout->childForceExpandHeight = false;
