@@ -6,6 +6,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/core/GameColors.h"
 #include "game/courses/CourseScript.h"
+#include "game/items/ui/ItemDescriptionUIScript.h"
 #include "game/items/ui/ItemSlotBuilder.h"
 #include "game/progression/PlayerLevelUpPanelScript.h"
 #include "game/progression/XPGoldManager.h"
@@ -20,6 +21,7 @@ using engine::GameObject;
 using engine::Vector2;
 using namespace scene_widgets;
 
+constexpr const char* DROP_SLOT_TEMPLATE = "EarningsDropSlot";
 constexpr Vector2 CENTRE{0.5f, 0.5f};
 constexpr Vector2 PANEL_SIZE{960.0f, 1180.0f};
 constexpr Vector2 BAR_SIZE{760.0f, 44.0f};
@@ -133,7 +135,10 @@ XPGoldManager* Build(GameObject* battleRoot, CourseScript* course, std::function
     scroll->vertical = false;
     xp->inventoryScrollBar = scroll;
     xp->ItemDisplayLocation = content;
-    xp->ItemDisplayPrefab = item_slot::TEMPLATE;
+    // A tapped drop names itself in the scene's item tooltip.
+    if (!engine::Templates::Has(DROP_SLOT_TEMPLATE))
+        engine::Templates::Register(DROP_SLOT_TEMPLATE, [](GameObject* parent) { return ItemDescriptionUIScript::Make(parent)->gameObject(); });
+    xp->ItemDisplayPrefab = DROP_SLOT_TEMPLATE;
 
     xp->ContinueButton = ButtonAt("Continue", panel, {0.5f, 0.0f}, {0.0f, 50.0f}, std::move(onContinue), {360.0f, 110.0f});
     xp->LevelUpPanelManager = BuildLevelUpPanel(canvas);

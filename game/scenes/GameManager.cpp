@@ -16,6 +16,7 @@
 #include "game/golf/PuttingScript.h"
 #include "game/persistence/SaveLoad.h"
 #include "game/items/PlayerInventoryManager.h"
+#include "game/items/ui/ItemDescriptionPanelFiller.h"
 #include "game/progression/XPGoldDropBoostManager.h"
 #include "game/progression/XPGoldManager.h"
 #include "game/core/IsTutorial.h"
@@ -315,8 +316,16 @@ engine::Routine GameManager::BossTransition() {
 
 // --- the run's state ---------------------------------------------------------------------------
 
-void GameManager::DisplayItemDescription(const EventPayload&) {
-    // The golf scene carries no item tooltip yet; the Part lets the panel be absent.
+void GameManager::DisplayItemDescription(const EventPayload& payload) {
+    ItemDescriptionPanelFiller* panel = itemDescriptionPanel.get();
+    if (!panel) return;
+    const std::optional<ShowItemDescriptionEvent> e = ItemDescriptionPanelFiller::ReadEvent(payload.value_or(""));
+    if (!e || !e->rectReference || !e->itemReference) {
+        panel->gameObject()->SetActive(false);
+        return;
+    }
+    panel->gameObject()->SetActive(true);
+    panel->SetPanelData(e->rectReference, e->itemReference, "-1", ItemBuildPaths::HEALTH_MAIN, 0, 0, false);
 }
 
 void GameManager::SetSession(const EventPayload&) { hasActiveSession = false; }

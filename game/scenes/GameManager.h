@@ -23,6 +23,7 @@ namespace game {
 
 class BallScript;
 class BattleManager;
+class ItemDescriptionPanelFiller;
 class CourseScript;
 class PostProcess;
 class PuttingScript;
@@ -53,6 +54,8 @@ public:
     engine::Ref<engine::Camera> battleCamera;
     engine::Ref<CourseScript> coursePrefab;
     engine::Ref<PuttingScript> ps;
+    /// The scene's item tooltip; none shows no tooltip.
+    engine::Ref<ItemDescriptionPanelFiller> itemDescriptionPanel;
     bool IsGolfing = false;
     std::array<LoreSpeechBubbleCompletion, 2> currentLoreCompletion{};
     bool hasActiveSession = true;

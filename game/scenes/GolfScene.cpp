@@ -55,6 +55,7 @@
 #include "game/golf/abilities/PuttingAbilities.h"
 #include "game/items/ItemReferenceManager.h"
 #include "game/items/PlayerBattleEquipment.h"
+#include "game/items/ui/ItemDescriptionPanelFiller.h"
 #include "game/items/PlayerDataSaveLoad.h"
 #include "game/items/PlayerInventoryManager.h"
 #include "game/persistence/SaveLoadManager.h"
@@ -541,6 +542,7 @@ void BuildGolfScene(bool tutorial) {
     battle_end::DecorateVictory(bm->goldXpManager->XPGoldHolder.get());
     // The earnings' Continue is the way back; the battle screen's own would be a second one.
     screen.banner->ContinueButton = {};
+    gm->itemDescriptionPanel = ItemDescriptionPanelFiller::Build(bm->goldXpManager->gameObject());
     bm->cs = golf.course;
     golf.course->bm = bm;
     settings->mainCam = golf.camera;

@@ -24,6 +24,9 @@
 #include "game/golf/ScorecardUIScript.h"
 #include "game/core/HelperFunctions.h"
 #include "game/items/PlayerSaveRecords.h"
+#include "game/items/Item.h"
+#include "game/items/ui/DisplayItemInfo.h"
+#include "game/items/ui/ItemDescriptionPanelFiller.h"
 #include "game/progression/XPGoldManager.h"
 #include "game/persistence/SaveLoad.h"
 #include "game/scenes/GolfScene.h"
@@ -265,6 +268,19 @@ TEST_F(GolfSceneFlow, AWonFightShowsItsEarningsOnThePlayersTotalsAndTheRunKeepsT
     EXPECT_EQ(earnings->GetTotalGold(), 500 + gold);
     EXPECT_EQ(earnings->XP_Gained_Text->text(), "+" + game::HelperFunctions::FormatNumber(earnings->GetTempXP()));
     EXPECT_EQ(earnings->CurrentHoleText->text(), "Hole: 1");
+    // A tapped drop names itself in the scene's item tooltip.
+    ASSERT_GT(earnings->numberItemsShown, 0);
+    game::DisplayItemInfo* drop = earnings->InventoryDropSlots[0].get();
+    UiDriver ui(world());
+    if (engine::GameObject* yes = ui.FindButtonWithText("Yes"); yes && ui.FindByText("Are you 18 years of age or older?")) {
+        ASSERT_TRUE(ui.Click(yes));
+        Step();
+    }
+    ASSERT_TRUE(ui.Click(drop->gameObject()));
+    Step();
+    game::ItemDescriptionPanelFiller* tooltip = gm->itemDescriptionPanel.get();
+    ASSERT_TRUE(tooltip->gameObject()->activeInHierarchy());
+    EXPECT_EQ(tooltip->itemName->text(), drop->GetItem()->ItemName);
 
     // Back on the course the fight's earnings are cleared; the totals go on into the next fight.
     ASSERT_TRUE(RunUntil([&] { return won->count > 1; }, 120.0f));
