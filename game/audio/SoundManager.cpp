@@ -5,7 +5,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "game/core/AllGameEvents.h"
-#include "game/settings/SettingsManager.h"
 
 namespace game {
 
@@ -23,12 +22,17 @@ SoundManager* SoundManager::Existing() {
     return engine::Object::FindObjectOfType<SoundManager>();
 }
 
+std::function<std::optional<SoundManager::Volumes>()>& SoundManager::VolumeSource() {
+    static std::function<std::optional<Volumes>()> source;
+    return source;
+}
+
 void SoundManager::Awake() {
     // The settings record is loaded before components are created, so the first music starts at
     // the player's volume.
-    if (SettingsManager* settings = SettingsManager::Existing()) {
-        masterSfxVolume = settings->sfxVolume;
-        masterMusicVolume = settings->musicVolume;
+    if (const std::optional<Volumes> volumes = VolumeSource() ? VolumeSource()() : std::nullopt) {
+        masterSfxVolume = volumes->sfx;
+        masterMusicVolume = volumes->music;
     }
     for (const auto& sfx : SoundEffectObjects) {
         if (!sfx) continue;

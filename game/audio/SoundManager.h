@@ -4,8 +4,10 @@
 // switching between them is a cross-fade. Volumes are multiplied by the player's settings.
 #include <array>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,15 @@ public:
 
     /// The scene's manager when one exists; never makes one.
     static SoundManager* Existing();
+
+    /// The player's volumes as a waking manager takes them.
+    struct Volumes {
+        float sfx = 1.0f;
+        float music = 1.0f;
+    };
+    /// Where a waking manager reads the player's volumes: the settings, which sit above sound,
+    /// install it. Unset, or answering none, the manager keeps its own.
+    static std::function<std::optional<Volumes>()>& VolumeSource();
 
     void PlaySoundEffect(SoundEffectID sound, engine::Vector3 location);
     /// Moves the oldest playing copy of the effect to the pool.

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "game/battle/EnemyObject.h"
-#include "game/battle/Stats.h"
+#include "game/progression/Stats.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 
 #include "game/battle/EntityHiddenStats.h"
 #include "game/battle/HueShiftVariables.h"
-#include "game/battle/Stats.h"
+#include "game/progression/Stats.h"
 
 namespace game {
 

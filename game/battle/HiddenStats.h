@@ -2,7 +2,7 @@
 // An entity's four base stats held in protected wrappers. Never stored: records hold the plain
 // `Stats`. Every operation decodes, computes as `Stats` does and builds a fresh set, so each
 // wrapper draws its own key.
-#include "game/battle/Stats.h"
+#include "game/progression/Stats.h"
 #include "game/core/HiddenFloat.h"
 
 namespace game {

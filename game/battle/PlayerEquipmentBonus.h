@@ -7,7 +7,7 @@
 
 #include "game/battle/BattleWeapon.h"
 #include "game/battle/HiddenStatData.h"
-#include "game/battle/Stats.h"
+#include "game/progression/Stats.h"
 
 namespace game {
 

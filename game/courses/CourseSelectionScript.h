@@ -18,7 +18,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/core/EventManager.h"
-#include "game/battle/Stats.h"
+#include "game/progression/Stats.h"
 #include "game/courses/AfterActionDisplayCourseData.h"
 #include "game/courses/AllCourseBestScores.h"
 #include "game/courses/CourseRunRecords.h"

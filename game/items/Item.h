@@ -11,7 +11,7 @@
 #include "game/battle/BattleWeapon.h"
 #include "game/battle/HiddenStat.h"
 #include "game/battle/HiddenStatData.h"
-#include "game/battle/Stats.h"
+#include "game/progression/Stats.h"
 #include "game/courses/CourseDropLocation.h"
 #include "game/golf/BallCosmeticData.h"
 #include "game/items/ItemEnums.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/battle/FriendlyObject.h"
-#include "game/battle/Stats.h"
+#include "game/progression/Stats.h"
 #include "game/core/Singleton.h"
 #include "game/items/Item.h"
 #include "game/items/ItemStatTables.h"

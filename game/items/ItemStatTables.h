@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/battle/Stats.h"
+#include "game/progression/Stats.h"
 #include "game/courses/CourseDropLocation.h"
 #include "game/items/ItemEnums.h"
 

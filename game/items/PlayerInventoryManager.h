@@ -12,7 +12,7 @@
 
 #include "engine/core/Object.h"
 #include "game/battle/PotionData.h"
-#include "game/battle/Stats.h"
+#include "game/progression/Stats.h"
 #include "game/core/HiddenInt.h"
 #include "game/core/HiddenLong.h"
 #include "game/core/Singleton.h"

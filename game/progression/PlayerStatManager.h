@@ -2,7 +2,7 @@
 // The player's own stat points: what was allocated to health, attack, mana and mana regeneration,
 // the stat totals of the equipped items, and one overall total. The manager never decides how many
 // points were earned; the XP code and the stat panels add or set them through it.
-#include "game/battle/Stats.h"
+#include "game/progression/Stats.h"
 #include "game/core/HiddenInt.h"
 #include "game/core/Singleton.h"
 #include "game/persistence/JsonRecord.h"

@@ -146,7 +146,8 @@ CourseSelectionScript* BuildCourseSelection(GameObject* panel, std::function<voi
                 picture->SetSprite(course_pictures::Picture(c->CourseSprite));
                 map->BlurredCourseImages.push_back(course_pictures::Blurred(c->CourseSprite));
             }
-            GameObject* lock = Panel("Lock", slot, {0.5f, 0.5f}, {0, 0}, {120, 120});
+            // At the picture's top: the arrows beside the list sit at its middle.
+            GameObject* lock = Panel("Lock", slot, {0.5f, 1.0f}, {0, -GAP}, {160, 56});
             Fill(lock, Color{0.25f, 0.25f, 0.25f, 1}, false);
             Label(lock, "Locked", FONT * 0.6f);
             TextAt("Name", slot, {0.5f, 0.0f}, {0, 6}, {PICTURE, 50}, c ? c->CourseName : "", FONT * 0.7f);

@@ -44,7 +44,19 @@ bool SettingsManager::SingleClickAbilities() const { return TutorialRunning() ? 
 bool SettingsManager::StopAutoForLevelUp() const { return TutorialRunning() ? true : stopAutoForLevelUp; }
 bool SettingsManager::EnableAutoImmediately() const { return TutorialRunning() ? false : enableAutoImmediately; }
 
+void SettingsManager::InstallVolumeSource() {
+    SoundManager::VolumeSource() = []() -> std::optional<SoundManager::Volumes> {
+        const SettingsManager* settings = SettingsManager::Existing();
+        if (!settings) return std::nullopt;
+        return SoundManager::Volumes{settings->sfxVolume, settings->musicVolume};
+    };
+}
+
+void SettingsManager::Awake() { InstallVolumeSource(); }
+
 void SettingsManager::LoadSettingsData(const SettingsSaveData& d) {
+    // The record loads before the scene's sound manager wakes and asks for the volumes.
+    InstallVolumeSource();
     enableEnergyNotfi = d.enableEnergyNotif;
     enableLoginNotif = d.enableDailyNotif;
     autoRehireTeam = d.autoRehireteam;

@@ -141,9 +141,12 @@ public:
     static std::string DiscordInvite();
 
 protected:
+    void Awake() override;
     void Start() override;
 
 private:
+    /// Lets a waking sound manager take the volumes of the scene's settings.
+    static void InstallVolumeSource();
     void LoadTabData();
     void PaintTab(int idx, engine::Color clr);
 };

@@ -10,6 +10,7 @@
 #include "game/items/ui/DisplayItemInfo.h"
 #include "game/items/ui/InventoryUIHolder.h"
 #include "game/items/ui/InventoryUIHolderDynamicScroll.h"
+#include "game/ui/SceneWidgets.h"
 
 namespace game::item_slot {
 
@@ -18,6 +19,8 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
+using scene_widgets::Panel;
+using scene_widgets::RectOf;
 
 constexpr float FRAME = 6.0f;
 constexpr float PICTURE_INSET = 18.0f;
@@ -35,29 +38,11 @@ constexpr Color EMPTY_ICON_COLOR{0.35f, 0.35f, 0.35f, 1.0f};
 constexpr Color COSMETIC_MARK_COLOR{0.94f, 0.43f, 0.78f, 1.0f};
 constexpr Color CUSTOMISE_COLOR{0.3f, 0.3f, 0.45f, 1.0f};
 
-engine::RectTransform* RectOf(GameObject* go) { return static_cast<engine::RectTransform*>(go->transform()); }
-
 GameObject* Inset(const std::string& name, GameObject* parent, float inset) {
     GameObject* go = GameObject::CreateWith<engine::RectTransform>(name, parent);
     RectOf(go)->SetAnchors({0, 0}, {1, 1});
     RectOf(go)->SetSizeDelta({-2 * inset, -2 * inset});
     return go;
-}
-
-GameObject* Corner(const std::string& name, GameObject* parent, Vector2 corner, Vector2 at, Vector2 size) {
-    GameObject* go = GameObject::CreateWith<engine::RectTransform>(name, parent);
-    RectOf(go)->SetAnchors(corner, corner);
-    RectOf(go)->SetPivot(corner);
-    RectOf(go)->SetAnchoredPosition(at);
-    RectOf(go)->SetSizeDelta(size);
-    return go;
-}
-
-engine::Image* Picture(GameObject* go, Color color) {
-    auto* image = go->AddComponent<engine::Image>();
-    image->SetColor(color);
-    image->raycastTarget = false;
-    return image;
 }
 
 engine::Text* Words(GameObject* go, const std::string& text, float size, Color color, engine::TextAlignment align) {
@@ -78,30 +63,30 @@ void Fill(DisplayItemInfo& slot) {
     auto* outline = root->AddComponent<engine::Image>();
     slot.RarityOutline = outline;
     slot.callbackButton = root->AddComponent<CustomButton>();
-    slot.RarityBackground = Picture(Inset("Background", root, FRAME), Color::white());
+    slot.RarityBackground = scene_widgets::Fill(Inset("Background", root, FRAME), Color::white(), false);
     GameObject* picture = Inset("Item", root, PICTURE_INSET);
-    slot.Item = Picture(picture, Color::white());
+    slot.Item = scene_widgets::Fill(picture, Color::white(), false);
     slot.ItemLabel = Words(Inset("Label", picture, 0), "", LABEL_FONT, LABEL_COLOR, engine::TextAlignment::Center);
     for (int k = 0; k < DisplayItemInfo::LEVEL_PIP_COUNT; ++k) {
-        GameObject* pip = Corner("Level " + std::to_string(k + 1), root, {0, 0},
+        GameObject* pip = Panel("Level " + std::to_string(k + 1), root, {0, 0},
                                  {FRAME + 2 + k * (PIP_SIZE + PIP_GAP), FRAME + 2}, {PIP_SIZE, PIP_SIZE});
-        slot.ItemLevelUI.push_back(Picture(pip, DisplayItemInfo::PIP_EMPTY));
+        slot.ItemLevelUI.push_back(scene_widgets::Fill(pip, DisplayItemInfo::PIP_EMPTY, false));
         pip->SetActive(false);
     }
-    GameObject* count = Corner("Count", root, {1, 0}, {-FRAME - 2, FRAME}, {SIZE / 2, COUNT_FONT + 6});
+    GameObject* count = Panel("Count", root, {1, 0}, {-FRAME - 2, FRAME}, {SIZE / 2, COUNT_FONT + 6});
     slot.ItemCountText = Words(count, "", COUNT_FONT, COUNT_COLOR, engine::TextAlignment::BottomRight);
     count->SetActive(false);
-    GameObject* badge = Corner("Prestige", root, {0, 1}, {FRAME, -FRAME}, {BADGE_SIZE, BADGE_SIZE});
-    Picture(badge, BADGE_COLOR);
+    GameObject* badge = Panel("Prestige", root, {0, 1}, {FRAME, -FRAME}, {BADGE_SIZE, BADGE_SIZE});
+    scene_widgets::Fill(badge, BADGE_COLOR, false);
     slot.PrestigeCount = Words(Inset("Number", badge, 0), "0", COUNT_FONT - 4, LABEL_COLOR, engine::TextAlignment::Center);
     badge->SetActive(false);
-    GameObject* lock = Corner("Lock", root, {1, 1}, {-FRAME, -FRAME}, {BADGE_SIZE, BADGE_SIZE});
-    Picture(lock, LOCK_COLOR);
+    GameObject* lock = Panel("Lock", root, {1, 1}, {-FRAME, -FRAME}, {BADGE_SIZE, BADGE_SIZE});
+    scene_widgets::Fill(lock, LOCK_COLOR, false);
     Words(Inset("Mark", lock, 0), "L", COUNT_FONT - 4, COUNT_COLOR, engine::TextAlignment::Center);
     slot.lockIcon = lock;
     lock->SetActive(false);
-    GameObject* mark = Corner("At A Glance", root, {1, 0.5f}, {-FRAME, 0}, {MARK_SIZE, MARK_SIZE});
-    slot.atAGlanceInfo = Picture(mark, Color::white());
+    GameObject* mark = Panel("At A Glance", root, {1, 0.5f}, {-FRAME, 0}, {MARK_SIZE, MARK_SIZE});
+    slot.atAGlanceInfo = scene_widgets::Fill(mark, Color::white(), false);
     slot.atAGlanceInfo->SetAlpha(0.0f);
     auto* animation = mark->AddComponent<AtAGlanceAnimation>();
     animation->srcImg = slot.atAGlanceInfo;
@@ -123,17 +108,17 @@ GameObject* MakeEquipmentCell(GameObject* parent) {
     cell->isEquippmentSlot = true;
     Fill(*cell);
     // The cosmetic marker sits at the child position the cell looks it up by.
-    GameObject* cosmetic = Corner("Cosmetic", root, {0, 0.5f}, {FRAME, 0}, {MARK_SIZE, MARK_SIZE});
-    Picture(cosmetic, COSMETIC_MARK_COLOR);
+    GameObject* cosmetic = Panel("Cosmetic", root, {0, 0.5f}, {FRAME, 0}, {MARK_SIZE, MARK_SIZE});
+    scene_widgets::Fill(cosmetic, COSMETIC_MARK_COLOR, false);
     Words(Inset("Mark", cosmetic, 0), "C", COUNT_FONT - 6, LABEL_COLOR, engine::TextAlignment::Center);
     cosmetic->transform()->SetSiblingIndex(AllGameConstants::HIERARCHY_COSMETIC_ICON_INDEX);
     cosmetic->SetActive(false);
     GameObject* empty = Inset("Empty Icon", root, PICTURE_INSET);
-    Picture(empty, EMPTY_ICON_COLOR);
+    scene_widgets::Fill(empty, EMPTY_ICON_COLOR, false);
     Words(Inset("Label", empty, 0), "--", LABEL_FONT, LABEL_COLOR, engine::TextAlignment::Center);
     cell->emptyIconImage = empty;
     empty->SetActive(false);
-    GameObject* customise = Corner("Customise", root, {0.5f, 0}, {0, -BADGE_SIZE - 2}, {SIZE, BADGE_SIZE});
+    GameObject* customise = Panel("Customise", root, {0.5f, 0}, {0, -BADGE_SIZE - 2}, {SIZE, BADGE_SIZE});
     customise->AddComponent<engine::Image>()->SetColor(CUSTOMISE_COLOR);
     cell->cosmeticInspectionCallback = customise->AddComponent<CustomButton>();
     Words(Inset("Icon", customise, 0), "Customise", COUNT_FONT - 8, COUNT_COLOR, engine::TextAlignment::Center);

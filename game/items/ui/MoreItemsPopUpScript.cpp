@@ -8,12 +8,16 @@
 #include "game/audio/SoundManager.h"
 #include "game/items/ItemSorts.h"
 #include "game/items/ui/ItemSlotBuilder.h"
+#include "game/ui/SceneWidgets.h"
 
 namespace game {
 
 namespace {
 
 using engine::GameObject;
+using scene_widgets::Label;
+using scene_widgets::Panel;
+using scene_widgets::RectOf;
 
 constexpr engine::Vector2 PANEL_SIZE{900.0f, 320.0f};
 constexpr engine::Vector2 ROW_SIZE{860.0f, 160.0f};
@@ -22,29 +26,6 @@ constexpr float ROW_SPACING = 16.0f;
 constexpr float TITLE_FONT = 36.0f;
 constexpr engine::Color PANEL_COLOR{0.08f, 0.08f, 0.12f, 0.95f};
 constexpr engine::Color CLOSE_COLOR{0.69f, 0.21f, 0.2f, 1.0f};
-
-engine::RectTransform* RectOf(GameObject* go) { return static_cast<engine::RectTransform*>(go->transform()); }
-
-GameObject* Place(const std::string& name, GameObject* parent, engine::Vector2 anchor, engine::Vector2 at, engine::Vector2 size) {
-    GameObject* go = GameObject::CreateWith<engine::RectTransform>(name, parent);
-    RectOf(go)->SetAnchors(anchor, anchor);
-    RectOf(go)->SetPivot(anchor);
-    RectOf(go)->SetAnchoredPosition(at);
-    RectOf(go)->SetSizeDelta(size);
-    return go;
-}
-
-engine::Text* Caption(GameObject* parent, const std::string& text, float size) {
-    GameObject* go = GameObject::CreateWith<engine::RectTransform>("Label", parent);
-    RectOf(go)->SetAnchors({0, 0}, {1, 1});
-    RectOf(go)->SetSizeDelta({0, 0});
-    auto* t = go->AddComponent<engine::Text>();
-    t->SetText(text);
-    t->SetFontSize(size);
-    t->SetAlignment(engine::TextAlignment::Center);
-    t->raycastTarget = false;
-    return t;
-}
 
 GameObject* MakeGainedSlot(GameObject* parent) {
     GameObject* root = GameObject::CreateWith<engine::RectTransform>("Gained Item", parent);
@@ -108,24 +89,24 @@ MoreItemsPopUpScript* MoreItemsPopUpScript::Build(GameObject* canvas) {
     RectOf(root)->SetAnchors({0, 0}, {1, 1});
     RectOf(root)->SetSizeDelta({0, 0});
     auto* popUp = root->AddComponent<MoreItemsPopUpScript>();
-    GameObject* holder = Place("Item Holder", root, {0.5f, 0.5f}, {0, 0}, PANEL_SIZE);
+    GameObject* holder = Panel("Item Holder", root, {0.5f, 0.5f}, {0, 0}, PANEL_SIZE);
     holder->AddComponent<engine::Image>()->SetColor(PANEL_COLOR);
-    GameObject* title = Place("Title", holder, {0.5f, 1}, {0, -10}, {PANEL_SIZE.x, TITLE_FONT + 10});
-    Caption(title, "Items gained", TITLE_FONT);
-    GameObject* view = Place("Row", holder, {0.5f, 0.5f}, {0, 10}, ROW_SIZE);
+    GameObject* title = Panel("Title", holder, {0.5f, 1}, {0, -10}, {PANEL_SIZE.x, TITLE_FONT + 10});
+    Label(title, "Items gained", TITLE_FONT);
+    GameObject* view = Panel("Row", holder, {0.5f, 0.5f}, {0, 10}, ROW_SIZE);
     view->AddComponent<engine::Image>()->SetColor(engine::Color(0, 0, 0, 0.3f));
     auto* scroll = view->AddComponent<engine::ScrollRect>();
-    GameObject* content = Place("Content", view, {0, 0.5f}, {0, 0}, {0, item_slot::SIZE});
+    GameObject* content = Panel("Content", view, {0, 0.5f}, {0, 0}, {0, item_slot::SIZE});
     auto* row = content->AddComponent<engine::HorizontalLayoutGroup>();
     row->spacing = ROW_SPACING;
     auto* fit = content->AddComponent<engine::ContentSizeFitter>();
     fit->horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
     scroll->content = RectOf(content);
     scroll->vertical = false;
-    GameObject* close = Place("Close", holder, {0.5f, 0}, {0, 14}, CLOSE_SIZE);
+    GameObject* close = Panel("Close", holder, {0.5f, 0}, {0, 14}, CLOSE_SIZE);
     close->AddComponent<engine::Image>()->SetColor(CLOSE_COLOR);
     close->AddComponent<CustomButton>()->onClick.AddListener([popUp] { popUp->ExitUI(); });
-    Caption(close, "Close", TITLE_FONT - 6);
+    Label(close, "Close", TITLE_FONT - 6);
     popUp->ScrollContentTransform = RectOf(content);
     popUp->ItemScrollRect = scroll;
     popUp->ScrollContentParent = content;

@@ -29,7 +29,7 @@
 #include "game/persistence/SaveLoadFiles.h"
 #include "game/scenes/HomeTownScene.h"
 #include "game/scenes/SceneList.h"
-#include "tests/game/town/TownContent.h"
+#include "tests/game/town/TownFlowTest.h"
 #include "tests/support/LocalServicesScope.h"
 
 namespace {
@@ -71,32 +71,13 @@ game::BattleMangerSaveLoad BattleFile(const game::ItemDataSaveLoad& found) {
     return b;
 }
 
-class AfterActionReportFlow : public testing_support::EngineTest {
+class AfterActionReportFlow : public town_test::TownFlowTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        setenv("FAIRLUNE_SAVE_KEY", "0123456789abcdef", 1);
-        oldContent_ = engine::Application::contentPath();
-        engine::Application::SetContentPath(town_test::ContentDir().string());
-        engine::Application::SetScreen(1080, 1920, 60);
-        engine::DataStore::Shared().Clear();
-        services_ = std::make_unique<testing_support::LocalServicesScope>(engine::Application::persistentDataPath());
-        world().AddScene(game::HOME_TOWN_SCENE, game::BuildHomeTownScene);
+        TownFlowTest::SetUp();
         game::PlayerSaveLoad player = game::PlayerInventoryManager::NewPlayerRecord();
         player.playerGold = START_GOLD;
         ASSERT_TRUE(SaveLoad<game::PlayerSaveLoad>::Save(player, Folder::PERSISTENT_DATA_FOLDER, File::PLAYER_SAVE_DATA));
-    }
-    void TearDown() override {
-        engine::Time::SetTimeScale(1.0f);
-        EngineTest::TearDown();
-        services_.reset();
-        engine::DataStore::Shared().Clear();
-        engine::Application::SetContentPath(oldContent_);
-        unsetenv("FAIRLUNE_SAVE_KEY");
-    }
-    void OpenTown() {
-        engine().scenes().LoadSceneNow(game::HOME_TOWN_SCENE);
-        Step();
     }
     game::CourseSelectionScript* Map() { return engine::Object::FindObjectOfType<game::CourseSelectionScript>(true); }
     game::AfterActionReportScript* Report() { return engine::Object::FindObjectOfType<game::AfterActionReportScript>(true); }
@@ -129,8 +110,6 @@ protected:
     static bool RunFileExists(File f) {
         return std::filesystem::exists(game::SaveLoadFiles::GetFilePath(Folder::TEMP_DATA_FOLDER, f, true));
     }
-    std::unique_ptr<testing_support::LocalServicesScope> services_;
-    std::string oldContent_;
 };
 
 TEST_F(AfterActionReportFlow, AFinishedRunIsAppliedSavedAndItsFolderCleared) {

@@ -25,7 +25,7 @@
 #include "game/scenes/GolfScene.h"
 #include "game/scenes/HomeTownScene.h"
 #include "game/town/TownManagerScript.h"
-#include "tests/game/town/TownContent.h"
+#include "tests/game/town/TownFlowTest.h"
 #include "tests/support/LocalServicesScope.h"
 #include "tests/support/UiDriver.h"
 
@@ -36,44 +36,19 @@ using testing_support::UiDriver;
 using Folder = game::SaveLoadFolderNames;
 using File = game::SaveLoadFileNames;
 
-class HomeTownFlow : public testing_support::EngineTest {
+class HomeTownFlow : public town_test::TownFlowTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        setenv("FAIRLUNE_SAVE_KEY", "0123456789abcdef", 1);
-        oldContent_ = engine::Application::contentPath();
-        engine::Application::SetContentPath(town_test::ContentDir().string());
-        engine::Application::SetScreen(1080, 1920, 60);
-        engine::DataStore::Shared().Clear();
-        services_ = std::make_unique<testing_support::LocalServicesScope>(engine::Application::persistentDataPath());
+    /// Every day of the week halves the price of a run.
+    std::map<std::string, std::string> RemoteValues() const override {
         game::WeeklyEvents week;
         for (auto& d : week.EventLists) d.Events = {{game::DailyEventTypes::ENERGY_COST_EVENT, 0.5f}};
-        services_->standIns().config->SetValues(std::map<std::string, std::string>{
-            {"VersionNumber", "1.030r"},
-            {"WeeklyEventsDataEncrypted", game::AESEncryption::EncryptDataString(nlohmann::ordered_json(week).dump())}});
-        world().AddScene(game::HOME_TOWN_SCENE, game::BuildHomeTownScene);
-        world().AddScene(game::GOLF_SCENE, game::BuildGolfPrototypeScene);
-    }
-    void TearDown() override {
-        engine::Time::SetTimeScale(1.0f);
-        EngineTest::TearDown();
-        services_.reset();
-        engine::DataStore::Shared().Clear();
-        engine::Application::SetContentPath(oldContent_);
-        unsetenv("FAIRLUNE_SAVE_KEY");
-    }
-    template <class F> bool RunUntil(F done, double realSeconds = 10.0) {
-        return testing_support::StepUntil(world(), done, realSeconds);
+        return {{"VersionNumber", "1.030r"},
+                {"WeeklyEventsDataEncrypted", game::AESEncryption::EncryptDataString(nlohmann::ordered_json(week).dump())}};
     }
     void OpenTown() {
-        engine().scenes().LoadSceneNow(game::HOME_TOWN_SCENE);
-        Step();
+        TownFlowTest::OpenTown();
         ASSERT_NE(engine::Object::FindObjectOfType<game::TownManagerScript>(), nullptr);
     }
-    bool InScene(const char* name) { return engine().scenes().activeSceneName() == name; }
-
-    std::unique_ptr<testing_support::LocalServicesScope> services_;
-    std::string oldContent_;
 };
 
 TEST_F(HomeTownFlow, PlayPaysEnergyStartsACourseRunAndHomeReturnsToTown) {
