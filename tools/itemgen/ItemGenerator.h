@@ -339,8 +339,10 @@ inline json Consumables() {
 }
 
 inline json Catalogue() {
+    // Currencies and unlock tokens are materials outside the material list: no index, so item
+    // screens describe them instead of counting them.
     auto other = [](const char* id, const char* name, const char* color, const char* label) {
-        return json{{"id", id}, {"name", name}, {"desc", name}, {"sprite", Sprite(color, label)}};
+        return json{{"id", id}, {"name", name}, {"desc", name}, {"type", 13}, {"sprite", Sprite(color, label)}};
     };
     return json{{"others", json::array({other("currency_gold", "Gold", "#FFD700", "G"), other("currency_gems", "Gems", "#40E0FF", "GE"),
                                         other("currency_energy", "Energy", "#80FF80", "EN"), other("currency_stat_point", "Stat Point", "#FF8080", "SP"),

@@ -13,6 +13,7 @@
 #include "game/core/GameColors.h"
 #include "game/core/HelperFunctions.h"
 #include "game/items/Item.h"
+#include "game/items/ItemCatalogueContent.h"
 #include "game/items/ItemDataHolder.h"
 #include "game/items/ItemReferenceManager.h"
 #include "game/items/PlayerInventoryManager.h"
@@ -243,8 +244,14 @@ std::optional<ShowItemDescriptionEvent> ItemDescriptionPanelFiller::ReadEvent(co
     }
     if (j.contains("itemReference") && j["itemReference"].is_object()) {
         const auto& item = j["itemReference"];
-        e.itemReference = ItemReferenceManager::Instance()->FindStoredItem(item.value("itemRarity", -1), item.value("itemType", -1),
-                                                                          item.value("hiddenItemId", -1));
+        const int index = item.value("hiddenItemId", -1);
+        const std::string id = item.value("id", std::string());
+        const ItemCatalogueContent* catalogue = ItemCatalogueContent::Shared();
+        // Tokens and other unlisted items carry no index; their content id names them.
+        if (index < 0 && catalogue && !id.empty())
+            e.itemReference = catalogue->Find(id);
+        else
+            e.itemReference = ItemReferenceManager::Instance()->FindStoredItem(item.value("itemRarity", -1), item.value("itemType", -1), index);
     }
     e.amountRemaining = j.value("amountRemaining", std::string());
     e.path = static_cast<ItemBuildPaths>(j.value("path", static_cast<int>(ItemBuildPaths::HEALTH_MAIN)));

@@ -12,7 +12,8 @@ std::string ShowItemDescriptionEvent::ToJson() const {
     if (itemReference)
         item = {{"itemRarity", static_cast<int>(itemReference->Rarity)},
                 {"itemType", static_cast<int>(itemReference->TypeOfItem)},
-                {"hiddenItemId", itemReference->hiddenIndex}};
+                {"hiddenItemId", itemReference->hiddenIndex},
+                {"id", itemReference->id}};
     nlohmann::ordered_json rect = nullptr;
     if (rectReference) rect = rectReference->GetInstanceID();
     nlohmann::ordered_json j{{"rectReference", rect},           {"itemReference", item}, {"amountRemaining", amountRemaining},

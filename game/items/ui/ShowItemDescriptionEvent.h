@@ -2,7 +2,8 @@
 // The payload of "ItemDescription". Item widgets raise it to open a tooltip host's panel; raised
 // with neither rectangle nor item it closes any open tooltip. It lives only inside the running game:
 // the rectangle travels as its object's instance id and the item as its catalogue identity
-// (rarity, type, index), the form the found-items payload uses too.
+// (rarity, type, index), the form the found-items payload uses too, with its content id for the
+// items no list holds (the unlock tokens).
 #include <cstdint>
 #include <string>
 

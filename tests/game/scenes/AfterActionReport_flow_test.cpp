@@ -24,6 +24,8 @@
 #include "game/items/ItemReferenceManager.h"
 #include "game/items/PlayerInventoryManager.h"
 #include "game/items/PlayerSaveRecords.h"
+#include "game/items/ui/ItemDescriptionPanelFiller.h"
+#include "game/battle/ui/AfterActionGolfMilestones.h"
 #include "game/persistence/GameManagerSaveLoad.h"
 #include "game/persistence/SaveLoad.h"
 #include "game/persistence/SaveLoadFiles.h"
@@ -228,6 +230,23 @@ TEST_F(AfterActionReportFlow, CourseMasteryRaisedByTheRunSurvivesARestart) {
     ASSERT_TRUE(stored);
     ASSERT_EQ(stored->IndividualCourseCompletion.size(), 7u);
     EXPECT_EQ(stored->IndividualCourseCompletion[4], mastery);
+}
+
+TEST_F(AfterActionReportFlow, AnUnlockPrizeOpensTheTooltipWithItsDescription) {
+    WriteRun(true, true);
+    OpenTown();
+    game::AfterActionReportUI* ui = Report()->afterActionUI.get();
+    ui->SwapTabs(game::AfterActionReportUI::COURSE_TAB);
+    game::AfterActionGolfMilestones* holeNine = ui->GetCourseScript()->BeatHoleNine.get();
+    ASSERT_FALSE(holeNine->rewardList.empty());
+    holeNine->rewardList[0]->OnPressed();
+    // The report's tooltip is the one shown (the map has its own, hidden).
+    game::ItemDescriptionPanelFiller* tooltip = nullptr;
+    for (auto* t : engine::Object::FindObjectsOfType<game::ItemDescriptionPanelFiller>(true))
+        if (t->gameObject()->activeSelf()) tooltip = t;
+    ASSERT_NE(tooltip, nullptr) << "the token is found though no list holds it";
+    EXPECT_EQ(tooltip->itemName->text(), holeNine->rewardList[0]->item.GetItem()->ItemName);
+    EXPECT_TRUE(tooltip->DescriptionPanel->activeInHierarchy()) << "an unlock is described, not counted";
 }
 
 }  // namespace
