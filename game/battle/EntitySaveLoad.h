@@ -6,7 +6,7 @@
 #include "game/battle/AilmentData.h"
 #include "game/battle/DebuffBuffData.h"
 #include "game/battle/Passives.h"
-#include "game/battle/Stats.h"
+#include "game/progression/Stats.h"
 #include "game/persistence/JsonRecord.h"
 
 namespace game {
