@@ -309,10 +309,11 @@ InDepthBattleUIEntitySelection* Build(GameObject* canvas) {
     data->SplashData = BuildSplash(page);
     data->WeaponData = BuildWeapon(page);
     BuildTabs(page, data);
-    ButtonAt("Back", page, {0.0f, 0.0f}, {GAP * 2, GAP * 2}, [page, selectionPage] {
+    // Bottom centre, clear of the battle's corner buttons drawn over the panel.
+    ButtonAt("Back", page, {0.5f, 0.0f}, {0, GAP * 4}, [page, selectionPage] {
         page->SetActive(false);
         selectionPage->SetActive(true);
-    }, {200, 80});
+    });
     return selection;
 }
 
