@@ -80,8 +80,9 @@ void Build(GameObject* battleCanvas, PotionBattleManager* potions, BattleManager
     catcher->SetActive(false);
     dialog->SetActive(false);
 
-    // The panel opens with the battle's other commands, while the player has the party's turn.
-    auto* button = ButtonAt("Potions", canvas, {0.0f, 0.0f}, {GAP * 2, GAP * 2}, [potions] { potions->TogglePotionUI(); });
+    // The panel opens with the battle's other commands, while the player has the party's turn;
+    // top right, facing the found items' button, since the bottom row holds the log and inspect.
+    auto* button = ButtonAt("Potions", canvas, {1.0f, 1.0f}, {-GAP * 2, -GAP * 2}, [potions] { potions->TogglePotionUI(); });
     if (bm->BattleButtons) bm->BattleButtons->AlphaHitSet.emplace_back(button);
     bm->PotionManager = potions;
 }
