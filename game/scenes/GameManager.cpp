@@ -274,11 +274,12 @@ engine::Routine GameManager::FadeOut() {
 
 engine::Routine GameManager::FadeIn() {
     IsGolfing = !IsGolfing;
+    // The fight starts as its half opens, so it must know its hole first (else the hole battle of
+    // the ninth is drawn from the hole before it).
+    if (!IsGolfing && BattleManagerRef && coursePrefab) BattleManagerRef->SetCurrentHole(coursePrefab->currentHole);
     if (GolfScene) GolfScene->SetActive(IsGolfing);
     if (BattleUI) BattleUI->SetActive(!IsGolfing);
-    if (!IsGolfing) {
-        if (BattleManagerRef && coursePrefab) BattleManagerRef->SetCurrentHole(coursePrefab->currentHole);
-    } else if (coursePrefab) {
+    if (IsGolfing && coursePrefab) {
         coursePrefab->ResetMiscBonuses();
     }
     density_ = static_cast<float>(FADE_START_DENSITY);
