@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/battle/BattleLogWriter.h"
+#include "game/battle/BattleManager.h"
 #include "game/battle/CombatText.h"
 #include "game/battle/Enemy.h"
 #include "game/battle/Friendly.h"
@@ -118,6 +119,23 @@ protected:
         e->SetBattleLog(&battleLog);
         e->Init(Asset(name, stats, std::move(hidden)), level);
         return e;
+    }
+
+    /// Both sides' slot entities under `half` (the player in the first party slot), telling their
+    /// numbers to the recorder, handed to the battle.
+    void BuildSlots(engine::GameObject* half, game::BattleManager* bm, std::vector<game::Friendly*>& party,
+                    std::vector<game::Enemy*>& enemies) {
+        for (int i = 0; i < game::BattleManager::PARTY_SLOTS; ++i) {
+            engine::GameObject* go = engine::GameObject::Create("Party", half);
+            game::Friendly* f = i == 0 ? static_cast<game::Friendly*>(go->AddComponent<game::Player>()) : go->AddComponent<game::Caddie>();
+            f->textManager = &texts;
+            party.push_back(f);
+        }
+        for (int i = 0; i < game::BattleManager::ENEMY_SLOTS; ++i) {
+            enemies.push_back(engine::GameObject::Create("Enemy", half)->AddComponent<game::Enemy>());
+            enemies.back()->textManager = &texts;
+        }
+        bm->SetSides(party, enemies);
     }
 
     game::NormalAbility* Keep(std::unique_ptr<game::NormalAbility> a) {

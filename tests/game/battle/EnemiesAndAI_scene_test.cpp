@@ -57,17 +57,7 @@ protected:
         ai = half->AddComponent<AIManager>();
         ai->bm = bm;
         bm->aiManager = ai;
-        for (int i = 0; i < BattleManager::PARTY_SLOTS; ++i) {
-            Friendly* f = i == 0 ? static_cast<Friendly*>(engine::GameObject::Create("Party", half)->AddComponent<Player>())
-                                 : engine::GameObject::Create("Party", half)->AddComponent<Caddie>();
-            f->textManager = &texts;
-            party.push_back(f);
-        }
-        for (int i = 0; i < BattleManager::ENEMY_SLOTS; ++i) {
-            enemies.push_back(engine::GameObject::Create("Enemy", half)->AddComponent<Enemy>());
-            enemies.back()->textManager = &texts;
-        }
-        bm->SetSides(party, enemies);
+        BuildSlots(half, bm, party, enemies);
         bm->SetCourse(&course);
     }
     void TearDown() override {
