@@ -44,6 +44,9 @@ void CaddieManager::EnsureReady() {
         BodyPartShapes::FillMissingParts(*ownPlayer_);
         PlayerSOReference = ownPlayer_.get();
     }
+    // The item screens sit below the caddies and reach the player's asset only through this.
+    if (!PlayerObject::sceneReference)
+        PlayerObject::sceneReference = [] { return dynamic_cast<PlayerObject*>(CaddieManager::Instance()->PlayerSOReference); };
 }
 
 void CaddieManager::UseContentIfUnset() {

@@ -5,6 +5,7 @@
 #include "game/items/Consumable.h"
 #include "game/items/ItemReferenceManager.h"
 #include "game/items/PlayerInventoryManager.h"
+#include "game/items/PlayerObject.h"
 
 namespace game {
 
@@ -69,6 +70,14 @@ void PlayerInventoryManager::LoadInPlayerData(const PlayerSaveLoad& record) {
     }
     PlayerCosmeticData = record.PlayerBodyCosmetics;
     CompleteSlots();
+    // The player's asset wears what the record holds, so the screens that ask it (set pieces
+    // worn, the drawn body) agree with the slots.
+    if (PlayerObject* player = PlayerObject::InScene())
+        for (size_t i = 0; i < PlayerEquipment.size(); ++i) {
+            auto* item = dynamic_cast<EquippableItems*>(PlayerEquipment[i].GetItem());
+            if (!item && i < catalogue->EmptyItems.size()) item = catalogue->EmptyItems[i];
+            player->SetNewItem(item);
+        }
     UpdateGoldUI();
     UpdateGemsUI();
 }

@@ -44,6 +44,8 @@ void PlayerObject::SetPlayerBodyCosmetics(const CosmeticCreatorSaveLoad& look) {
     if (auto* beard = ShapeAt(catalogue.BeardObjects, AssetOfPart(look, CosmeticBodyParts::BEARD), "beard")) BeardObject = beard;
 }
 
+std::function<PlayerObject*()> PlayerObject::sceneReference;
+
 void PlayerObject::ClearCosmetics() {
     WeaponCosmetic = HelmetCosmetic = BodyArmorCosmetic = GolfCartCosmetic = BallCosmetic = GlovesCosmetic = nullptr;
 }

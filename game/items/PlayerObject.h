@@ -2,6 +2,7 @@
 // The player's designer asset: a party member that also owns a ball and a cart, and the six
 // look-only overrides the changing room sets over the equipped items.
 #include <array>
+#include <functional>
 
 #include "game/battle/FriendlyObject.h"
 #include "game/items/CosmeticCreatorSaveLoad.h"
@@ -45,6 +46,11 @@ public:
     /// else the catalogue's empty item.
     EquippableItems* GetBallCosmetic() const;
     EquippableItems* GetGolfCartCosmetics() const;
+
+    /// The player's asset of the running scene, which the item screens ask what the player wears
+    /// (set pieces lit, set bonuses counted); the caddie manager names it. None when unset.
+    static std::function<PlayerObject*()> sceneReference;
+    static PlayerObject* InScene() { return sceneReference ? sceneReference() : nullptr; }
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/items/ui/ItemDescriptionPanelFiller.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -17,6 +18,9 @@
 #include "game/items/ItemDataHolder.h"
 #include "game/items/ItemReferenceManager.h"
 #include "game/items/PlayerInventoryManager.h"
+#include "game/items/ui/HiddenStatDisplayListManager.h"
+#include "game/items/ui/HiddenStatTexts.h"
+#include "game/items/ui/SetDescriptionUI.h"
 #include "game/ui/SceneWidgets.h"
 
 namespace game {
@@ -24,6 +28,10 @@ namespace game {
 namespace {
 
 namespace C = AllGameConstants;
+// Where the special texts start: under the stats, or under the name block when there are none.
+constexpr float SPECIAL_TOP_BELOW_STATS = 320.0f;
+constexpr float SPECIAL_TOP = 150.0f;
+constexpr float SPECIAL_MARGIN = 10.0f;
 using engine::Color;
 using engine::GameObject;
 
@@ -56,10 +64,20 @@ void ItemDescriptionPanelFiller::ShowEquippableItem(bool show, bool showBaseStat
     Show(StatPanel, showBaseStats);
     Show(ExtraInformationTexts, show);
     Show(RemainingText, !show);
-    // The hidden-stat, set and mythic texts have no panels of their own on these screens yet.
-    (void)showHiddenStats;
-    (void)showMythicDescription;
-    (void)showSetDescription;
+    if (HiddenStatManager) HiddenStatManager->gameObject()->SetActive(showHiddenStats);
+    if (MythicDescriptionManager) MythicDescriptionManager->gameObject()->SetActive(showMythicDescription);
+    if (SetDescriptionManager) SetDescriptionManager->gameObject()->SetActive(showSetDescription);
+    FitSpecialTexts(showBaseStats);
+}
+
+void ItemDescriptionPanelFiller::FitSpecialTexts(bool belowStats) {
+    if (!localRect || !specialTexts) return;
+    for (int i = 0; i < LAYOUT_PASSES; ++i) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(specialTexts.get());
+    const float top = belowStats ? SPECIAL_TOP_BELOW_STATS : SPECIAL_TOP;
+    specialTexts->SetAnchoredPosition({SPECIAL_MARGIN, -top});
+    const float special = specialTexts->sizeDelta().y;
+    const float h = special > 0.0f ? std::max(baseHeight, top + special + SPECIAL_MARGIN) : baseHeight;
+    localRect->SetSizeDelta({localRect->sizeDelta().x, h});
 }
 
 void ItemDescriptionPanelFiller::SetPanelData(engine::RectTransform* rect, const Item* item, const std::string& remaining,
@@ -121,12 +139,17 @@ void ItemDescriptionPanelFiller::FillEquipment(const Item& item, ItemBuildPaths 
     }
     bool mythic = false, set = false, hidden = false;
     if (const auto* equipment = dynamic_cast<const EquippableItems*>(&item)) {
-        const auto& special = equipment->ItemSpecialStats.specialItemStats;
-        if (item.Rarity == Rarities::MYTHIC && !special.empty() && (special[0].Passive || !special[0].passiveId.empty()))
+        if (ShowsMythicText(*equipment)) {
             mythic = true;
-        else if (item.Rarity == Rarities::SET)
+            if (MythicDescriptionManager) MythicDescriptionManager->InitNewMythicItem(*equipment);
+        } else if (item.Rarity == Rarities::SET) {
             set = true;
-        if (item.Rarity != Rarities::SET && !special.empty()) hidden = true;
+            if (SetDescriptionManager) SetDescriptionManager->InitNewSetItem(*equipment);
+        }
+        if (item.Rarity != Rarities::SET && !equipment->ItemSpecialStats.specialItemStats.empty()) {
+            hidden = true;
+            if (HiddenStatManager) HiddenStatManager->ShowNewDescriptions(*equipment, itemLevel);
+        }
     }
     if (mythic || set || hidden) w = C::ITEM_DESCRIPTION_WIDTH_HIDDEN_STATS;
     SetWidth(w);
@@ -306,6 +329,19 @@ ItemDescriptionPanelFiller* ItemDescriptionPanelFiller::Build(GameObject* parent
     panel->randomRewardSymbol = random;
     random->SetActive(false);
     description->SetActive(false);
+    const float specialW = C::ITEM_DESCRIPTION_WIDTH_HIDDEN_STATS - 2 * SPECIAL_MARGIN;
+    GameObject* special = hidden_stat_texts::Column("Special Texts", back, specialW);
+    engine::RectTransform* specialRect = RectOf(special);
+    specialRect->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+    specialRect->SetPivot({0.0f, 1.0f});
+    panel->specialTexts = specialRect;
+    panel->MythicDescriptionManager = MythicDescriptionUI::Build(special, specialW);
+    panel->SetDescriptionManager = SetDescriptionUI::Build(special, specialW);
+    panel->HiddenStatManager = HiddenStatDisplayListManager::Build(special, specialW);
+    for (GameObject* part : {panel->MythicDescriptionManager->gameObject(), panel->SetDescriptionManager->gameObject(),
+                             panel->HiddenStatManager->gameObject()})
+        part->SetActive(false);
+    panel->baseHeight = H;
     panel->offset = W / 2.0f;
     root->SetActive(false);
     return panel;

@@ -19,6 +19,9 @@
 namespace game {
 
 class Item;
+class HiddenStatDisplayListManager;
+class SetDescriptionUI;
+class MythicDescriptionUI;
 
 class ItemDescriptionPanelFiller : public engine::Component {
 public:
@@ -37,6 +40,13 @@ public:
     engine::Ref<engine::RectTransform> localRect;
     engine::Ref<engine::GameObject> ExitUI;
     engine::Ref<engine::GameObject> StatPanel, ExtraInformationTexts, RemainingText, DescriptionPanel, randomRewardSymbol;
+    engine::Ref<HiddenStatDisplayListManager> HiddenStatManager;
+    engine::Ref<SetDescriptionUI> SetDescriptionManager;
+    engine::Ref<MythicDescriptionUI> MythicDescriptionManager;
+    /// The column holding the three special sub-panels, under the stats.
+    engine::Ref<engine::RectTransform> specialTexts;
+    /// The panel's height without the special texts.
+    float baseHeight = 0.0f;
     /// Canvases a closing tap may be passed to, in order, after the one the tooltip opened on.
     std::vector<engine::Ref<engine::GraphicRaycaster>> OtherCanvasesToCheck;
     engine::Ref<engine::GraphicRaycaster> raycaster;
@@ -73,6 +83,8 @@ private:
     void FillCount(const Item& item, const std::string& remaining);
     void Place(engine::RectTransform* rect, bool hasOffset);
     void SetWidth(float w);
+    /// Grows the panel to hold the special texts that show, below the stats when they show.
+    void FitSpecialTexts(bool belowStats);
     engine::Routine KeepOnScreen();
 
     struct Filled {
