@@ -23,6 +23,9 @@ constexpr const char* kFontRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSan
 constexpr const char* kFontBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 // Text is rasterised at this size and scaled; big enough that large labels stay crisp.
 constexpr float kFontBakeSize = 32.0f;
+// Smaller text is drawn from a bake at its own size in whole pixels: scaled down from the big
+// one, a stem one pixel wide smears over two at half strength.
+constexpr int kSharpFontMin = 9, kSharpFontMax = 28;
 constexpr float kAlphaTestCutoff = 0.5f;
 
 // A shader from one or more texts, in order (shared functions go between a head and a body).
@@ -176,6 +179,8 @@ struct GLRenderBackend::Impl {
     ImGuiContext* imgui = nullptr;
     ImFont* regular = nullptr;
     ImFont* bold = nullptr;
+    // The pixel-sized bakes of each, from kSharpFontMin up, one per pixel of size.
+    std::vector<ImFont*> sharpRegular, sharpBold;
     int width = 1, height = 1;
 
     GLint U(GLuint prog, const char* name) { return glGetUniformLocation(prog, name); }
@@ -419,6 +424,14 @@ struct GLRenderBackend::Impl {
             regular = io.Fonts->AddFontDefault();
         }
         if (!bold) bold = regular;
+        ImFontConfig sharp;
+        sharp.OversampleH = 1;
+        sharp.OversampleV = 1;
+        sharp.PixelSnapH = true;
+        for (int px = kSharpFontMin; px <= kSharpFontMax && fs::exists(kFontRegular) && fs::exists(kFontBold); ++px) {
+            sharpRegular.push_back(io.Fonts->AddFontFromFileTTF(kFontRegular, static_cast<float>(px), &sharp));
+            sharpBold.push_back(io.Fonts->AddFontFromFileTTF(kFontBold, static_cast<float>(px), &sharp));
+        }
         unsigned char* pixels = nullptr;
         int w = 0, h = 0;
         io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
@@ -645,6 +658,50 @@ void GLRenderBackend::DrawCanvasInto(const Canvas2D& canvas, const RenderTexture
     impl_->DrawFlat(canvas, it->second);
 }
 
+namespace {
+
+/// A glyph as drawn: the bake it comes from and its corners on screen.
+struct PlacedGlyph {
+    const ImFontGlyph* glyph = nullptr;
+    ImFont* font = nullptr;
+    Vector2 corners[4];
+};
+
+/// Where the text's layout put the big bake's glyph `fg`, drawn instead from the pixel-sized bake
+/// nearest its size on screen and, when upright, moved onto whole pixels so its texels meet the
+/// screen's one to one.
+PlacedGlyph Sharpen(const Canvas2D::Glyph& g, ImFont* base, const ImFontGlyph* fg, const std::vector<ImFont*>& sharp) {
+    PlacedGlyph out;
+    out.glyph = fg;
+    out.font = base;
+    for (int k = 0; k < 4; ++k) out.corners[k] = g.corners[k];
+    const float bw = fg->X1 - fg->X0, bh = fg->Y1 - fg->Y0;
+    if (sharp.empty() || bw <= 0 || bh <= 0) return out;
+    // Corners: 0 bottom-left, 1 top-left, 2 top-right, 3 bottom-right; the bake's y runs down.
+    const Vector2 ex = (g.corners[3] - g.corners[0]) * (1.0f / bw), ey = (g.corners[0] - g.corners[1]) * (1.0f / bh);
+    const float onScreen = base->FontSize * ey.magnitude();
+    const int px = static_cast<int>(std::lround(onScreen));
+    if (px < kSharpFontMin || px > kSharpFontMax || std::fabs(onScreen - static_cast<float>(px)) > 0.5f) return out;
+    ImFont* font = sharp[static_cast<size_t>(px - kSharpFontMin)];
+    const ImFontGlyph* sg = font ? font->FindGlyphNoFallback(static_cast<ImWchar>(g.codepoint)) : nullptr;
+    if (!sg || !sg->Visible) return out;
+    const Vector2 origin = g.corners[1] - ex * fg->X0 - ey * fg->Y0;
+    const float k = base->FontSize / font->FontSize;
+    auto at = [&](float x, float y) { return origin + ex * (x * k) + ey * (y * k); };
+    Vector2 c[4] = {at(sg->X0, sg->Y1), at(sg->X0, sg->Y0), at(sg->X1, sg->Y0), at(sg->X1, sg->Y1)};
+    const bool upright = std::fabs(ex.y) < 1e-4f * ex.magnitude() && std::fabs(ey.x) < 1e-4f * ey.magnitude();
+    if (upright) {
+        const Vector2 snap(std::round(c[1].x) - c[1].x, std::round(c[1].y) - c[1].y);
+        for (Vector2& v : c) v = v + snap;
+    }
+    out.glyph = sg;
+    out.font = font;
+    for (int i = 0; i < 4; ++i) out.corners[i] = c[i];
+    return out;
+}
+
+}  // namespace
+
 void GLRenderBackend::Impl::DrawFlat(const Canvas2D& canvas, const Target& target) {
     Impl& d = *this;
     const int width = target.width, height = target.height;
@@ -731,22 +788,26 @@ void GLRenderBackend::Impl::DrawFlat(const Canvas2D& canvas, const Target& targe
             ImFont* font = g.bold ? d.bold : d.regular;
             const ImFontGlyph* fg = font->FindGlyphNoFallback(static_cast<ImWchar>(g.codepoint));
             if (!fg) fg = font->FallbackGlyph;
-            if (fg && fg->Visible && g.depthTested) {
-                const ImVec2 uv[4] = {ImVec2(fg->U0, fg->V1), ImVec2(fg->U0, fg->V0), ImVec2(fg->U1, fg->V0), ImVec2(fg->U1, fg->V1)};
-                const ImU32 cs[4] = {col(g.colors[0]), col(g.colors[1]), col(g.colors[2]), col(g.colors[3])};
-                depthQuad(static_cast<GLuint>(reinterpret_cast<intptr_t>(font->ContainerAtlas->TexID)), cmd.clip, g.corners,
-                          g.depth, uv, cs);
-            } else if (fg && fg->Visible) {
-                batchOpen = false;
-                dl->PushTextureID(font->ContainerAtlas->TexID);
-                dl->PrimReserve(6, 4);
-                auto base = static_cast<ImDrawIdx>(dl->_VtxCurrentIdx);
-                dl->PrimWriteVtx(flip(g.corners[0]), ImVec2(fg->U0, fg->V1), col(g.colors[0]));
-                dl->PrimWriteVtx(flip(g.corners[1]), ImVec2(fg->U0, fg->V0), col(g.colors[1]));
-                dl->PrimWriteVtx(flip(g.corners[2]), ImVec2(fg->U1, fg->V0), col(g.colors[2]));
-                dl->PrimWriteVtx(flip(g.corners[3]), ImVec2(fg->U1, fg->V1), col(g.colors[3]));
-                for (int k : {0, 1, 2, 0, 2, 3}) dl->PrimWriteIdx(static_cast<ImDrawIdx>(base + k));
-                dl->PopTextureID();
+            if (fg && fg->Visible) {
+                const PlacedGlyph pg = Sharpen(g, font, fg, g.bold ? d.sharpBold : d.sharpRegular);
+                const ImFontGlyph* sg = pg.glyph;
+                const auto texId = pg.font->ContainerAtlas->TexID;
+                if (g.depthTested) {
+                    const ImVec2 uv[4] = {ImVec2(sg->U0, sg->V1), ImVec2(sg->U0, sg->V0), ImVec2(sg->U1, sg->V0), ImVec2(sg->U1, sg->V1)};
+                    const ImU32 cs[4] = {col(g.colors[0]), col(g.colors[1]), col(g.colors[2]), col(g.colors[3])};
+                    depthQuad(static_cast<GLuint>(reinterpret_cast<intptr_t>(texId)), cmd.clip, pg.corners, g.depth, uv, cs);
+                } else {
+                    batchOpen = false;
+                    dl->PushTextureID(texId);
+                    dl->PrimReserve(6, 4);
+                    auto base = static_cast<ImDrawIdx>(dl->_VtxCurrentIdx);
+                    dl->PrimWriteVtx(flip(pg.corners[0]), ImVec2(sg->U0, sg->V1), col(g.colors[0]));
+                    dl->PrimWriteVtx(flip(pg.corners[1]), ImVec2(sg->U0, sg->V0), col(g.colors[1]));
+                    dl->PrimWriteVtx(flip(pg.corners[2]), ImVec2(sg->U1, sg->V0), col(g.colors[2]));
+                    dl->PrimWriteVtx(flip(pg.corners[3]), ImVec2(sg->U1, sg->V1), col(g.colors[3]));
+                    for (int k : {0, 1, 2, 0, 2, 3}) dl->PrimWriteIdx(static_cast<ImDrawIdx>(base + k));
+                    dl->PopTextureID();
+                }
             }
         }
         if (cmd.clip) dl->PopClipRect();

@@ -28,6 +28,9 @@ public:
     static void Register(const std::string& fontId, std::shared_ptr<const FontMetrics> metrics);
     /// Used for ids with no registration (empty id included).
     static void SetFallback(std::shared_ptr<const FontMetrics> metrics);
+    /// Changes whenever a registration or the fallback changes: text laid out before the window's
+    /// font was loaded (a scene built before the renderer) must be laid out again with it.
+    static unsigned Generation();
 };
 
 /// Every character advances by the same fraction of the font size; spaces draw nothing.

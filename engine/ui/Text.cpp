@@ -24,6 +24,10 @@ std::map<std::string, std::shared_ptr<const FontMetrics>>& Registry() {
     static std::map<std::string, std::shared_ptr<const FontMetrics>> r;
     return r;
 }
+unsigned& MetricsGeneration() {
+    static unsigned g = 0;
+    return g;
+}
 std::shared_ptr<const FontMetrics>& Fallback() {
     static std::shared_ptr<const FontMetrics> f = std::make_shared<FixedAdvanceFont>();
     return f;
@@ -37,10 +41,15 @@ const FontMetrics& FontMetrics::For(const std::string& id) {
     auto it = Registry().find(id);
     return it != Registry().end() && it->second ? *it->second : *Fallback();
 }
-void FontMetrics::Register(const std::string& id, std::shared_ptr<const FontMetrics> m) { Registry()[id] = std::move(m); }
+void FontMetrics::Register(const std::string& id, std::shared_ptr<const FontMetrics> m) {
+    Registry()[id] = std::move(m);
+    ++MetricsGeneration();
+}
 void FontMetrics::SetFallback(std::shared_ptr<const FontMetrics> m) {
     Fallback() = m ? std::move(m) : std::make_shared<FixedAdvanceFont>();
+    ++MetricsGeneration();
 }
+unsigned FontMetrics::Generation() { return MetricsGeneration(); }
 
 float FixedAdvanceFont::Advance(char32_t c, float size, bool bold) const {
     if (c == U'\n') return 0.0f;
@@ -97,8 +106,9 @@ void Text::ForceMeshUpdate() {
 void Text::EnsureLayout() {
     RectTransform* rt = rectTransform();
     Rect r = rt ? rt->rect() : Rect{};
-    if (!layoutDirty_ && r.size() == layoutRectSize_) return;
+    if (!layoutDirty_ && r.size() == layoutRectSize_ && layoutGeneration_ == FontMetrics::Generation()) return;
     layoutRectSize_ = r.size();
+    layoutGeneration_ = FontMetrics::Generation();
     layoutDirty_ = false;
     vertexEdits_ = false;
     float size = fontSize_ * fontScale_;

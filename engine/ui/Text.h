@@ -128,6 +128,7 @@ private:
 
     bool layoutDirty_ = true;
     Vector2 layoutRectSize_{-1, -1};
+    unsigned layoutGeneration_ = 0;
     float appliedSize_ = 0.0f;
     TextInfo info_;
 };

@@ -121,3 +121,22 @@ TEST_F(WidgetsTest, JoystickGivesUnitClampedDirection) {
     ui.Release();
     EXPECT_EQ(js->Direction(), Vector2::zero());
 }
+
+// A scene built before the window's font has loaded lays its text out with stand-in metrics; once
+// the font arrives the text must take its real shapes, even where nothing else about it changed.
+TEST_F(WidgetsTest, TextLaidOutBeforeTheFontLoadsTakesTheFontsShapes) {
+    struct Narrow : FixedAdvanceFont {
+        float Advance(char32_t c, float size, bool bold) const override { return FixedAdvanceFont::Advance(c, size, bold) * 0.5f; }
+        GlyphBox Box(char32_t c, float size, bool bold) const override { return {0, 0, Advance(c, size, bold), size}; }
+    };
+    auto* text = MakeRect("Label", canvas->gameObject(), {0, 0}, {800, 100})->AddComponent<Text>();
+    text->SetFontSize(40);
+    text->SetText("llll");
+    text->ForceMeshUpdate();
+    const float wide = text->textBounds().width;
+    FontMetrics::SetFallback(std::make_shared<Narrow>());
+    const float narrow = text->textBounds().width;
+    FontMetrics::SetFallback(nullptr);
+    EXPECT_GT(wide, 0.0f);
+    EXPECT_NEAR(narrow, wide * 0.5f, 1.0f);
+}
