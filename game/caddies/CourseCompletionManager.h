@@ -37,6 +37,19 @@ public:
     /// adds one to the mastered courses.
     void IncreaseCourseCounter(int course, int level);
     void IncreaseGlobalCounter();
+    /// The contracted caddies' summed levels of a course's list over the list's whole 40 levels
+    /// each; 0 for an empty list.
+    float GetSpecificCoursePercentageCompletion(int course) const;
+    /// Levels the course's contracted caddies still need for its next mastery level; 0 when
+    /// maxed or when the course has no caddies.
+    int LevelsNeededForLevelUp(int course) const;
+    float GetGlobalPercentCompletion() const {
+        return static_cast<float>(TotalCourseCompletion) / static_cast<float>(GetTotalNumberOfGlobalUpgrades());
+    }
+    static constexpr int GetTotalNumberOfGlobalUpgrades() { return GLOBAL_UPGRADES; }
+    static constexpr int GLOBAL_UPGRADES = 3;
+    /// Summed contracted levels that make one mastery level.
+    static constexpr int LEVELS_PER_MASTERY = 24;
 };
 
 }  // namespace game

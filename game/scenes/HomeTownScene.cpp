@@ -25,6 +25,7 @@
 #include "game/persistence/SaveLoadManager.h"
 #include "game/courses/CourseSelectionScript.h"
 #include "game/scenes/AfterActionReportBuilder.h"
+#include "game/scenes/ClubhouseBuilder.h"
 #include "game/scenes/CourseSelectionBuilder.h"
 #include "game/battle/ui/AfterActionReportScript.h"
 #include "game/progression/PlayerStatManager.h"
@@ -410,7 +411,7 @@ void BuildTown(bool tutorial) {
     energy->csc = map->EnergySource();
     hub->CourseSelectionUI = courses;
 
-    GameObject* clubhouse = Screen("Clubhouse", canvas, [hub] { hub->ToggleClubHouse(false); }, {900, 1200});
+    GameObject* clubhouse = Screen("Clubhouse", canvas, [hub] { hub->ToggleClubHouse(false); }, {1040, 1800});
     hub->CaddieShackUI = clubhouse;
     hub->ChangingRoomUI = Screen("Changing Room", canvas, [hub] { hub->ToggleChangingRoomUI(false); });
     hub->ProShopUI = Screen("Pro Shop", canvas, [hub] { hub->ToggleProShopUI(false); });
@@ -444,8 +445,7 @@ void BuildTown(bool tutorial) {
     AfterActionReportScript* report = BuildAfterActionReport(canvas);
     report->townManagerData = hub;
     report->courseSelectionData = map;
-    auto* shack = clubhouse->AddComponent<CaddieShackScript>();
-    shack->upgrades = upgradeRow;
+    CaddieShackScript* shack = BuildClubhouse({clubhouse, canvas, town.content, upgradeRow, tum, player.wallet, hub});
     report->caddieShackData = shack;
     map->onCourseUnlocksLoaded = [shack](int maxCourse) { shack->currentCourseIndex = maxCourse; };
     managers->AddComponent<PlayerStatManager>();
@@ -516,6 +516,9 @@ void BuildTown(bool tutorial) {
         Row(caddieRow, Folder::PERSISTENT_DATA_FOLDER, File::CADDIE_SAVE_DATA, true, true, true),
         Row(masteryRow, Folder::PERSISTENT_DATA_FOLDER, File::COURSE_CADDIE_PROGRESS, true, true, true),
         Row(upgradeRow, Folder::PERSISTENT_DATA_FOLDER, File::TOWN_UPGRADE_SAVE_DATA, true, true, true),
+        // After the caddie and upgrade records: the rooms need the stars, and the caddie load
+        // clears the room flags that this one sets.
+        Row(shack, Folder::PERSISTENT_DATA_FOLDER, File::CADDIE_ROOM_DATA, true, true, true),
         Row(timeRow, Folder::PERSISTENT_DATA_FOLDER, File::TIME_SAVE_DATA, true, true, true),
         Row(map, Folder::PERSISTENT_DATA_FOLDER, File::COURSE_SAVE_DATA, true, true, true),
         Row(map, Folder::TEMP_DATA_FOLDER, File::COURSE_SAVE_TEMP, true, true, false),
@@ -534,6 +537,8 @@ void BuildTown(bool tutorial) {
         manager->AllSceneSaveLoadData.insert(manager->AllSceneSaveLoadData.begin() + 1,
                                              Row(replay, Folder::PERSISTENT_DATA_FOLDER, File::TUTORIAL_PROGRESS_DATA, true, false, false));
     saves->SetActive(true);
+    // The clubhouse is created from what the load step read, before the report re-hires into it.
+    shack->gameObject()->SetActive(true);
     hubObj->SetActive(true);
     // Woken after the load step: it saves the run's results and then clears the run's files.
     report->gameObject()->SetActive(true);

@@ -101,7 +101,11 @@ void TownManagerScript::ToggleScreen(engine::GameObject* screen, bool toggle, bo
     if (tutorialStep) TutorialStep(BUILDING_STEP);
 }
 
-void TownManagerScript::ToggleClubHouse(bool toggle) { ToggleScreen(CaddieShackUI.get(), toggle, true); }
+void TownManagerScript::ToggleClubHouse(bool toggle) {
+    if (!clubHouseToggle) return ToggleScreen(CaddieShackUI.get(), toggle, true);
+    clubHouseToggle(toggle);
+    TutorialStep(BUILDING_STEP);
+}
 void TownManagerScript::ToggleChangingRoomUI(bool toggle) { ToggleScreen(ChangingRoomUI.get(), toggle, true); }
 void TownManagerScript::ToggleProShopUI(bool toggle) { ToggleScreen(ProShopUI.get(), toggle, true); }
 void TownManagerScript::ToggleCourseSelectionUI(bool toggle) { ToggleScreen(CourseSelectionUI.get(), toggle, true); }

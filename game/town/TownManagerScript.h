@@ -41,6 +41,8 @@ public:
     engine::Ref<engine::GameObject> MasterShopUI;
     /// The clubhouse's screen.
     engine::Ref<engine::GameObject> CaddieShackUI;
+    /// Opens or leaves the clubhouse in its own way (its party cards and figures come with it).
+    OpenUI clubHouseToggle;
     engine::Ref<engine::GameObject> QuickScrollPanel;
     engine::Ref<engine::GameObject> TownBoardUI;
     engine::Ref<engine::GameObject> AfteractionUI;

@@ -55,7 +55,7 @@ void TownUpgradeSaveLoad::UpgradePurchased(const std::string& upgradeData) {
     const std::optional<TownUpgradeTypes> kind = ParseTownUpgradeType(upgradeData);
     TownUpgradeData* u = kind ? Find(*kind) : nullptr;
     if (!u) {
-        engine::Debug::LogWarning("Warning: no town upgrade named \"" + upgradeData + "\"");
+        engine::Debug::LogError("Error: Unknown upgrade purchased!");
         return;
     }
     const int L = u->CurrentUpgradeLevel;
@@ -91,6 +91,7 @@ void TownUpgradeSaveLoad::UpgradePurchased(const std::string& upgradeData) {
             }
             break;
     }
+    if (onUpgradeApplied) onUpgradeApplied(*kind, *u);
 }
 
 void TownUpgradeSaveLoad::Load(SaveLoadFolderNames folder, SaveLoadFileNames file) {

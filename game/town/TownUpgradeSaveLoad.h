@@ -3,6 +3,7 @@
 // designer's list, so new upgrades may only be appended), the bounds of the clubhouse's roll size,
 // the stars of the nine rooms and the bed's charges. It pays for and applies every purchase
 // announced by "UpgradePurchased".
+#include <functional>
 #include <vector>
 
 #include "game/core/EventManager.h"
@@ -46,6 +47,8 @@ public:
     TownWallet* wallet = nullptr;
     /// The upgrade screen, handed the list once the record is applied.
     engine::Ref<TownUpgradeManager> tumUI;
+    /// What the clubhouse changes after a paid purchase, once the record has applied it.
+    std::function<void(TownUpgradeTypes kind, const TownUpgradeData& upgrade)> onUpgradeApplied;
 
     void LoadUpgradeData(const UpgradeSaveLoad& upgradeData);
     UpgradeSaveLoad SaveUpgradeData() const;
