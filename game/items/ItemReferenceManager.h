@@ -21,6 +21,7 @@ namespace game {
 class ItemDataHolder;
 struct ItemSaveData;
 class ItemCatalogueContent;
+class MasterShopTradeItemSO;
 
 struct ItemTypeList {
     std::vector<EquippableItems*> ItemList;
@@ -59,6 +60,10 @@ public:
     Item* UnlockJustGolfMode = nullptr;
     std::array<Item*, 2> NormalCourseUnlock{};
     std::array<Item*, 2> HardcoreCourseUnlock{};
+    /// The master shop's offers that the server's limited offers index (the shop fills them from
+    /// its own content when a scene set none).
+    std::vector<MasterShopTradeItemSO*> AllGameColossalPotionsTrades;
+    std::vector<MasterShopTradeItemSO*> AllGameItemChests;
 
     /// Fills the lists from a content catalogue (what Awake does when the scene set none).
     void UseContent(const ItemCatalogueContent& content);

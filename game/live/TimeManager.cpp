@@ -171,6 +171,7 @@ void TimeManager::OnTimeFetched(TIME_REQUESTS_TYPES requestType) {
     attemptReconnect = {};
     PotionBonusManager::Instance()->SetBonusesActive(true);
     if (LastUTCSavedTime == FileEpoch()) LastUTCSavedTime = CurrentUTCUpdatedTime;
+    if (masterShopManager) masterShopManager->SetNewSaleItem(CurrentUTCUpdatedTime);
     EnergyManager::Instance()->SetInitialValuesOnLoad(CurrentUTCUpdatedTime - LastUTCSavedTime, CurrentUTCUpdatedTime);
     if (requestType == TIME_REQUESTS_TYPES::UPDATE_DAILY_EVENTS)
         TownOverlayManager::Instance()->VerifiyNewDailyEvents(CurrentUTCUpdatedTime.DayOfWeek());
@@ -205,6 +206,7 @@ void TimeManager::CheckShouldLoad() {
 void TimeManager::DisableInternetFunctionality() {
     TownOverlayManager::Instance()->DisableTownOverlay();
     PotionBonusManager::Instance()->SetBonusesActive(false);
+    if (masterShopManager) masterShopManager->DisableFeatureUI();
     EnergyManager::Instance()->DisableFunctionality();
 }
 
@@ -274,12 +276,15 @@ void TimeManager::DecodePayloads() {
     CheckShouldLoad();
     if (waitToSendEventData.running()) waitToSendEventData.Stop();
     waitToSendEventData = {};
-    if (weeklyEventsPayload) waitToSendEventData = StartCoroutine(WaitForTimeData(*weeklyEventsPayload));
+    // Without a good featured-offer payload the shop still gets a fresh one: the colossal potion at
+    // index 0 and no chests.
+    waitToSendEventData = StartCoroutine(WaitForTimeData(weeklyEventsPayload, masterShopPayload.value_or("{}")));
 }
 
-engine::Routine TimeManager::WaitForTimeData(WeeklyEvents data) {
+engine::Routine TimeManager::WaitForTimeData(std::optional<WeeklyEvents> data, std::string masterShopData) {
     while (!hasPulledTime) co_await engine::NextFrame{};
-    TownOverlayManager::Instance()->SetOverlayDataFromConfig(data, LastUTCSavedTime.DayOfWeek());
+    if (data) TownOverlayManager::Instance()->SetOverlayDataFromConfig(*data, LastUTCSavedTime.DayOfWeek());
+    if (masterShopManager) masterShopManager->SetLimitedTimeOffersFromServer(masterShopData);
     waitToSendEventData = {};
 }
 
@@ -294,6 +299,7 @@ void TimeManager::LoadTimeManagerData(const TimeSensitiveSaveData& data) {
     loadedTimeData = data;
     timeHeldSinceLoad_ = false;
     PotionBonusManager::Instance()->LoadPotionBonusData(data.potionData);
+    if (masterShopManager) masterShopManager->LoadSaleRow(data.saleData);
     EnergyManager::Instance()->LoadEnergyData(data.energyData);
     storedDays_ = data.days;
     storedHours_ = data.hours;
@@ -319,6 +325,7 @@ TimeSensitiveSaveData TimeManager::SaveTimeManagerData() const {
         TimeSensitiveSaveData d = loadedTimeData;
         d.energyData = EnergyManager::Instance()->SaveEnergyData();
         d.potionData = PotionBonusManager::Instance()->SavePotionBonusData();
+        if (masterShopManager) d.saleData = masterShopManager->SaveSaleRow();
         d.lastLoggedTime = ToJsonDate(LastUTCSavedTime - DeveloperOffset());
         const bool developer = engine::Application::isDeveloperMode();
         d.minutes = developer ? DEBUG_MINUTES : storedMinutes_;

@@ -42,6 +42,18 @@ public:
     virtual void AttemptingToReconnect(int seconds) = 0;
 };
 
+/// The master shop, as far as the time service drives it: the daily-sale row of the time record,
+/// the sale change after each fetch, the server's limited offers (their JSON) and the offline state.
+class MasterShopTimeFeed {
+public:
+    virtual ~MasterShopTimeFeed() = default;
+    virtual void LoadSaleRow(const nlohmann::ordered_json& saleData) = 0;
+    virtual nlohmann::ordered_json SaveSaleRow() const = 0;
+    virtual void SetNewSaleItem(engine::DateTime newTime) = 0;
+    virtual void SetLimitedTimeOffersFromServer(const std::string& offersJson) = 0;
+    virtual void DisableFeatureUI() = 0;
+};
+
 class TimeManager : public Singleton<TimeManager> {
 public:
     enum class TIME_REQUESTS_TYPES : int {
@@ -67,6 +79,7 @@ public:
     TimeSensitiveSaveData loadedTimeData;
     ReconnectCountdownView* dailyManager = nullptr;
     TownLoadingBlocker* boardManager = nullptr;
+    MasterShopTimeFeed* masterShopManager = nullptr;
     engine::Ref<engine::GameObject> ForceUpdatePanel;
     int DEBUG_DAYS = 0;
     int DEBUG_HOURS = 0;
@@ -129,7 +142,7 @@ protected:
 private:
     engine::Routine PullStartingTimeData(TIME_REQUESTS_TYPES requestType);
     engine::Routine AttemptToReconnect();
-    engine::Routine WaitForTimeData(WeeklyEvents data);
+    engine::Routine WaitForTimeData(std::optional<WeeklyEvents> data, std::string masterShopData);
     void OnReopened(const EventPayload& p);
     void OnTimeFetched(TIME_REQUESTS_TYPES requestType);
     void OnTimeFailed();

@@ -27,6 +27,8 @@
 #include "game/scenes/AfterActionReportBuilder.h"
 #include "game/scenes/ClubhouseBuilder.h"
 #include "game/scenes/CourseSelectionBuilder.h"
+#include "game/scenes/MasterShopBuilder.h"
+#include "game/shops/MasterShopManager.h"
 #include "game/battle/ui/AfterActionReportScript.h"
 #include "game/progression/PlayerStatManager.h"
 #include "game/town/CaddieShackScript.h"
@@ -416,6 +418,7 @@ void BuildTown(bool tutorial) {
     hub->ChangingRoomUI = Screen("Changing Room", canvas, [hub] { hub->ToggleChangingRoomUI(false); });
     hub->ProShopUI = Screen("Pro Shop", canvas, [hub] { hub->ToggleProShopUI(false); });
     hub->MasterShopUI = Screen("Master Shop", canvas, [hub] { hub->ToggleMasterShopUI(false); });
+    time->masterShopManager = BuildMasterShop(hub->MasterShopUI.get(), map);
     hub->BallAbilityBoothUI = Screen("Ball Ability Booth", canvas, [hub] { hub->ToggleBallBoothUI(false); });
     hub->LeaderboardAchievementUI = Screen("Leaderboards", canvas, [hub] { hub->ToggleLeaderboardAchievementUI(false); });
     GameObject* board = Screen("Town Board", canvas, [hub] { hub->ToggleTownBoardUI(false); });
