@@ -341,10 +341,11 @@ inline json Consumables() {
 inline json Catalogue() {
     // Currencies and unlock tokens are materials outside the material list: no index, so item
     // screens describe them instead of counting them.
-    auto other = [](const char* id, const char* name, const char* color, const char* label) {
-        return json{{"id", id}, {"name", name}, {"desc", name}, {"type", 13}, {"sprite", Sprite(color, label)}};
+    // The gem's name is "Gem": shops and reports tell the currencies apart by their names.
+    auto other = [](const char* id, const char* name, const char* color, const char* label, const char* desc = nullptr) {
+        return json{{"id", id}, {"name", name}, {"desc", desc ? desc : name}, {"type", 13}, {"sprite", Sprite(color, label)}};
     };
-    return json{{"others", json::array({other("currency_gold", "Gold", "#FFD700", "G"), other("currency_gems", "Gems", "#40E0FF", "GE"),
+    return json{{"others", json::array({other("currency_gold", "Gold", "#FFD700", "G"), other("currency_gems", "Gem", "#40E0FF", "GE", "Gems"),
                                         other("currency_energy", "Energy", "#80FF80", "EN"), other("currency_stat_point", "Stat Point", "#FF8080", "SP"),
                                         other("unlock_back_nine", "Back Nine", "#FFFFFF", "B9"),
                                         other("unlock_just_battle", "Battles Only", "#FFFFFF", "JB"),
