@@ -13,6 +13,7 @@
 #include "game/core/AllGameEvents.h"
 #include "game/core/EventManager.h"
 #include "game/live/EnergyManager.h"
+#include "game/live/QuestManager.h"
 #include "game/live/PotionBonusManager.h"
 #include "game/live/TownOverlayManager.h"
 #include "game/persistence/AESEncryption.h"
@@ -45,6 +46,16 @@ DateTime FromJsonDate(const JsonDateTime& d) {
 JsonDateTime ToJsonDate(const DateTime& d) {
     const int64_t ft = d.ToFileTimeUtc();
     return JsonDateTime(ft < 0 ? 0 : ft);
+}
+
+// A garbled quest row reads as "never generated": the next fetch draws quests at once.
+QuestTimeSaveData ReadQuestTime(const nlohmann::ordered_json& j) {
+    try {
+        return j.get<QuestTimeSaveData>();
+    } catch (const std::exception& e) {
+        engine::Debug::LogWarning(std::string("Warning: the quest reset time could not be read (") + e.what() + ")");
+        return {};
+    }
 }
 
 /// "1.030r" without its letter, read as a number; none when it is not one.
@@ -171,6 +182,7 @@ void TimeManager::OnTimeFetched(TIME_REQUESTS_TYPES requestType) {
     attemptReconnect = {};
     PotionBonusManager::Instance()->SetBonusesActive(true);
     if (LastUTCSavedTime == FileEpoch()) LastUTCSavedTime = CurrentUTCUpdatedTime;
+    if (auto* quests = engine::Object::FindObjectOfType<QuestManager>()) quests->UpdateQuestDataTime(CurrentUTCUpdatedTime);
     if (masterShopManager) masterShopManager->SetNewSaleItem(CurrentUTCUpdatedTime);
     EnergyManager::Instance()->SetInitialValuesOnLoad(CurrentUTCUpdatedTime - LastUTCSavedTime, CurrentUTCUpdatedTime);
     if (requestType == TIME_REQUESTS_TYPES::UPDATE_DAILY_EVENTS)
@@ -298,6 +310,7 @@ void TimeManager::Update() {
 void TimeManager::LoadTimeManagerData(const TimeSensitiveSaveData& data) {
     loadedTimeData = data;
     timeHeldSinceLoad_ = false;
+    if (auto* quests = engine::Object::FindObjectOfType<QuestManager>()) quests->LoadQuestTimeData(ReadQuestTime(data.questData));
     PotionBonusManager::Instance()->LoadPotionBonusData(data.potionData);
     if (masterShopManager) masterShopManager->LoadSaleRow(data.saleData);
     EnergyManager::Instance()->LoadEnergyData(data.energyData);
@@ -325,6 +338,7 @@ TimeSensitiveSaveData TimeManager::SaveTimeManagerData() const {
         TimeSensitiveSaveData d = loadedTimeData;
         d.energyData = EnergyManager::Instance()->SaveEnergyData();
         d.potionData = PotionBonusManager::Instance()->SavePotionBonusData();
+        if (auto* quests = engine::Object::FindObjectOfType<QuestManager>()) d.questData = quests->SaveQuestTimeData();
         if (masterShopManager) d.saleData = masterShopManager->SaveSaleRow();
         d.lastLoggedTime = ToJsonDate(LastUTCSavedTime - DeveloperOffset());
         const bool developer = engine::Application::isDeveloperMode();

@@ -62,8 +62,9 @@ PlayerProgressData::PlayerProgressData() { LoadPermPlayerData(PlayerProgressSave
 
 void PlayerProgressData::UpdateIndividualValue(PlayerProgressDataTypes progressType, int64_t increase, bool updateQuests) {
     if (TutorialRunning()) return;
-    // The daily quests hear of deeds once they exist; until then `updateQuests` has no listener.
-    (void)updateQuests;
+    // A scene without quests has no listener; none is made for the report.
+    if (updateQuests)
+        if (auto* quests = engine::Object::FindObjectOfType<QuestProgressListener>()) quests->UpdateQuests(progressType, increase);
     const size_t i = static_cast<size_t>(progressType);
     if (i >= PlayerData.size()) return;
     if (progressType == T::PLAYER_LEVEL) {

@@ -1,7 +1,7 @@
 #pragma once
 // The 35 lifetime counters of the player's deeds. Every area reports a deed through
-// UpdateIndividualValue, which fans it out to the achievements (and, through their callers, the
-// quests). Nothing is counted while a tutorial runs. Stored in PLAYER_PROGRESS_DATA by index.
+// UpdateIndividualValue, which fans it out to the daily quests (when asked to) and the
+// achievements. Nothing is counted while a tutorial runs. Stored in PLAYER_PROGRESS_DATA by index.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -31,6 +31,14 @@ inline constexpr int64_t NO_COURSE_SCORE = 2147483647;
 
 /// The counter named by text ("LEGENDARY_ITEMS_OWNED", "COURSE_SCORE_1_HC"); false when none is.
 bool TryParseProgressType(const std::string& name, PlayerProgressDataTypes& out);
+
+/// What the counters tell the daily quests of each report made with quest updates on. The quest
+/// manager lives above the counters, so it is found by this side of it.
+class QuestProgressListener {
+public:
+    virtual ~QuestProgressListener() = default;
+    virtual void UpdateQuests(PlayerProgressDataTypes progressType, int64_t amount) = 0;
+};
 
 struct PlayerProgressSaveData {
     /// The 35 stored defaults: 0, but level 1 and the course scores "none yet".

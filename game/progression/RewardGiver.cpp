@@ -4,13 +4,16 @@
 
 #include "engine/core/Log.h"
 #include "game/core/AllGameConstants.h"
+#include "game/core/HelperFunctions.h"
 #include "game/core/ListExtensions.h"
 #include "game/items/ItemDataHolder.h"
 #include "game/items/ItemReferenceManager.h"
 #include "game/items/PlayerInventoryManager.h"
+#include "game/items/ui/ItemDescriptionPanelFiller.h"
 #include "game/items/ui/MoreItemsPopUpScript.h"
 #include "game/live/EnergyManager.h"
 #include "game/progression/AchievementManager.h"
+#include "game/progression/ItemRewardManager.h"
 #include "game/progression/PlayerProgressData.h"
 #include "game/shops/MasterShopTradeItemSO.h"
 
@@ -154,6 +157,51 @@ void RewardGiver::HandOutRewards(const RewardTable& ItemsGained) const {
         if (!currency) inventory->AddNewItem(stack);
     }
     popUp->DisplayUI();
+}
+
+void RewardGiver::ShowItemDescriptionUI(const std::string& eventData, ItemDescriptionPanelFiller& tooltip) const {
+    const ShowItemDescriptionEvent e = ItemDescriptionPanelFiller::ReadEvent(eventData).value_or(ShowItemDescriptionEvent{});
+    tooltip.gameObject()->SetActive(true);
+    const PlayerInventoryManager* inventory = PlayerInventoryManager::Instance();
+    auto owned = [inventory](const Item* item) {
+        return inventory->GetItemCount(ItemDataHolder(const_cast<Item*>(item), 1, false, 0, ItemBuildPaths::HEALTH_MAIN, 0, true));
+    };
+    const Item* item = e.itemReference;
+    std::string amount = e.amountRemaining;
+    if (e.rewardIndex != -1) {
+        const RewardItemObject* reward = ItemRewardManager::Instance()->GetRewardItemFromIndex(e.rewardIndex);
+        item = nullptr;
+        if (reward && !reward->rewardName.empty() && !reward->IsLegendaryMaterial()) {
+            tooltip.SetItemRewardData(e.rectReference, *reward);
+            return;
+        }
+        if (reward && reward->IsLegendaryMaterial()) {
+            item = LegendaryMaterialOf(*reward);
+            if (item) amount = HelperFunctions::FormatNumber(owned(item));
+        } else if (const auto* single = dynamic_cast<const SingleItemReward*>(reward)) {
+            item = single->reward;
+            if (item && (reward->rType == RewardType::CONSUMABLE || reward->rType == RewardType::MATERIAL))
+                amount = HelperFunctions::FormatNumber(owned(item));
+            else if (reward->rType == RewardType::COSMETIC)
+                amount = ShowItemDescriptionEvent::EQUIPMENT_VIEW;
+        }
+    }
+    if (item && item->TypeOfItem == ItemType::MATERIAL && item->hiddenIndex == -1) {
+        const ItemReferenceManager* catalogue = ItemReferenceManager::Instance();
+        if (item == catalogue->GoldReference)
+            amount = HelperFunctions::FormatNumber(inventory->GetGold());
+        else if (item == catalogue->HardCurrencyReference)
+            amount = HelperFunctions::FormatNumber(inventory->GetPlayerHardCurrency());
+        else if (item == catalogue->EnergyReference)
+            amount = ShowItemDescriptionEvent::DESCRIPTION_VIEW;
+        else
+            amount = std::to_string(catalogue->StatPointReference ? owned(catalogue->StatPointReference) : 0);
+    }
+    if (!e.rectReference || !item) {
+        tooltip.HideItemDescription(false);
+        return;
+    }
+    tooltip.SetPanelData(e.rectReference, item, amount, e.path, e.level, e.courseIndexOffset, false);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 // The steps every reward giver (login calendar, daily quests, reward codes) shares: adding a reward
-// to the table of gained items and handing that table out. Givers differ only in the key of the random stream their chest draws use, and in the
+// to the table of gained items, handing that table out, and describing a reward in the item
+// tooltip. Givers differ only in the key of the random stream their chest draws use, and in the
 // furthest course unlocked they read off their course map.
 //
 // Gold, gems and energy are credited while the table is filled; their placeholder items enter it
@@ -12,6 +13,8 @@
 #include "game/progression/RewardItemObject.h"
 
 namespace game {
+
+class ItemDescriptionPanelFiller;
 
 /// The items one collection gains, in the order each was first added.
 class RewardTable {
@@ -40,6 +43,10 @@ public:
     void HandOutRewards(const RewardTable& ItemsGained) const;
     /// The legendary material of the furthest course unlocked; none when the definition lacks it.
     Item* LegendaryMaterialOf(const RewardItemObject& reward) const;
+
+    /// The giver's handler of "ItemDescription": a reward cell's definition or an item in the
+    /// tooltip, with the player's count where it helps; an empty payload closes it.
+    void ShowItemDescriptionUI(const std::string& eventData, ItemDescriptionPanelFiller& tooltip) const;
 
 private:
     void AddChest(RewardTable& ItemsGained, const ChestReward& chest, int draws) const;

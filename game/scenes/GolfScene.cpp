@@ -62,6 +62,7 @@
 #include "game/scenes/ErrorCatcherBuilder.h"
 #include "game/scenes/SceneSound.h"
 #include "game/scenes/AdManagerBuilder.h"
+#include "game/live/QuestManager.h"
 #include "game/progression/XPGoldDropBoostManager.h"
 #include "game/progression/XPGoldManager.h"
 #include "game/scenes/AbilityBarBuilder.h"
@@ -503,6 +504,9 @@ void BuildGolfScene(bool tutorial) {
     managers->AddComponent<CaddieManager>();
     managers->AddComponent<ItemReferenceManager>();
     managers->AddComponent<PlayerInventoryManager>();
+    // The run's quest progress is saved with the run's scene change, for the town to see.
+    managers->AddComponent<QuestManager>();
+    auto* questRow = managers->AddComponent<QuestSaveLoad>();
 
     GameObject* sun = GameObject::Create("Sun");
     sun->SetTag(EnvironmentManager::SUN_TAG);
@@ -594,6 +598,7 @@ void BuildGolfScene(bool tutorial) {
     manager->AllSceneSaveLoadData = {
         row(settingsRow, Folder::PERSISTENT_DATA_FOLDER, File::SETTINGS_SAVE_DATA, true, true, false),
         row(gm, Folder::PERSISTENT_DATA_FOLDER, File::IN_SESSIONS_DATA, true, true, false),
+        row(questRow, Folder::PERSISTENT_DATA_FOLDER, File::QUEST_DATA, true, true, false),
         // The caddies' contracts and levels before the party folds their trees; the player's
         // record gives the equipment (the town writes both).
         row(caddieRows, Folder::PERSISTENT_DATA_FOLDER, File::CADDIE_SAVE_DATA, false, true, false),

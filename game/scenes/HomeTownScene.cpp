@@ -18,6 +18,7 @@
 #include "game/live/BonusTypeDataPopUp.h"
 #include "game/live/EnergyManager.h"
 #include "game/live/PotionBonusManager.h"
+#include "game/live/QuestManager.h"
 #include "game/live/TimeManager.h"
 #include "game/live/TownOverlayManager.h"
 #include "game/live/TownOverlayUI.h"
@@ -374,6 +375,9 @@ void BuildTown(bool tutorial) {
     GameObject* timeObj = GameObject::Create("Time Manager");
     auto* time = timeObj->AddComponent<TimeManager>();
     auto* timeRow = timeObj->AddComponent<TimeManagerSaveLoad>();
+    auto* quests = managers->AddComponent<QuestManager>();
+    auto* questRow = managers->AddComponent<QuestSaveLoad>();
+    quests->questChargesBonus = [bonuses] { return bonuses->GetTownUpgradeBonus(TownUpgradeTypes::QUEST_CHARGES); };
 
     GameObject* canvas = OverlayCanvas("Town Canvas");
     GameObject* hubObj = GameObject::Create("Town Manager");
@@ -411,6 +415,7 @@ void BuildTown(bool tutorial) {
     GameObject* coursePanel = courses->transform()->Find("Panel")->gameObject();
     CourseSelectionScript* map = BuildCourseSelection(coursePanel, [hub] { hub->GoToGolf(); });
     energy->csc = map->EnergySource();
+    quests->csc = map->EnergySource();
     hub->CourseSelectionUI = courses;
 
     GameObject* clubhouse = Screen("Clubhouse", canvas, [hub] { hub->ToggleClubHouse(false); }, {1040, 1800});
@@ -509,6 +514,7 @@ void BuildTown(bool tutorial) {
         Row(settingsRow, Folder::PERSISTENT_DATA_FOLDER, File::SETTINGS_SAVE_DATA, true, true, false),
         Row(hub, Folder::PERSISTENT_DATA_FOLDER, File::IN_SESSIONS_DATA, true, true, false),
         Row(player.progressRow, Folder::PERSISTENT_DATA_FOLDER, File::PLAYER_PROGRESS_DATA, true, true, true),
+        Row(questRow, Folder::PERSISTENT_DATA_FOLDER, File::QUEST_DATA, true, true, true),
         // The achievements stay on the device: no cloud copy.
         Row(player.achievementRow, Folder::PERSISTENT_DATA_FOLDER, File::ACHIEVEMENT_DATA, true, true, false),
         Row(player.playerRows, Folder::PERSISTENT_DATA_FOLDER, File::PLAYER_SAVE_DATA, true, true, true),

@@ -14,7 +14,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameColors.h"
 #include "game/core/IsTutorial.h"
-#include "game/settings/QuestManager.h"
+#include "game/settings/QuestSettingsListener.h"
 #include "game/core/SettingsText.h"
 
 namespace game {
@@ -145,8 +145,8 @@ void SettingsManager::UpdateTargetFrameRate() {
 }
 
 void SettingsManager::UpdateQuestSettings() {
-    if (QuestManager::HasInstance() || engine::Object::FindObjectOfType<QuestManager>())
-        QuestManager::Instance()->UpdateQuestSettings(questSetting);
+    // Only a scene that has a quest manager tells it; none is made for the change.
+    if (auto* quests = engine::Object::FindObjectOfType<QuestSettingsListener>()) quests->UpdateQuestSettings(questSetting);
 }
 
 void SettingsManager::UpdateBatterySaver() {

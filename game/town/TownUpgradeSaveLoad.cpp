@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/core/AllGameEvents.h"
+#include "game/live/QuestManager.h"
 #include "game/persistence/CloudSaveStore.h"
 #include "game/persistence/SaveFileTable.h"
 #include "game/persistence/SaveLoad.h"
@@ -79,6 +80,10 @@ void TownUpgradeSaveLoad::UpgradePurchased(const std::string& upgradeData) {
             caddieSpawnLowerBound += LOWER_BOUND_SHARE * TableUpgradeIncrease;
             break;
         case TownUpgradeTypes::BED: ++numberOfBedCharges; break;
+        // The new charge is usable at once.
+        case TownUpgradeTypes::QUEST_CHARGES:
+            if (auto* quests = engine::Object::FindObjectOfType<QuestManager>()) quests->IncreaseChargeCount();
+            break;
         default:
             if (*kind >= TownUpgradeTypes::ROOM_1 && *kind <= TownUpgradeTypes::ROOM_9) {
                 const size_t r = static_cast<size_t>(*kind) - static_cast<size_t>(TownUpgradeTypes::ROOM_1);

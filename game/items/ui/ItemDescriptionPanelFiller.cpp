@@ -21,6 +21,7 @@
 #include "game/items/ui/HiddenStatDisplayListManager.h"
 #include "game/items/ui/HiddenStatTexts.h"
 #include "game/items/ui/SetDescriptionUI.h"
+#include "game/progression/RewardItemObject.h"
 #include "game/ui/SceneWidgets.h"
 
 namespace game {
@@ -105,6 +106,28 @@ void ItemDescriptionPanelFiller::SetPanelData(engine::RectTransform* rect, const
         Show(DescriptionPanel, true);
     }
     Place(rect, hasOffset);
+}
+
+void ItemDescriptionPanelFiller::SetItemRewardData(engine::RectTransform* rect, const RewardItemObject& obj) {
+    if (!rect) {
+        gameObject()->SetActive(false);
+        return;
+    }
+    gameObject()->SetActive(true);
+    // Not an item: a later item payload must fill the panel afresh.
+    filled_.reset();
+    ShowEquippableItem(false, false, false, false, false);
+    SetText(itemName, obj.rewardName);
+    if (itemName) itemName->SetColor(engine::Color::white());
+    SetText(itemDescription, obj.rewardDescription);
+    Show(DescriptionPanel, true);
+    Show(RemainingText, false);
+    for (const auto* t : {&itemAmountRemaining, &itemTier, &itemType}) SetText(*t, "");
+    if (itemImageReference) itemImageReference->SetColor(obj.isRandom ? engine::Color::black() : obj.rewardSprite.color);
+    SetText(itemImageLabel, obj.isRandom ? std::string() : obj.rewardSprite.label);
+    Show(randomRewardSymbol, obj.isRandom);
+    SetWidth(C::ITEM_DESCRIPTION_WIDTH_NORMAL);
+    Place(rect, false);
 }
 
 void ItemDescriptionPanelFiller::FillEquipment(const Item& item, ItemBuildPaths path, int itemLevel, int courseIndexOffset) {

@@ -22,6 +22,7 @@ class Item;
 class HiddenStatDisplayListManager;
 class SetDescriptionUI;
 class MythicDescriptionUI;
+class RewardItemObject;
 
 class ItemDescriptionPanelFiller : public engine::Component {
 public:
@@ -54,6 +55,9 @@ public:
 
     void SetPanelData(engine::RectTransform* rect, const Item* item, const std::string& remaining, ItemBuildPaths path,
                       int itemLevel, int courseIndexOffset, bool hasOffset);
+    /// Fills and places the panel for a reward definition: its name, description and picture, with
+    /// the random mark when the reward is drawn from a list.
+    void SetItemRewardData(engine::RectTransform* rect, const RewardItemObject& obj);
     void ShowEquippableItem(bool show, bool showBaseStats, bool showHiddenStats, bool showMythicDescription,
                             bool showSetDescription);
     /// Closes the panel; a close by a tap outside passes the tap on to the button under it.

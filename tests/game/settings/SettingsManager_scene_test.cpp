@@ -16,7 +16,7 @@
 #include "game/core/GameColors.h"
 #include "game/persistence/SaveLoad.h"
 #include "game/core/IsTutorial.h"
-#include "game/settings/QuestManager.h"
+#include "game/live/QuestManager.h"
 #include "game/settings/SettingsManagerSaveLoad.h"
 #include "game/settings/SettingsPanelBuilder.h"
 #include "tests/support/EngineTest.h"
