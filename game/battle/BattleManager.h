@@ -373,6 +373,9 @@ private:
     void ResumeBattle();
     void RestoreEnemySide();
     engine::Routine HandleDoubleAttack();
+    /// A resumed fight's stage change, restarted after the screen has opened.
+    engine::Routine ResumeStageChange();
+    static constexpr float RESUMED_TRANSITION_DELAY = 0.8f;
     /// The enemy asset a saved enemy row names on the current hole; none when the course lacks it.
     const EntityObject* SavedEnemyObject(const EnemySaveLoad& row, int slot) const;
     /// The saved fight, kept until the battle half first opens (the enemies need the hole).

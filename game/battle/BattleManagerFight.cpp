@@ -292,6 +292,11 @@ void BattleManager::CheckIfGameEndedForEnemyTeam() {
     if (isBossFight) {
         if (cs) cs->UpdateComplete();
         TutorialProgress("7");
+        // A lord beaten in a stage that says so takes his curses with him.
+        bool clearDebuffs = false;
+        for (const Enemy* e : enemyParty) clearDebuffs = clearDebuffs || (e->IsBoss() && e->RemoveFriendlyDebuffs());
+        if (clearDebuffs)
+            for (Friendly* f : friendlyParty) f->RemoveAllDebuffs();
     }
     for (Friendly* f : friendlyParty)
         if (!f->IsDead()) f->IncreaseSurvival();
@@ -310,10 +315,12 @@ engine::Routine BattleManager::AutoContinue() {
     // controls has nobody to continue by hand, so it always goes on.
     const XPGoldManager* earnings = goldXpManager.get();
     const bool mayLeave = !playerControlsParty || !earnings || earnings->CanSkipVictoryScreen();
-    if (!isGoingBackToGolfing && AIPlaysParty() && mayLeave) GoBackToGolfing();
+    if (!isGoingBackToGolfing && AIPlaysParty() && mayLeave && IsLoreDone()) GoBackToGolfing();
 }
 
 void BattleManager::GoBackToGolfing() {
+    // The lord's last words are read before the fight is left.
+    if (!IsLoreDone()) return;
     autoClickContinueButton.Stop();
     if (isGoingBackToGolfing) return;
     isGoingBackToGolfing = true;

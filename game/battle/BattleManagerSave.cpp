@@ -72,6 +72,8 @@ BattleMangerSaveLoad BattleManager::SaveBattleData() const {
     out.playerManaStats = stats->GetManaStat();
     out.playerManaRegenStat = stats->GetManaRegenStat();
     out.hasUsedRevive = hasUsedRevive;
+    out.currentlyUsingEntryAbility = bossUsingEntryAbility;
+    out.currentlyUsingExitAbility = bossUsingExitAbility;
     if (const XPGoldManager* earnings = goldXpManager.get()) {
         out.totalPlayerXP = earnings->GetTotalXP();
         out.totalPlayerGold = earnings->GetTotalGold();
@@ -95,7 +97,8 @@ BattleMangerSaveLoad BattleManager::SaveBattleData() const {
         }
     }
     out.gameOver = gameOver;
-    out.isDoubleAttack = isDoubleAttack;
+    // A resumed stage change replays the boss's step from its start, so no second strike is owed.
+    out.isDoubleAttack = isDoubleAttack && !bossUsingEntryAbility && !bossUsingExitAbility;
     out.doubleAttackAbilityIndex = doubleAttackAbilityIndex;
     out.doubleAttackEntityIndex = doubleAttackActiveEntity;
     out.doubleAttackAttackList = doubleAttackEntityList;
@@ -131,6 +134,8 @@ void BattleManager::LoadBattleData(const std::optional<BattleMangerSaveLoad>& re
     }
     if (isFriendlyTurn) movesLeftInTurn = truePlayerPartySize - deadFriendlies;
 
+    bossUsingEntryAbility = record->currentlyUsingEntryAbility;
+    bossUsingExitAbility = record->currentlyUsingExitAbility;
     isDoubleAttack = record->isDoubleAttack;
     doubleAttackAbilityIndex = record->doubleAttackAbilityIndex;
     doubleAttackActiveEntity = record->doubleAttackEntityIndex;
@@ -170,6 +175,7 @@ const EntityObject* BattleManager::SavedEnemyObject(const EnemySaveLoad& row, in
 
 void BattleManager::RestoreEnemySide() {
     const BattleMangerSaveLoad& record = *pendingFight_;
+    const bool bossHole = currentInGameCourse == BOSS_HOLE_FRONT || currentInGameCourse == BOSS_HOLE_BACK;
     deadEnemies = 0;
     for (size_t i = 0; i < enemyParty.size(); ++i) {
         Enemy* enemy = enemyParty[i];
@@ -185,6 +191,9 @@ void BattleManager::RestoreEnemySide() {
         }
         enemy->currentBossStage = currentBossStage;
         enemy->LoadEntitySavedData(*row, obj);
+        // A lord saved in the middle of his entry shows the form he had before it.
+        if (bossHole && isBossFight && bossUsingEntryAbility && enemy->GetBossObject()) enemy->UpdateBossVisualBasedOnBossStage();
+        if (const auto* asset = dynamic_cast<const EnemyObject*>(obj)) enemy->SetHueMaterial(*asset, isBossFight, GetHardcore());
         if (enemy->IsDead()) ++deadEnemies;
     }
     if (!isFriendlyTurn) {
@@ -218,9 +227,23 @@ void BattleManager::ResumeBattle() {
         }
         return;
     }
+    if (bossUsingExitAbility || bossUsingEntryAbility) {
+        // The stage change was cut short: it starts again once the screen has settled.
+        SetBattleButtons(false);
+        EventManager::TriggerEvent(AllGameEvents::TOGGLE_BLOCK_ALL_INPUT, "true");
+        StartCoroutine(ResumeStageChange());
+        return;
+    }
     if (isDoubleAttack) {
         ++movesLeftInTurn;
         StartCoroutine(HandleDoubleAttack());
+        return;
+    }
+    if (movesLeftInTurn <= 0) {
+        // Saved as the side's last move landed, before it ended: the side owes nothing more, so
+        // the other side's turn is due (waiting for a move would hold the fight for good).
+        movesLeftInTurn = 0;
+        ResetTurns();
         return;
     }
     SetBattleButtons(isFriendlyTurn && !AIPlaysParty());
@@ -232,6 +255,11 @@ void BattleManager::ResumeBattle() {
     } else {
         EventManager::TriggerEvent(AllGameEvents::TOGGLE_BLOCK_ALL_INPUT, "false");
     }
+}
+
+engine::Routine BattleManager::ResumeStageChange() {
+    co_await engine::WaitForSeconds{RESUMED_TRANSITION_DELAY};
+    StartEntryOrExit();
 }
 
 engine::Routine BattleManager::HandleDoubleAttack() {

@@ -1,5 +1,6 @@
 // The slot entities' rows in the run's battle record: what a party member and an enemy write, and
 // how a saved one is restored over the fresh build of its slot.
+#include "game/battle/BossObject.h"
 #include "game/battle/Enemy.h"
 #include "game/battle/EnemyObject.h"
 #include "game/battle/Friendly.h"
@@ -62,6 +63,12 @@ void Enemy::LoadEntitySavedData(const EnemySaveLoad& data, const EntityObject* e
     nextAbilityIndex = data.mostLikelyAbilityToUseIndex;
     turnsUntilChargeAttack = data.chargeUpTurnMovesLeft;
     healthToStopChargeAttack = data.healthToStopChargeAttack;
+    // A living boss takes up the stage he was in (the build starts him in his first), before his
+    // saved buffs and passive charges go on top of it.
+    if (const BossObject* boss = GetBossObject(); boss && data.currentHP >= 1) {
+        if (const BossStages* stage = boss->Stage(currentBossStage)) InitDifferentVisualEntity(stage->CurrentEnemyReference);
+        LoadBossData(*boss);
+    }
     LoadEntityData(data);
     bossAbilityCooldowns.clear();
     for (const BossAbilityCooldownSerialized& c : data.BossAbilityCooldowns) bossAbilityCooldowns[c.abilityIdx] = c.abilityCooldown;

@@ -28,6 +28,8 @@ constexpr float LORE_W = 980.0f;
 constexpr float LORE_H = 560.0f;
 constexpr float PORTRAIT = 220.0f;
 constexpr float SMALL_FONT = 30.0f;
+/// Above the earnings (20) and the defeat screen (30), below the tutorial's layer (50).
+constexpr int LORE_CANVAS_ORDER = 40;
 
 constexpr Color CHARGE_GLOW{1.0f, 0.45f, 0.1f, 0.55f};
 constexpr Color SHIELD_TINT{0.55f, 0.75f, 1.0f, 0.5f};
@@ -86,7 +88,10 @@ BossScreenParts Build(const battle_screen::BattleScreenParts& screen, BattleMana
     indicatorsObj->SetActive(true);
     parts.indicators->BuildLookUps();
 
-    GameObject* cover = ModalCover("Boss Lore", screen.canvas);
+    // Its own canvas above the earnings and defeat screens: a lord's last words come after his
+    // fall, when the earnings are already up, and must still take the player's taps.
+    GameObject* loreCanvas = OverlayCanvas("Boss Lore Canvas", screen.canvas->parent(), LORE_CANVAS_ORDER);
+    GameObject* cover = ModalCover("Boss Lore", loreCanvas);
     GameObject* panel = Panel("Lore Panel", cover, {0.5f, 0.5f}, {0, 0}, {LORE_W, LORE_H});
     Fill(panel, LORE_PANEL, false);
     parts.lore = cover->AddComponent<LoreTextTransitionManager>();

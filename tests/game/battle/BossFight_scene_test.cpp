@@ -329,4 +329,35 @@ TEST_F(BossFight, ARottingSelfKillOnTheLastStageEndsTheFight) {
     EXPECT_EQ(won->count, 1);
 }
 
+TEST_F(BossFight, AWonHoleBattleClearsThePartysDebuffsAsTheLordsStageSaysAndWaitsForHisLastWords) {
+    for (bool clears : {true, false}) {
+        SCOPED_TRACE(clears ? "stage clears debuffs" : "stage keeps them");
+        FakeLore pop;
+        bm->lorePopUp = &pop;
+        SettingsManager::Instance()->loreViewing = BossLoreViewing::EVERY;
+        BossObject* boss = Boss({0.0f}, {}, 1000);
+        boss->BossesStages[0].RemoveFriendlyDebuffsOnExit = clears;
+        boss->BossesStages[0].ExitTransitionText = BossLoreTransitionText{{}, {}, {"He falls."}, nullptr};
+        Party({{"Hero", {5000, 600, 0, 0}}});
+        LineUp({boss});
+        Begin(3, true);
+        party[0]->ApplyDebuff({BuffDebuffInfo(3, {HiddenStat::ACCURACY, 0.1f})}, false, 1.0f);
+        ASSERT_TRUE(party[0]->HasDebuff(HiddenStat::ACCURACY));
+        enemies[0]->mCurrentHealth = 10;
+        Counter* back = Hear(AllGameEvents::GAME_TRANSITION);
+        ASSERT_TRUE(bm->CommandMember(party[0], 0, enemies[0]));
+        ASSERT_TRUE(RunUntil([&] { return bm->GetIsGameOver() && pop.open; }, 10.0f)) << "won, and his fall is told";
+        EXPECT_EQ(party[0]->HasDebuff(HiddenStat::ACCURACY), !clears);
+        bm->GoBackToGolfing();
+        EXPECT_EQ(back->count, 0) << "Continue waits while his last words show";
+        pop.open = false;
+        bm->GoBackToGolfing();
+        EXPECT_EQ(back->count, 1);
+        ASSERT_TRUE(RunUntil([&] { return !party[0]->GetIsAttacking(); }, 5.0f));
+        half->SetActive(false);
+        bm->partyIsSetUp = false;
+        bm->lorePopUp = nullptr;
+    }
+}
+
 }  // namespace

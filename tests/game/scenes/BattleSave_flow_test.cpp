@@ -240,4 +240,45 @@ TEST_F(BattleSaveFlow, ALostFightResumesOnItsDefeatScreenOfferingTheReviveOnlyIf
     }
 }
 
+TEST_F(BattleSaveFlow, AQuitDuringAMoveCountsTheMemberAsActedOnlyOnceItsBlowHasLanded) {
+    // Before the blow lands nothing of the move has happened (no roll, no damage, no mana), so the
+    // resumed member makes it afresh; once it has landed the member has acted, and a side with no
+    // move left hands the turn on instead of waiting for good.
+    for (bool landed : {false, true}) {
+        SCOPED_TRACE(landed ? "blow landed" : "blow on its way");
+        StartRun();
+        ASSERT_TRUE(RunUntil([&] { return bm->GetTurnOwner() == BattleTurnOwner::PARTY_COMMAND; }, 20.0f));
+        game::Friendly* member = bm->MembersAwaitingCommand().front();
+        const size_t slot = static_cast<size_t>(member->GetEntityListIndex());
+        game::Entity* target = bm->LivingSide(false).front();
+        const size_t targetSlot = static_cast<size_t>(target->GetEntityListIndex());
+        const int health = target->GetCurrentHealth() + target->GetCurrentShield();
+        bool moved = false;
+        for (int i = 0; i < static_cast<int>(member->GetAbilities().size()) && !moved; ++i) moved = bm->CommandMember(member, i, target);
+        ASSERT_TRUE(moved);
+        Step();
+        ASSERT_TRUE(member->GetIsAttacking());
+        if (landed) {
+            ASSERT_TRUE(RunUntil([&] { return member->IsAbilityUsed() && member->GetIsAttacking(); }, 5.0f));
+        }
+        const nlohmann::json saved = QuitAndRead();
+        EXPECT_EQ(saved["FriendlyBattleData"][slot]["canUseAbility"], landed);
+
+        Load();
+        ASSERT_TRUE(RunUntil([&] { return bm->gameObject()->activeInHierarchy() && bm->GetTurnOwner() != BattleTurnOwner::BUSY; }, 20.0f));
+        game::Entity* again = bm->enemyParty[targetSlot];
+        EXPECT_EQ(again->GetCurrentHealth() + again->GetCurrentShield() < health, landed) << "the blow counts once or not at all";
+        if (landed) {
+            // The player's only member had made the party's last move: the enemies' turn follows.
+            EXPECT_EQ(bm->GetTurnOwner(), BattleTurnOwner::ENEMIES);
+        } else {
+            const std::vector<game::Friendly*> waiting = bm->MembersAwaitingCommand();
+            EXPECT_NE(std::find(waiting.begin(), waiting.end(), bm->friendlyParty[slot]), waiting.end()) << "the member makes its move afresh";
+        }
+        engine().scenes().LoadSceneNow("HomeTownScene");
+        Step();
+        SaveLoad<game::CourseTEMPData>::DeleteAllSaveDataInFolder(Folder::TEMP_DATA_FOLDER);
+    }
+}
+
 }  // namespace
