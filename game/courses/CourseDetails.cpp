@@ -27,17 +27,17 @@ void from_json(const nlohmann::json& j, HoleData& h) {
 
 namespace {
 
-std::vector<PurchaseCost> ReadRewards(const nlohmann::json& j, const char* key) {
-    std::vector<PurchaseCost> out;
+PurchaseCost ReadRewards(const nlohmann::json& j, const char* key) {
+    PurchaseCost out;
     auto it = j.find(key);
     if (it == j.end()) return out;
     if (!it->is_array()) throw std::invalid_argument(std::string(key) + " must be a list of rewards");
     for (const auto& r : *it) {
-        PurchaseCost c;
+        MaterialCostAmounts c;
         engine::ReadField(r, "item", c.item);
         engine::ReadField(r, "amount", c.amount);
         if (c.item.empty()) throw std::invalid_argument(std::string(key) + ": a reward names no item");
-        out.push_back(std::move(c));
+        out.MaterialCost.push_back(std::move(c));
     }
     return out;
 }

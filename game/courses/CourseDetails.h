@@ -39,8 +39,8 @@ struct HoleData {
 /// The milestone prizes of one difficulty: for winning the course and for holding every hole
 /// under par in one run.
 struct CourseAchievementRewards {
-    std::vector<PurchaseCost> BeatenCourse;
-    std::vector<PurchaseCost> UnderParredCourseSuccessively;
+    PurchaseCost BeatenCourse;
+    PurchaseCost UnderParredCourseSuccessively;
 };
 
 class CourseDetails {

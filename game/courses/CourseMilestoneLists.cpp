@@ -23,10 +23,10 @@ void Sort(std::vector<ItemDataHolder>& list) {
 
 }  // namespace
 
-std::vector<ItemDataHolder> RewardStacks(const std::vector<PurchaseCost>& rewards) {
+std::vector<ItemDataHolder> RewardStacks(const PurchaseCost& rewards) {
     std::vector<ItemDataHolder> out;
     const ItemCatalogueContent* catalogue = ItemCatalogueContent::Shared();
-    for (const PurchaseCost& r : rewards) {
+    for (const MaterialCostAmounts& r : rewards) {
         Item* item = catalogue ? catalogue->Find(r.item) : nullptr;
         if (!item) {
             engine::Debug::LogError("Error: course reward names the unknown item \"" + r.item + "\"");

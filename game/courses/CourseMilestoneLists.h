@@ -23,6 +23,6 @@ CourseMilestoneLists BuildCourseMilestoneLists(int courseIndex, bool hardcore, b
                                                const CourseAchievementRewards& rewards);
 
 /// The stacks of one reward list; an item the catalogue lacks is skipped with an error.
-std::vector<ItemDataHolder> RewardStacks(const std::vector<PurchaseCost>& rewards);
+std::vector<ItemDataHolder> RewardStacks(const PurchaseCost& rewards);
 
 }  // namespace game

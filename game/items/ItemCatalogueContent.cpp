@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 
@@ -11,6 +12,7 @@
 #include "game/battle/PassiveContent.h"
 #include "game/items/Consumable.h"
 #include "game/items/ItemReferenceManager.h"
+#include "game/items/ProShopTablesContent.h"
 
 namespace game {
 
@@ -180,6 +182,7 @@ std::unique_ptr<ItemCatalogueContent> ItemCatalogueContent::LoadFrom(const std::
             std::string file, from, id;
         };
         std::vector<SetMember> setMembers;
+        std::string pricesFile;
         for (auto& [name, doc] : docs) {
             file = name;
             for (const json& t : doc.value("templates", json::array())) {
@@ -200,6 +203,13 @@ std::unique_ptr<ItemCatalogueContent> ItemCatalogueContent::LoadFrom(const std::
                 record.CourseLocation = EnumOf(t, "location", CourseDropLocation::NONE, 0, 7);
                 for (const json& g : t.at("gains"))
                     record.ItemLevelUpStatsData.ItemStatLevelGains.push_back({g.at(0).get<int>(), g.at(1).get<int>()});
+            }
+            for (const json& p : doc.value("prices", json::array())) {
+                recordId = "prices of tier " + std::to_string(p.at("tier").get<int>());
+                const size_t tier = static_cast<size_t>(p.at("tier").get<int>());
+                if (content->tiers.size() <= tier) content->tiers.resize(tier + 1);
+                ReadProShopPrices(p, content->tiers[tier]);
+                pricesFile = name;
             }
             for (const json& u : doc.value("uniques", json::array())) {
                 recordId = u.at("id").get<std::string>();
@@ -370,6 +380,15 @@ std::unique_ptr<ItemCatalogueContent> ItemCatalogueContent::LoadFrom(const std::
         for (const SetMember& m : setMembers) {
             Linker link{*content, m.file, {}};
             m.set->SetItems.push_back(link.NeedEquipment(m.from, "items", m.id));
+        }
+        if (!pricesFile.empty()) {
+            file = pricesFile;
+            recordId = "prices";
+            const auto& materials = content->materials;
+            ResolveProShopPrices(
+                content->tiers, [&](const std::string& id) { return content->Find(id); },
+                [&](const Item* item) { return std::find(materials.begin(), materials.end(), item) != materials.end(); });
+            recordId.clear();
         }
     } catch (const RecordError& e) {
         result = engine::LoadResult::Failure(file, recordId,

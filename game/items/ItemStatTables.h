@@ -8,6 +8,7 @@
 #include "game/progression/Stats.h"
 #include "game/courses/CourseDropLocation.h"
 #include "game/items/ItemEnums.h"
+#include "game/items/ProShopTables.h"
 
 namespace game {
 
@@ -48,10 +49,13 @@ struct ProShopLevelUpStats {
     std::vector<LevelUpStatGains> ItemStatLevelGains;
 };
 
-/// The pro-shop record of one tier (its stat gains here; prices belong to the shop).
+/// The pro-shop record of one tier: prices, scrap yields and stat gains.
 struct ProShopItemData {
     CourseDropLocation CourseLocation = CourseDropLocation::NONE;
+    ProShopUpgradeCost ItemUpgradeData;
+    ProShopScrapMaterial ItemScrapData;
     ProShopLevelUpStats ItemLevelUpStatsData;
+    ProShopReforgeCost ItemReforgeCostData;
 };
 
 /// Round to nearest, an exact half to the even neighbour.

@@ -238,6 +238,12 @@ ItemDataHolder* PlayerInventoryManager::FindMaterialStack(const Item* material) 
 
 void PlayerInventoryManager::ForgetMaterial(const Item* material) { MaterialDictionary.erase(material); }
 
+void PlayerInventoryManager::RemoveStackAt(size_t position) {
+    if (position >= PlayerInventory.size()) return;
+    PlayerInventory.erase(PlayerInventory.begin() + static_cast<std::ptrdiff_t>(position));
+    ReindexMaterials();
+}
+
 void PlayerInventoryManager::SortInventory(bool changingRoomSort) {
     isChangingRoomSort = changingRoomSort;
     std::stable_sort(PlayerInventory.begin(), PlayerInventory.end(),

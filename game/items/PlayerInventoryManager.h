@@ -111,6 +111,10 @@ public:
     void ForgetMaterial(const Item* material);
     /// Sorts PlayerInventory in the given order and makes it the current one.
     void SortInventory(bool changingRoomSort);
+    /// Puts a stack at a position the caller found by the current order; the material map follows.
+    void InsertStackAt(size_t position, ItemDataHolder stack) { InsertAt(position, std::move(stack)); }
+    /// Takes the stack at a position out of the inventory; the material map follows.
+    void RemoveStackAt(size_t position);
 
     /// Position of a stack equal to `stack` under the current order (found), or where it would go.
     size_t Search(const ItemDataHolder& stack, bool& found) const;

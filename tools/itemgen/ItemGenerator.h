@@ -5,6 +5,8 @@
 // pictures are flat colours with a short label.
 #include <nlohmann/json.hpp>
 
+#include "tools/itemgen/ProShopGenerator.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -475,7 +477,8 @@ inline std::map<std::string, json> GenerateContent() {
     return {{"items/templates.json", Templates()}, {"items/tiers.json", Tiers()},       {"items/uniques.json", Uniques()},
             {"items/equipment.json", Equipment()}, {"items/materials.json", Materials()}, {"items/consumables.json", Consumables()},
             {"items/catalogue.json", Catalogue()}, {"caddies/caddies.json", Caddies()},
-            {"droptables/droptables.json", DropTables()}};
+            {"droptables/droptables.json", DropTables()},
+            {"items/prices.json", proshop::Prices()}, {"shops/trades.json", proshop::Trades()}};
 }
 
 inline std::string FileText(const json& doc) { return doc.dump(2) + "\n"; }

@@ -210,7 +210,7 @@ void AfterActionReportScript::LoadCourseData(const std::optional<CourseTEMPData>
 }
 
 void AfterActionReportScript::CreditMilestones(const AfterActionDisplayCourseData& results, int course) {
-    auto credit = [this](const std::vector<PurchaseCost>& prizes) {
+    auto credit = [this](const PurchaseCost& prizes) {
         for (ItemDataHolder& stack : RewardStacks(prizes)) {
             if (stack.GetItem() && stack.GetItem()->ItemName == "Gem")
                 PlayerInventoryManager::Instance()->IncreaseHardCurrency(stack.GetCount());
