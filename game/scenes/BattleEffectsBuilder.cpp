@@ -367,14 +367,20 @@ void CoverForFlash(BattleEntityLook* look) {
 
 }  // namespace
 
+constexpr int PAGES_CANVAS_ORDER = 30;
+
 InDepthBattleUIEntitySelection* DressBattleScreen(GameObject* canvas, const std::vector<Friendly*>& party,
                                                   const std::vector<Enemy*>& enemies) {
     engine::RectTransform* textCanvas = RectOf(canvas);
     for (Friendly* f : party) DrawBody(DressSlot(f, textCanvas));
     for (Enemy* e : enemies) CoverForFlash(DressSlot(e, textCanvas));
     RegisterBattleLooks();
-    InDepthBattleUIEntitySelection* writer = in_depth_panel::Build(canvas);
-    writer->battleLog = BuildLogPanelOnly(canvas);
+    // The log and inspect pages cover the screen: on a canvas of their own above the found items'
+    // and the potions' buttons, which sit on canvases over the battle screen.
+    engine::Transform* holder = canvas->transform()->parent();
+    GameObject* pages = OverlayCanvas("Battle Pages Canvas", holder ? holder->gameObject() : nullptr, PAGES_CANVAS_ORDER);
+    InDepthBattleUIEntitySelection* writer = in_depth_panel::Build(pages);
+    writer->battleLog = BuildLogPanelOnly(pages);
     writer->InitEntities(enemies, party);
     GameObject* panel = writer->battleLog->gameObject();
     GameObject* inspect = writer->gameObject();

@@ -27,7 +27,12 @@ std::string BattleTurnBanner::TurnLine(const BattleManager& bm) {
 
 void BattleTurnBanner::LateUpdate() {
     if (!battle) return;
-    if (TurnText) TurnText->SetText(TurnLine(*battle));
+    if (TurnText) {
+        TurnText->SetText(TurnLine(*battle));
+        // A finished fight's own screens say how it ended, in bigger letters.
+        const bool over = battle->GetTurnOwner() == BattleTurnOwner::OVER;
+        if (TurnText->gameObject()->activeSelf() == over) TurnText->gameObject()->SetActive(!over);
+    }
     if (ContinueButton) {
         const bool show = IsVictory(*battle) && !battle->AIPlaysParty() && !battle->isGoingBackToGolfing;
         if (ContinueButton->activeSelf() != show) ContinueButton->SetActive(show);

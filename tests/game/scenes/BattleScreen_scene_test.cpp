@@ -101,6 +101,7 @@ TEST_F(BattleScreen, AVictoryOffersTheWayBackToGolf) {
     ASSERT_TRUE(ui.Click(AbilityButton(0)));
     world().StepSeconds(1.5f);
     EXPECT_EQ(Banner(), "Victory!");
+    EXPECT_FALSE(sides.parts.banner->TurnText->gameObject()->activeInHierarchy()) << "the earnings screen says it";
     EXPECT_TRUE(ui.Click(ui.FindButtonWithText("Continue")));
     EXPECT_TRUE(sides.bm->isGoingBackToGolfing);
 }
