@@ -239,7 +239,7 @@ void BuildSpecialCaddies(const ClubhouseParts& parts, CaddieShackScript* shack) 
     const char* names[] = {"Alba", "Duffy", "Scott"};
     const Color looks[] = {{0.95f, 0.75f, 0.85f, 1}, {0.6f, 0.85f, 0.95f, 1}, {0.95f, 0.85f, 0.5f, 1}};
     for (int i = 0; i < SpecialCaddiePopUp::SPECIAL_CADDIES; ++i) {
-        GameObject* stand = Panel(names[i], parts.townContent, {0.0f, 0.0f}, {1180.0f + 130.0f * static_cast<float>(i), 360}, {120, 150});
+        GameObject* stand = Panel(names[i], parts.townContent, {0.0f, 0.0f}, {700.0f + 130.0f * static_cast<float>(i), 360}, {120, 150});
         RectOf(stand)->SetPivot({0, 0});
         Fill(stand, looks[i]);
         TextAt("Name", stand, {0.5f, 0.0f}, {0, 0}, {120, 40}, names[i], FONT * 0.7f);
@@ -299,10 +299,12 @@ CaddieShackScript* BuildClubhouse(const ClubhouseParts& parts) {
     GameObject* dragLayerObj = FullPanel("Dragged Card", parts.screen);
     BuildParty(panel, shack, dragLayerObj->transform());
     ButtonAt("Rooms", panel, {0.0f, 0.0f}, {GAP, GAP + 2 * (BUTTON_H + GAP)}, [shack] { shack->ToggleRoomUI(true); });
+    ButtonAt("Caddie Tree", panel, {0.5f, 0.0f}, {0, GAP + 2 * (BUTTON_H + GAP)}, [shack] { shack->ToggleCaddieTreeUI(true); });
     BuildBed(panel, shack);
 
     shack->cmiUI = clubhouse::BuildDetailsPanel(panel);
     shack->crs = clubhouse::BuildRoomsScreen(panel, parts.wallet, shack);
+    shack->CaddieTreeObject = clubhouse::BuildTreeScreen(panel, shack);
     if (parts.upgradeScreen) parts.upgradeScreen->gameObject()->transform()->SetAsLastSibling();
 
     GameObject* blocker = FullPanel("Drag Blocker", parts.screen);

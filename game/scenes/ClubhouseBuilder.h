@@ -42,6 +42,8 @@ DragAndDropCaddies* Card(engine::GameObject* slot, engine::Vector2 size, float b
 
 CaddieMoreInfoUI* BuildDetailsPanel(engine::GameObject* panel);
 CaddieRoomScript* BuildRoomsScreen(engine::GameObject* panel, TownWallet* wallet, CaddieShackScript* shack);
+/// The caddie tree screen; hidden.
+engine::GameObject* BuildTreeScreen(engine::GameObject* panel, CaddieShackScript* shack);
 
 }  // namespace clubhouse
 }  // namespace game

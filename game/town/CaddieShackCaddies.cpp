@@ -77,7 +77,7 @@ void CaddieShackCaddies::OnEnable() {
         if (TutorialRunning()) {
             shouldAnimated = false;
         } else {
-            Place(GetNewRandomPosition({0, 0}, -FIRST_PLACE_REACH, FIRST_PLACE_REACH));
+            PlaceAnywhere();
             walk_.Stop();
             walk_ = StartCoroutine(StartNewAnimation());
         }
@@ -87,7 +87,15 @@ void CaddieShackCaddies::OnEnable() {
 
 void CaddieShackCaddies::Start() {
     if (TutorialRunning()) EventManager::TriggerEvent(AllGameEvents::TUTORIAL_PROGRESSION_EVENT, std::string(TOWN_START_STEP));
-    if (shouldAnimated) Place(GetNewRandomPosition({0, 0}, -FIRST_PLACE_REACH, FIRST_PLACE_REACH));
+    if (shouldAnimated) PlaceAnywhere();
+}
+
+void CaddieShackCaddies::PlaceAnywhere() {
+    // Our pen is far smaller than the reach: drawn over the whole of it, most figures would pile
+    // up in its corners, one over the other.
+    float reach = FIRST_PLACE_REACH;
+    if (boundArea) reach = std::min(reach, boundArea->rect().width / 2.0f);
+    Place(GetNewRandomPosition({0, 0}, -reach, reach));
 }
 
 void CaddieShackCaddies::OnDisable() { walk_.Stop(); }

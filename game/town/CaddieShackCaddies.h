@@ -58,6 +58,7 @@ private:
     engine::Routine StartNewAnimation();
     engine::RectTransform* Rect() const;
     void Place(engine::Vector2 at);
+    void PlaceAnywhere();
     engine::CoroutineHandle walk_;
 };
 

@@ -56,16 +56,18 @@ TEST_F(ClubhouseFlow, AHiredCaddiePlacedInARoomIsThereOnTheNextVisitAndInThePart
     UiDriver ui(world());
 
     // Tap a wandering caddie, then hire it from its panel.
+    // Figures walk; one crossing another under the finger takes the tap, so try the next.
     game::CaddieObject* picked = nullptr;
     engine::GameObject* figure = nullptr;
-    for (auto& [caddie, f] : shack->CaddiesInClubHouse)
-        if (f && f->gameObject()->activeInHierarchy() && ui.Reaches(f->gameObject())) {
-            picked = caddie;
-            figure = f->gameObject();
-            break;
-        }
+    for (auto& [caddie, f] : shack->CaddiesInClubHouse) {
+        if (!f || !f->gameObject()->activeInHierarchy() || !ui.Reaches(f->gameObject())) continue;
+        ui.Click(f->gameObject());
+        if (!shack->cmiUI->gameObject()->activeInHierarchy()) continue;
+        picked = caddie;
+        figure = f->gameObject();
+        break;
+    }
     ASSERT_NE(figure, nullptr) << "some figure of the roll can be tapped";
-    ASSERT_TRUE(ui.Click(figure));
     ASSERT_TRUE(ui.FindByText(picked->EntityName));
     ASSERT_TRUE(ui.Click(ui.FindButtonWithText("Hire Caddie")));
     EXPECT_EQ(shack->FriendlyParty[1], picked);
