@@ -27,6 +27,7 @@
 #include "game/courses/CourseSelectionScript.h"
 #include "game/scenes/AfterActionReportBuilder.h"
 #include "game/scenes/ClubhouseBuilder.h"
+#include "game/scenes/BallAbilityBoothBuilder.h"
 #include "game/scenes/CourseSelectionBuilder.h"
 #include "game/scenes/MasterShopBuilder.h"
 #include "game/shops/MasterShopManager.h"
@@ -425,6 +426,7 @@ void BuildTown(bool tutorial) {
     hub->MasterShopUI = Screen("Master Shop", canvas, [hub] { hub->ToggleMasterShopUI(false); });
     time->masterShopManager = BuildMasterShop(hub->MasterShopUI.get(), map);
     hub->BallAbilityBoothUI = Screen("Ball Ability Booth", canvas, [hub] { hub->ToggleBallBoothUI(false); });
+    BuildBallAbilityBooth(hub->BallAbilityBoothUI.get(), map);
     hub->LeaderboardAchievementUI = Screen("Leaderboards", canvas, [hub] { hub->ToggleLeaderboardAchievementUI(false); });
     GameObject* board = Screen("Town Board", canvas, [hub] { hub->ToggleTownBoardUI(false); });
     hub->TownBoardUI = board;

@@ -135,9 +135,9 @@ ItemInspectionWindow ItemInspectionWindow::Build(GameObject* parent, float width
 
     buttons->InspectionWindows = {pictureWindow, descriptionWindow, statsWindow};
     buttons->EquipButton = ButtonAt(InspectionButtons::EQUIP_TEXT, root, {0.0f, 0.0f}, {GAP, GAP}, [] {});
-    buttons->EquipText = buttons->EquipButton->gameObject()->GetComponentInChildren<engine::Text>();
+    buttons->EquipText = buttons->EquipButton->gameObject()->GetComponentInChildren<engine::Text>(true);
     buttons->CancelButton = ButtonAt(InspectionButtons::CANCEL_TEXT, root, {1.0f, 0.0f}, {-GAP, GAP}, [] {});
-    buttons->CancelText = buttons->CancelButton->gameObject()->GetComponentInChildren<engine::Text>();
+    buttons->CancelText = buttons->CancelButton->gameObject()->GetComponentInChildren<engine::Text>(true);
     root->SetActive(false);
     return w;
 }
