@@ -101,7 +101,9 @@ std::vector<std::string> BallAbilityCustomizationManager::GetSlotAlterationSprit
     for (int kind = 0; kind < BALL_ALTERATION_SLOT_COUNT; ++kind) {
         const BallAbilityAlterationSlots& slot = loadout.GetSpecificAlteration(static_cast<Slot>(kind));
         if (slot.IsEmpty()) continue;
-        if (auto base = catalogue.GetAlterationBase(slot.GetAlterationIndex(), kind, loadout)) icons[static_cast<size_t>(kind)] = base->GetSprite();
+        // An alteration without an icon still shows as filled, by its name.
+        if (auto base = catalogue.GetAlterationBase(slot.GetAlterationIndex(), kind, loadout))
+            icons[static_cast<size_t>(kind)] = !base->GetSprite().empty() ? base->GetSprite() : !base->GetName().empty() ? base->GetName() : "?";
     }
     return icons;
 }
