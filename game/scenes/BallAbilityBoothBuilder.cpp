@@ -35,17 +35,20 @@ using engine::Vector2;
 constexpr float AREA_W = 860.0f;
 constexpr float TOP = -110.0f;
 constexpr float ICON = 130.0f;
-constexpr float SMALL = FONT * 0.65f;
-constexpr float TINY = FONT * 0.55f;
+constexpr float SMALL = FONT * 0.8f;
+constexpr float TINY = FONT * 0.65f;
+// The views' own buttons sit above the screen's Close button.
+constexpr float BUTTON_ROW = GAP + BUTTON_H + GAP;
 constexpr Color COVER{0.0f, 0.0f, 0.0f, 0.65f};
 constexpr Color BOX{0.12f, 0.14f, 0.2f, 1.0f};
 constexpr Color REASON{1.0f, 0.45f, 0.45f, 1.0f};
 constexpr const char* CATALOGUE_ID = "ball_alterations";
-constexpr const char* EMPTY_ICON = "";
+constexpr const char* EMPTY_ICON = "slot_Empty";
 // The heading icon of each slot kind in the candidates' view.
 const std::vector<std::string> kKindIcons = {"kind_Ability", "kind_Battle", "kind_Misc", "kind_Misc", "kind_Upgrade", "kind_Upgrade"};
 // The diagram: the ability in the middle, the battle slot above, misc to the sides, upgrades below.
-const Vector2 kDiagramAt[] = {{0, -470}, {0, -300}, {-220, -470}, {220, -470}, {-130, -640}, {130, -640}};
+const Vector2 kDiagramAt[] = {{0, -485}, {0, -320}, {-230, -485}, {230, -485}, {-130, -650}, {130, -650}};
+constexpr float DIAGRAM_ICON = 110.0f;
 const char* const kDiagramNames[] = {"Ability", "Battle", "Misc 1", "Misc 2", "Upgrade 1", "Upgrade 2"};
 
 engine::Text* Left(engine::Text* t) {
@@ -169,18 +172,20 @@ BallAbilitySlotPreviewUI* BuildPreview(GameObject* panel, BallAbilityCustomizati
         *values[i] = TextAt(sums[i], root, {0.0f, 1.0f}, {x, TOP - BUTTON_H - GAP - 40}, {sumW, 50}, "0", SMALL);
     }
     for (int j = 0; j < BallAbilitySlotPreviewUI::DIAGRAM_SLOTS; ++j) {
-        GameObject* slot = Panel(kDiagramNames[j], root, {0.5f, 1.0f}, kDiagramAt[j], {ICON + 20, ICON + 50});
+        GameObject* slot = Panel(kDiagramNames[j], root, {0.5f, 1.0f}, kDiagramAt[j], {DIAGRAM_ICON + 60, DIAGRAM_ICON + 45});
         auto* button = slot->AddComponent<engine::Button>();
         Fill(slot, Color{1, 1, 1, 0.06f});
         preview->DiagramButtons.emplace_back(button);
-        preview->DiagramIcons.emplace_back(Icon("Icon", slot, {0.5f, 1.0f}, {0, -5}, ICON));
-        TextAt("Name", slot, {0.5f, 0.0f}, {0, 0}, {ICON + 20, 40}, kDiagramNames[j], TINY);
+        preview->DiagramIcons.emplace_back(Icon("Icon", slot, {0.5f, 1.0f}, {0, -5}, DIAGRAM_ICON));
+        TextAt("Name", slot, {0.5f, 0.0f}, {0, 0}, {DIAGRAM_ICON + 60, 40}, kDiagramNames[j], TINY);
         GameObject* cover = FullPanel("Cover", slot);
         Fill(cover, COVER, false);
+        // The ability slot is never covered.
+        cover->SetActive(j != 0);
         preview->DiagramDisablers.emplace_back(cover);
     }
     DynamicCurrencyText* refund = nullptr;
-    engine::Button* reset = CostButton("Reset loadout", root, {0.5f, 1.0f}, {0, -800}, [m] { m->ResetBallAbilitySlot(); }, &refund);
+    engine::Button* reset = CostButton("Reset loadout", root, {0.5f, 1.0f}, {0, -830}, [m] { m->ResetBallAbilitySlot(); }, &refund);
     preview->resetButtonText = refund;
     m->resetButton = reset;
     m->resetAbilityPrompt = Confirmation("Reset Prompt", panel, "Use a reset item?", [m](bool yes) { m->ResetBallAbilityDecision(yes); });
@@ -196,7 +201,7 @@ ChoiceTexts Texts(GameObject* root, float y) {
     ChoiceTexts t;
     t.name = TextAt("Name", root, {0.5f, 1.0f}, {0, y}, {AREA_W, 56}, "", FONT);
     t.description = Left(TextAt("Description", root, {0.5f, 1.0f}, {0, y - 60}, {AREA_W, 90}, "", TINY));
-    t.reason = TextAt("Reason", root, {0.5f, 0.0f}, {0, BUTTON_H + 2 * GAP}, {AREA_W, 44}, "", TINY);
+    t.reason = TextAt("Reason", root, {0.5f, 0.0f}, {0, BUTTON_ROW + BUTTON_H + GAP}, {AREA_W, 44}, "", TINY);
     t.reason->SetColor(REASON);
     return t;
 }
@@ -229,9 +234,9 @@ BallAbilityNewAlterationUI* BuildNewAlterationView(GameObject* panel, BallAbilit
     }
     view->EmptyUpgradeObject = TextAt("No Upgrades", upgrades, {0.5f, 0.5f}, {0, 0}, {AREA_W, 60}, "No upgrades", SMALL)->gameObject()->parent();
     DynamicCurrencyText* amount = nullptr;
-    view->equipButton = CostButton("Equip", root, {0.0f, 0.0f}, {20, GAP}, [view] { view->AttempAlterationEquip(); }, &amount);
+    view->equipButton = CostButton("Equip", root, {0.0f, 0.0f}, {20, BUTTON_ROW}, [view] { view->AttempAlterationEquip(); }, &amount);
     view->equipTokenText = amount;
-    ButtonAt("Back", root, {1.0f, 0.0f}, {-20, GAP}, [m] { m->CloseExternalUI(); });
+    ButtonAt("Back", root, {1.0f, 0.0f}, {-20, BUTTON_ROW}, [m] { m->CloseExternalUI(); });
     view->ConfirmEquipUI = Confirmation("Confirm Equip", root, "Equip this?", [view](bool yes) { view->ConfirmEquip(yes); });
     root->SetActive(false);
     return view;
@@ -271,9 +276,9 @@ BallAbilityUpgradeAlterationUI* BuildUpgradeView(GameObject* panel, BallAbilityC
     view->upgradeCooldownCost = ComparisonRow(root, "Shot cooldown", TOP - 560);
     view->upgradeEffectiveness = ComparisonRow(root, "Effectiveness", TOP - 620);
     DynamicCurrencyText* amount = nullptr;
-    view->upgradeAlterationButton = CostButton("Upgrade", root, {0.0f, 0.0f}, {20, GAP}, [view] { view->AttempAlterationUpgrade(); }, &amount);
+    view->upgradeAlterationButton = CostButton("Upgrade", root, {0.0f, 0.0f}, {20, BUTTON_ROW}, [view] { view->AttempAlterationUpgrade(); }, &amount);
     view->upgradeCostButtonText = amount;
-    ButtonAt("Back", root, {1.0f, 0.0f}, {-20, GAP}, [m] { m->CloseExternalUI(); });
+    ButtonAt("Back", root, {1.0f, 0.0f}, {-20, BUTTON_ROW}, [m] { m->CloseExternalUI(); });
     view->confirmUpgradeUI = Confirmation("Confirm Upgrade", root, "Buy the next level?", [view](bool yes) { view->ConfirmUpgrade(yes); });
     root->SetActive(false);
     return view;

@@ -550,6 +550,8 @@ inline json Abilities() {
     return out;
 }
 
+// An effectiveness row is the whole effect at its level (a run takes the row of the level as it
+// stands), so rows rise; token costs and cooldowns above row 0 are extras on top of row 0.
 inline json AlterationCatalogue() {
     static const char* stats[34] = {"Accuracy", "Evasion", "Heal Power", "Ailment Evasion", "Efficient", "Money Bags", "Lucky",
                                     "Drop Increase", "Critical Chance", "Critical Bonus", "Self Life Steal", "Team Life Steal",
@@ -560,7 +562,7 @@ inline json AlterationCatalogue() {
     auto timed = [](const std::string& name, const std::string& verb) {
         return json{{"alterationName", name}, {"alterationDescription", verb + " " + name + " for the next battle."},
                     {"alterationSprite", "alteration_" + name}, {"globalMaxAllowedCount", 3},
-                    {"effectiveness", Axis("Effectiveness", true, Levels({{2, 0.1f, 1.0f}, {1, 0.05f, 0.5f}, {2, 0.1f, 0.75f}, {3, 0.15f, 1.0f}}))},
+                    {"effectiveness", Axis("Effectiveness", true, Levels({{2, 0.1f, 1.0f}, {1, 0.15f, 0.5f}, {2, 0.2f, 0.75f}, {3, 0.25f, 1.0f}}))},
                     {"durations", Axis("Duration", false, Levels({{0, 2.0f, 0.0f}, {1, 3.0f, 0.25f}, {2, 4.0f, 0.5f}}))}};
     };
     json buffs = json::array(), debuffs = json::array();
@@ -572,7 +574,7 @@ inline json AlterationCatalogue() {
     for (const char* name : {"Heal", "Mana Heal"})
         heals.push_back({{"alterationName", name}, {"alterationDescription", std::string(name) + " the party when the battle starts."},
                          {"alterationSprite", std::string("alteration_") + name}, {"globalMaxAllowedCount", 2},
-                         {"effectiveness", Axis("Amount", true, Levels({{2, 0.15f, 1.0f}, {1, 0.1f, 0.5f}, {2, 0.2f, 1.0f}}))}});
+                         {"effectiveness", Axis("Amount", true, Levels({{2, 0.15f, 1.0f}, {1, 0.25f, 0.5f}, {2, 0.35f, 1.0f}}))}});
     json ailments = json::array();
     for (const char* name : {"Poison", "Burn", "Bleed", "Frostbite", "Shock"}) {
         json a = timed(name, "Inflicts");
@@ -584,7 +586,7 @@ inline json AlterationCatalogue() {
     for (int i = 0; i < 7; ++i) {
         const bool cooldownDown = i == 5;
         json levels = cooldownDown ? Levels({{2, 1.0f, -0.5f}, {2, 1.0f, -0.5f}, {3, 1.0f, -1.0f}})
-                                   : Levels({{1, 0.1f, 0.5f}, {1, 0.05f, 0.25f}, {2, 0.1f, 0.5f}});
+                                   : Levels({{1, 0.1f, 0.5f}, {1, 0.15f, 0.25f}, {2, 0.2f, 0.5f}});
         misc.push_back({{"alterationName", miscNames[i]}, {"alterationDescription", std::string(miscNames[i]) + " bonus for the run."},
                         {"alterationSprite", std::string("misc_") + miscNames[i]}, {"globalMaxAllowedCount", i == 4 ? 1 : 3},
                         {"effectiveness", Axis(miscNames[i], i < 4, levels)}});

@@ -9,7 +9,8 @@ namespace {
 using engine::Color;
 
 Color KindColour(const std::string& id) {
-    if (id.empty()) return Color{0.2f, 0.2f, 0.24f, 1.0f};
+    if (id.empty() || id.rfind("slot_", 0) == 0) return Color{0.32f, 0.33f, 0.38f, 1.0f};
+    if (id.rfind("kind_", 0) == 0) return Color{0.3f, 0.55f, 0.75f, 1.0f};
     if (id.rfind("ability_", 0) == 0) return Color{0.95f, 0.75f, 0.25f, 1.0f};
     if (id.rfind("misc_", 0) == 0) return Color{0.45f, 0.8f, 0.45f, 1.0f};
     if (id.rfind("axis_", 0) == 0) return Color{0.55f, 0.6f, 0.95f, 1.0f};
