@@ -5,7 +5,9 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/core/HelperFunctions.h"
 #include "game/courses/CourseSelectionScript.h"
+#include "game/items/PlayerInventoryManager.h"
 #include "game/items/ItemReferenceManager.h"
 #include "game/items/ui/ItemDescriptionPanelFiller.h"
 #include "game/items/ui/ItemSlotBuilder.h"
@@ -26,7 +28,9 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 
-constexpr Vector2 PANEL_SIZE{1040, 1780};
+// Below the town's energy widget and Settings button, which stay above every building screen.
+constexpr Vector2 PANEL_SIZE{1040, 1600};
+constexpr float PANEL_DROP = 130.0f;
 constexpr Vector2 TILE{300, 330};
 constexpr float PICTURE = 150.0f;
 constexpr float CAROUSEL_H = 330.0f;
@@ -34,7 +38,7 @@ constexpr float CAROUSEL_TOP = -110.0f;
 constexpr float TABS_TOP = CAROUSEL_TOP - CAROUSEL_H - 130.0f;
 constexpr float LIST_TOP = TABS_TOP - BUTTON_H - GAP;
 constexpr float LIST_BOTTOM = GAP + BUTTON_H + GAP;
-constexpr Color PANEL_BACK{0.05f, 0.07f, 0.12f, 0.97f};
+constexpr Color PANEL_BACK{0.05f, 0.07f, 0.12f, 1.0f};
 constexpr Color VIEW_BACK{0.0f, 0.0f, 0.0f, 0.25f};
 constexpr Color PRICE_BACK{0.1f, 0.1f, 0.14f, 0.9f};
 constexpr Color SALE_TEXT{0.55f, 1.0f, 0.4f, 1.0f};
@@ -55,6 +59,11 @@ std::vector<ItemSpriteData> CurrencyIcons() {
 MasterShopItem* MakeTile(GameObject* parent, bool named) {
     GameObject* root = Panel(named ? "Offer" : "Featured Offer", parent, {0.5f, 0.5f}, {0, 0}, named ? TILE : Vector2{PICTURE * 2, PICTURE * 2});
     auto* tile = root->AddComponent<MasterShopItem>();
+    if (!named) {
+        auto* size = root->AddComponent<engine::LayoutElement>();
+        size->preferredWidth = size->minWidth = PICTURE * 2;
+        size->preferredHeight = size->minHeight = PICTURE * 2;
+    }
     tile->OutlineRarity = Fill(root, Color::white());
     GameObject* back = Panel("Background", root, {0.5f, 0.5f}, {0, 0}, RectOf(root)->sizeDelta() - Vector2{12, 12});
     tile->BackgroundRarity = Fill(back, Color::white(), false);
@@ -92,8 +101,11 @@ MasterShopFeaturedItems* BuildCarousel(GameObject* panel) {
     scroll->vertical = false;
     scroll->movementType = engine::ScrollRect::MovementType::Unrestricted;
     GameObject* content = Panel("Featured Tiles", view, {0.5f, 0.5f}, {0, 0}, {0, PICTURE * 2});
+    // One tile in view at a time, the first centred when the row is scrolled to its start.
+    const float viewW = PANEL_SIZE.x - 2 * GAP, tileW = PICTURE * 2;
     auto* row = content->AddComponent<engine::HorizontalLayoutGroup>();
-    row->spacing = PANEL_SIZE.x;
+    row->spacing = viewW - tileW;
+    row->padding.left = row->padding.right = static_cast<int>((viewW - tileW) / 2);
     row->childAlignment = engine::TextAnchor::MiddleLeft;
     auto* fit = content->AddComponent<engine::ContentSizeFitter>();
     fit->horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
@@ -231,17 +243,38 @@ MasterShopOfferPopUp* BuildOfferPopUp(GameObject* screen, CourseSelectionScript*
     popUp->OfferPrice = TextAt("Offer Price", price, {1.0f, 0.5f}, {-10, 0}, {270, BUTTON_H}, "", FONT);
     popUp->CurrencySprites = CurrencyIcons();
     popUp->BuyItemButton = ButtonAt("Buy", box, {1.0f, 0.0f}, {-GAP, 2 * GAP + BUTTON_H}, [] {});
+    popUp->BuyItemFade = popUp->BuyItemButton->gameObject()->AddComponent<engine::CanvasGroup>();
     ButtonAt("Close", box, {0.5f, 0.0f}, {0, GAP}, [popUp] { popUp->CloseOffer(); });
     popUp->csc = map;
     cover->SetActive(false);
     return popUp;
 }
 
+/// The player's gold and gems beside the shop's Close button, so a price can be weighed against them.
+class MasterShopWallet : public engine::Component {
+public:
+    engine::Ref<engine::Text> text;
+
+protected:
+    void Update() override {
+        PlayerInventoryManager* inventory = PlayerInventoryManager::Instance();
+        const int64_t gold = inventory->GetGold(), gems = inventory->GetPlayerHardCurrency();
+        if (gold == shownGold_ && gems == shownGems_) return;
+        shownGold_ = gold;
+        shownGems_ = gems;
+        if (text) text->SetText("Gold " + HelperFunctions::FormatNumber(gold) + "   Gems " + HelperFunctions::FormatNumber(gems));
+    }
+
+private:
+    int64_t shownGold_ = -1, shownGems_ = -1;
+};
+
 }  // namespace
 
 MasterShopManager* BuildMasterShop(GameObject* screen, CourseSelectionScript* map) {
     GameObject* panel = screen->transform()->Find("Panel")->gameObject();
     RectOf(panel)->SetSizeDelta(PANEL_SIZE);
+    RectOf(panel)->SetAnchoredPosition({0, -PANEL_DROP});
     item_slot::Register();
     BuildWaves(panel);
     MasterShopFeaturedItems* carousel = BuildCarousel(panel);
@@ -254,7 +287,7 @@ MasterShopManager* BuildMasterShop(GameObject* screen, CourseSelectionScript* ma
         tabImages[static_cast<size_t>(i)] = tab->gameObject()->GetComponent<engine::Image>();
     }
 
-    GameObject* view = Panel("Offers View", panel, {0.5f, 1.0f}, {0, LIST_TOP}, {PANEL_SIZE.x - 2 * GAP, -LIST_TOP - LIST_BOTTOM});
+    GameObject* view = Panel("Offers View", panel, {0.5f, 1.0f}, {0, LIST_TOP}, {PANEL_SIZE.x - 2 * GAP, PANEL_SIZE.y + LIST_TOP - LIST_BOTTOM});
     Fill(view, VIEW_BACK);
     view->AddComponent<engine::RectMask2D>();
     auto* scroll = view->AddComponent<engine::ScrollRect>();
@@ -272,6 +305,9 @@ MasterShopManager* BuildMasterShop(GameObject* screen, CourseSelectionScript* ma
     content->AddComponent<engine::ContentSizeFitter>()->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
     scroll->content = RectOf(content);
     scroll->viewport = RectOf(view);
+
+    auto* wallet = panel->AddComponent<MasterShopWallet>();
+    wallet->text = TextAt("Wallet", panel, {0.0f, 0.0f}, {GAP, GAP}, {330, BUTTON_H}, "", FONT * 0.75f);
 
     MasterShopOfferPopUp* popUp = BuildOfferPopUp(screen, map);
     ItemDescriptionPanelFiller* tooltip = ItemDescriptionPanelFiller::Build(screen);

@@ -12,8 +12,12 @@ void MasterShopFeaturedItems::InitNewOffers(const ShopItems& offers, MasterShopI
                                             MasterShopTradeItemSO* salePotion, bool isRefresh) {
     if (errorLoadingObject) errorLoadingObject->SetActive(false);
     StopAutoScroll();
+    // Hidden at once: destruction waits for the frame's end, and the row's layout must not count them.
     for (auto& tile : currentFeaturedItems)
-        if (tile) engine::Object::Destroy(tile->gameObject());
+        if (tile) {
+            tile->gameObject()->SetActive(false);
+            engine::Object::Destroy(tile->gameObject());
+        }
     currentFeaturedItems.clear();
     if (sp) sp->ClearAllButtons();
     for (MasterShopTradeItemSO* offer : offers.items)
@@ -107,8 +111,9 @@ engine::Routine MasterShopFeaturedItems::AutoScroll() {
 
 void MasterShopFeaturedItems::ResetFeaturedListScroll() {
     EndDragEvent();
-    MoveNow(0);
+    // The scroll goes back to its start before the move, so the first tile ends up centred.
     if (sp) sp->ResetScrollPosition();
+    MoveNow(0);
     EndDragEvent();
 }
 

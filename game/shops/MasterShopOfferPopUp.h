@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Core.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -40,6 +41,8 @@ public:
     using BuyItem = std::function<void(int multiplier)>;
 
     engine::Ref<engine::Button> BuyItemButton;
+    /// Dims Buy while the player cannot pay, so the refusal shows before the press.
+    engine::Ref<engine::CanvasGroup> BuyItemFade;
     engine::Ref<engine::Text> OfferPrice;
     engine::Ref<engine::Text> PriceMultiplier;
     engine::Ref<engine::Text> OfferName;
