@@ -39,6 +39,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameColors.h"
 #include "game/scenes/GameManager.h"
+#include "game/scenes/QuestScreenBuilder.h"
 #include "game/courses/CourseLayers.h"
 #include "game/courses/CourseModelBuilder.h"
 #include "game/courses/CourseSaveLoadManager.h"
@@ -505,7 +506,7 @@ void BuildGolfScene(bool tutorial) {
     managers->AddComponent<ItemReferenceManager>();
     managers->AddComponent<PlayerInventoryManager>();
     // The run's quest progress is saved with the run's scene change, for the town to see.
-    managers->AddComponent<QuestManager>();
+    auto* quests = managers->AddComponent<QuestManager>();
     auto* questRow = managers->AddComponent<QuestSaveLoad>();
 
     GameObject* sun = GameObject::Create("Sun");
@@ -568,6 +569,7 @@ void BuildGolfScene(bool tutorial) {
     GameObject* overlay = OverlayCanvas("Overlay Canvas", nullptr, 100);
     SettingsPanelBuilder::Build(overlay, *settings);
     LoadingScreenBuilder::Build(overlay);
+    BuildQuestTracker(overlay, quests);
 
     // The save rows in load order: the party before the run record, whose loadout the party
     // build would otherwise empty; the golf save last, so the hole's phase is the saved one.

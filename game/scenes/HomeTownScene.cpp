@@ -29,6 +29,7 @@
 #include "game/scenes/ClubhouseBuilder.h"
 #include "game/scenes/BallAbilityBoothBuilder.h"
 #include "game/scenes/CourseSelectionBuilder.h"
+#include "game/scenes/QuestScreenBuilder.h"
 #include "game/scenes/MasterShopBuilder.h"
 #include "game/shops/MasterShopManager.h"
 #include "game/battle/ui/AfterActionReportScript.h"
@@ -437,6 +438,7 @@ void BuildTown(bool tutorial) {
     blocker->blocker = blockerObj;
     blocker->message = Label(blockerObj, "Connecting...");
     BuildWeekSchedule(canvas, board);
+    BuildQuestScreen(canvas, boardPanel, quests, map->EnergySource());
     if (engine::Application::isDeveloperMode())
         ButtonAt("Reset player data", boardPanel, {0.5f, 0.0f}, {0, GAP + BUTTON_H + GAP}, [hub] { hub->ResetAllPlayerData(); },
                  {2 * BUTTON_W, BUTTON_H});
@@ -502,6 +504,7 @@ void BuildTown(bool tutorial) {
     // The milestone prizes of the report.
     MoreItemsPopUpScript::Build(overlay);
     LoadingScreenBuilder::Build(overlay);
+    BuildQuestTracker(overlay, quests);
 
     hub->rewriteRecordsOnReset = player.rewriteOnReset;
 
