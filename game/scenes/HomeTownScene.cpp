@@ -31,6 +31,7 @@
 #include "game/scenes/CourseSelectionBuilder.h"
 #include "game/scenes/QuestScreenBuilder.h"
 #include "game/scenes/MasterShopBuilder.h"
+#include "game/scenes/ProShopBuilder.h"
 #include "game/shops/MasterShopManager.h"
 #include "game/battle/ui/AfterActionReportScript.h"
 #include "game/progression/PlayerStatManager.h"
@@ -424,6 +425,7 @@ void BuildTown(bool tutorial) {
     hub->CaddieShackUI = clubhouse;
     hub->ChangingRoomUI = Screen("Changing Room", canvas, [hub] { hub->ToggleChangingRoomUI(false); });
     hub->ProShopUI = Screen("Pro Shop", canvas, [hub] { hub->ToggleProShopUI(false); });
+    BuildProShop(hub->ProShopUI.get());
     hub->MasterShopUI = Screen("Master Shop", canvas, [hub] { hub->ToggleMasterShopUI(false); });
     time->masterShopManager = BuildMasterShop(hub->MasterShopUI.get(), map);
     hub->BallAbilityBoothUI = Screen("Ball Ability Booth", canvas, [hub] { hub->ToggleBallBoothUI(false); });

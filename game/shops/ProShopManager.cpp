@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "game/character/ChangingRoomItemFilters.h"
 #include "game/core/AllGameEvents.h"
 #include "game/core/GameColors.h"
 #include "game/items/Item.h"
@@ -18,8 +19,6 @@
 namespace game {
 
 namespace {
-
-bool IsGolfCartOrBall(const Item& item) { return item.TypeOfItem == ItemType::GOLFCART || item.TypeOfItem == ItemType::BALL; }
 
 void Show(const engine::Ref<engine::GameObject>& object, bool on) {
     if (object) object->SetActive(on);
@@ -58,6 +57,7 @@ void ProShopManager::Awake() {
     if (singleItemUI) singleItemUI->scrapCallback = scrap;
     if (warningRareUI) warningRareUI->InitScrapCallback(scrap);
     if (tradingManager) tradingManager->InitUI();
+    if (itemFilter) itemFilter->CreateFilters();
 }
 
 void ProShopManager::Listen(bool on) {
@@ -83,7 +83,8 @@ void ProShopManager::OnEnable() {
     }
     SetUIScreen(SCRAP_TAB, true);
     // The filter widget's reset raises "ItemFilterChanged", which rebuilds the lists.
-    RefilterItems();
+    if (itemFilter) itemFilter->Init();
+    else RefilterItems();
     if (InventoryScroll) InventoryScroll->ScrollUp();
     ClearListedMarks();
     if (cg) {
@@ -131,21 +132,10 @@ void ProShopManager::SetUIScreen(int index, bool isInit) {
 bool ProShopManager::ShouldList(const ItemDataHolder& stack, bool equipped) const {
     const Item* item = stack.GetItem();
     if (!item) return false;
-    const int tab = lastIndexSelected;
-    if (tab == SCRAP_TAB || tab == UPGRADE_TAB || tab == REFORGE_TAB) {
-        if (item->TypeOfItem > ItemType::HAMMER) return false;
-        const int level = stack.GetLevel();
-        const int maxLevel = stack.MaxLevel();
-        if (tab == SCRAP_TAB && (equipped || stack.GetLocked() || item->isAlwaysLocked)) return false;
-        if (tab == UPGRADE_TAB &&
-            (item->Rarity == Rarities::COMMON || item->Rarity == Rarities::COSMETIC || level == maxLevel))
-            return false;
-        if (tab == REFORGE_TAB) {
-            if (level == 0 && item->Rarity != Rarities::COMMON) return false;
-            if (IsGolfCartOrBall(*item) && (level != maxLevel || item->Rarity == Rarities::LEGENDARY)) return false;
-        }
-    }
-    return true;
+    if (itemFilter) return itemFilter->ShouldItemBeShown(item, equipped, stack.GetLevel(), lastIndexSelected, stack.GetLocked());
+    return item_filter::PassesFilters(item, equipped, stack.GetLevel(), lastIndexSelected, stack.GetLocked(),
+                                      static_cast<int>(FilterItemTypes::ALL_ITEMS), static_cast<int>(FilterItemRarities::ALL_RARITIES),
+                                      static_cast<int>(FilterItemCourses::ALL_COURSES));
 }
 
 void ProShopManager::RebuildLists() {

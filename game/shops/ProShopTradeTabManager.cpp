@@ -9,6 +9,7 @@
 #include "game/shops/ProShopPurchaseTradeEvent.h"
 #include "game/shops/ProShopTradeObject.h"
 #include "game/shops/ProShopTradeUpgradeReforgePanel.h"
+#include "game/town/TownUpgradeManager.h"
 
 namespace game {
 
@@ -20,6 +21,13 @@ void ProShopTradeTabManager::InitUI() {
         panel->SetNewTradePanel(*AllGameTrades[i], static_cast<int>(i));
         GameTradeUIObjects.emplace_back(panel);
     }
+    RememberDiscounts();
+}
+
+void ProShopTradeTabManager::RememberDiscounts() {
+    const TownUpgradeBonusManager* town = TownUpgradeBonusManager::Instance();
+    materialBonus_ = town->GetTownUpgradeBonus(TownUpgradeTypes::MATERIAL_COST);
+    goldBonus_ = town->GetTownUpgradeBonus(TownUpgradeTypes::GOLD_COST);
 }
 
 void ProShopTradeTabManager::OnEnable() {
@@ -28,6 +36,12 @@ void ProShopTradeTabManager::OnEnable() {
 }
 
 void ProShopTradeTabManager::RefreshTradeValues() {
+    const TownUpgradeBonusManager* town = TownUpgradeBonusManager::Instance();
+    if (!GameTradeUIObjects.empty() && (town->GetTownUpgradeBonus(TownUpgradeTypes::MATERIAL_COST) != materialBonus_ ||
+                                        town->GetTownUpgradeBonus(TownUpgradeTypes::GOLD_COST) != goldBonus_)) {
+        UpdateTradeUIAfterTownUpgrade();
+        return;
+    }
     for (size_t i = 0; i < GameTradeUIObjects.size() && i < AllGameTrades.size(); ++i)
         if (GameTradeUIObjects[i]) GameTradeUIObjects[i]->UpdateMaterialCountTradePanel(AllGameTrades[i]->TradeCost);
 }
@@ -35,6 +49,7 @@ void ProShopTradeTabManager::RefreshTradeValues() {
 void ProShopTradeTabManager::UpdateTradeUIAfterTownUpgrade() {
     for (size_t i = 0; i < GameTradeUIObjects.size() && i < AllGameTrades.size(); ++i)
         if (GameTradeUIObjects[i]) GameTradeUIObjects[i]->SetNewTradePanel(*AllGameTrades[i], static_cast<int>(i));
+    RememberDiscounts();
 }
 
 void ProShopTradeTabManager::TradePurchaseCallback(int tradeIndex) {

@@ -28,6 +28,8 @@ public:
 
     /// Builds the panels, once.
     void InitUI();
+    /// Re-tests every panel against the stocks; panels set up under other town discounts are set up
+    /// again first, so a discount bought while the shop was closed shows when it opens.
     void RefreshTradeValues();
     /// Sets every panel up again so each price carries the town's current discounts.
     void UpdateTradeUIAfterTownUpgrade();
@@ -40,6 +42,12 @@ public:
 
 protected:
     void OnEnable() override;
+
+private:
+    /// The town discounts the panels' prices were last set up with.
+    float materialBonus_ = 0.0f;
+    float goldBonus_ = 0.0f;
+    void RememberDiscounts();
 };
 
 }  // namespace game

@@ -50,7 +50,9 @@ void ProShopTradeUpgradeReforgePanel::PurchaseReforge() {
 void ProShopTradeUpgradeReforgePanel::SetActionIcon(int sprite) {
     if (!panelActionIcon) return;
     panelActionIcon->gameObject()->SetActive(true);
-    if (sprite >= 0 && static_cast<size_t>(sprite) < panelActionIcons.size()) panelActionIcon->SetSprite(panelActionIcons[static_cast<size_t>(sprite)]);
+    const size_t i = static_cast<size_t>(sprite);
+    if (sprite >= 0 && i < panelActionIcons.size()) panelActionIcon->SetSprite(panelActionIcons[i]);
+    if (panelActionLabel) panelActionLabel->SetText(sprite >= 0 && i < panelActionIconLabels.size() ? panelActionIconLabels[i] : "");
 }
 
 bool ProShopTradeUpgradeReforgePanel::SetPriceRow(const PurchaseCost& price, bool keep) {
