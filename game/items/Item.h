@@ -8,6 +8,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
+#include "engine/ui/Sprite.h"
 #include "game/battle/BattleWeapon.h"
 #include "game/battle/HiddenStat.h"
 #include "game/battle/HiddenStatData.h"
@@ -136,14 +137,30 @@ public:
     Necklace() { TypeOfItem = ItemType::NECKLACE; }
 };
 
-struct GolfCartPartData {
-    std::string PartImage;
-    engine::Vector2 PartOffset;
+/// One drawn piece of a golf cart's look.
+struct CosmeticCartPieces {
+    engine::SpriteRef img;
+    /// Anchored position (relative to its mask area for a maskable piece).
+    engine::Vector2 offset;
+    /// Bodies sit in this piece.
+    bool isSeat = false;
+    /// Clipped by the last mask piece before it.
+    bool isMaskable = false;
+    /// Clips the maskable pieces after it (a visor or window).
+    bool isMask = false;
 };
 
-/// The drawn parts of a golf cart.
+struct CosmeticCartVisorMask {
+    /// Recorded by the capture tool; drawing does not read it.
+    engine::SpriteRef maskImg;
+};
+
+/// The look of one golf cart: its pieces in drawing order and where each seated body goes,
+/// the player first.
 struct CosmeticCartData {
-    std::vector<GolfCartPartData> parts;
+    std::vector<CosmeticCartPieces> CartPieces;
+    std::array<engine::Vector2, 4> PlayerSeatingOffset{};
+    CosmeticCartVisorMask maskData;
 };
 
 class GolfCart : public EquippableItems {

@@ -139,6 +139,12 @@ void PlayerInventoryManager::InsertAt(size_t position, ItemDataHolder stack) {
     ReindexMaterials();
 }
 
+void PlayerInventoryManager::EraseStack(size_t position) {
+    if (position >= PlayerInventory.size()) return;
+    PlayerInventory.erase(PlayerInventory.begin() + static_cast<std::ptrdiff_t>(position));
+    ReindexMaterials();
+}
+
 void PlayerInventoryManager::AddNewItem(const ItemDataHolder& stack) {
     if (MarksSeen(stack)) MarkSeen(stack.GetItem());
     addItemOutsideOfMainUI = true;

@@ -116,6 +116,10 @@ public:
     /// Takes the stack at a position out of the inventory; the material map follows.
     void RemoveStackAt(size_t position);
 
+    /// Puts a stack at a position of the sorted inventory, or takes one out, as a screen that keeps
+    /// the order itself does (no re-sort is asked of the other screens).
+    void InsertStack(size_t position, ItemDataHolder stack) { InsertAt(position, std::move(stack)); }
+    void EraseStack(size_t position);
     /// Position of a stack equal to `stack` under the current order (found), or where it would go.
     size_t Search(const ItemDataHolder& stack, bool& found) const;
 

@@ -5,7 +5,9 @@
 #include "engine/render/Material.h"
 #include "game/golf/BallScript.h"
 #include "game/items/Item.h"
+#include "game/caddies/CaddieManager.h"
 #include "game/items/PlayerInventoryManager.h"
+#include "game/items/PlayerObject.h"
 
 namespace game {
 
@@ -23,8 +25,11 @@ std::shared_ptr<engine::Material> LitMaterial(engine::Color color) {
 
 bool EquippedBallLook::Apply() {
     if (!ball) return false;
+    // The ball shown: its look-only override when cosmetics are shown, else the equipped ball.
     const auto& slots = PlayerInventoryManager::Instance()->PlayerEquipment;
-    const auto* item = slots.size() > BALL_SLOT ? dynamic_cast<const Ball*>(slots[BALL_SLOT].GetItem()) : nullptr;
+    const Ball* item = slots.size() > BALL_SLOT ? dynamic_cast<const Ball*>(slots[BALL_SLOT].GetItem()) : nullptr;
+    if (auto* player = dynamic_cast<PlayerObject*>(CaddieManager::Instance()->PlayerSOReference))
+        item = dynamic_cast<const Ball*>(player->GetBallCosmetic());
     if (!item || item->CourseDropLocation == CourseDropLocation::NONE) return false;
     // The item holds the look's colours; its materials are made here, one set per ball.
     BallCosmeticData look = item->CosmeticData;

@@ -1,5 +1,6 @@
 #pragma once
-// Dresses the golf scene's ball in the look of the player's equipped ball item, by its rarity.
+// Dresses the golf scene's ball in the look of the player's shown ball (its look-only override
+// when cosmetics are shown, else the equipped ball), by its rarity.
 #include "engine/core/Object.h"
 
 namespace game {
@@ -10,8 +11,8 @@ class EquippedBallLook : public engine::Component {
 public:
     engine::Ref<BallScript> ball;
 
-    /// Applies the look of the ball in the player's ball slot; a slot without a ball keeps the
-    /// plain look. Returns whether a look was applied.
+    /// Applies the look of the player's shown ball; without a ball the plain look stays. Returns
+    /// whether a look was applied.
     bool Apply();
 
 protected:

@@ -68,6 +68,7 @@
 #include "game/progression/XPGoldManager.h"
 #include "game/scenes/AbilityBarBuilder.h"
 #include "game/scenes/EquippedBallLook.h"
+#include "game/character/PlayerAssetLooks.h"
 #include "game/ui/SceneWidgets.h"
 #include "game/core/IsTutorial.h"
 #include "game/scenes/TutorialLayerBuilder.h"
@@ -619,6 +620,8 @@ void BuildGolfScene(bool tutorial) {
         row(golfRows, Folder::TEMP_DATA_FOLDER, File::GOLF_SAVE_DATA, true, true, false),
     };
     if (tutorial) manager->AllSceneSaveLoadData.push_back(tutorial_layer::BuildGolf(manager, golf.putt));
+    // The fight draws the player, and the ball wears its look, as the loaded record dresses them.
+    saves->AddComponent<PlayerAssetDressing>();
     saves->SetActive(true);
     // The mulligan is paid for with a rewarded advert.
     AdManagerBuilder::Build();

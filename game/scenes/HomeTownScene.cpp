@@ -33,10 +33,12 @@
 #include "game/scenes/MasterShopBuilder.h"
 #include "game/scenes/ProShopBuilder.h"
 #include "game/shops/MasterShopManager.h"
+#include "game/scenes/ChangingRoomBuilder.h"
 #include "game/battle/ui/AfterActionReportScript.h"
 #include "game/progression/PlayerStatManager.h"
 #include "game/town/CaddieShackScript.h"
 #include "game/caddies/CaddieManager.h"
+#include "game/character/PlayerAssetLooks.h"
 #include "game/items/ui/MoreItemsPopUpScript.h"
 #include "game/caddies/CourseCompletionManager.h"
 #include "game/caddies/CourseCompletionSaveLoad.h"
@@ -423,7 +425,8 @@ void BuildTown(bool tutorial) {
 
     GameObject* clubhouse = Screen("Clubhouse", canvas, [hub] { hub->ToggleClubHouse(false); }, {1040, 1800});
     hub->CaddieShackUI = clubhouse;
-    hub->ChangingRoomUI = Screen("Changing Room", canvas, [hub] { hub->ToggleChangingRoomUI(false); });
+    hub->ChangingRoomUI = Screen("Changing Room", canvas, [hub] { hub->ToggleChangingRoomUI(false); }, CHANGING_ROOM_PANEL_SIZE);
+    BuildChangingRoom(hub->ChangingRoomUI->transform()->Find("Panel")->gameObject());
     hub->ProShopUI = Screen("Pro Shop", canvas, [hub] { hub->ToggleProShopUI(false); });
     BuildProShop(hub->ProShopUI.get());
     hub->MasterShopUI = Screen("Master Shop", canvas, [hub] { hub->ToggleMasterShopUI(false); });
@@ -552,6 +555,8 @@ void BuildTown(bool tutorial) {
     if (replay)
         manager->AllSceneSaveLoadData.insert(manager->AllSceneSaveLoadData.begin() + 1,
                                              Row(replay, Folder::PERSISTENT_DATA_FOLDER, File::TUTORIAL_PROGRESS_DATA, true, false, false));
+    // Every figure of the town draws the player as the loaded record dresses it.
+    saves->AddComponent<PlayerAssetDressing>();
     saves->SetActive(true);
     // The clubhouse is created from what the load step read, before the report re-hires into it.
     shack->gameObject()->SetActive(true);
