@@ -4,10 +4,13 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/ui/PotionBattleManager.h"
 #include "game/items/ui/ItemSlotBuilder.h"
 #include "game/ui/CustomButton.h"
+#include "game/ui/ScrollSnap.h"
 #include "game/ui/SceneWidgets.h"
 #include "game/ui/SetAlphaHit.h"
 
@@ -26,6 +29,10 @@ constexpr float PANEL_H = 380.0f;
 /// Between the Potions button and the party row.
 constexpr float PANEL_Y = 140.0f;
 constexpr float SLOT_GAP = 24.0f;
+constexpr float LIST_W = PANEL_W - 60.0f;
+/// The frame round the chosen slot.
+constexpr float FRAME = 8.0f;
+constexpr Color FRAME_COLOR{0.95f, 0.8f, 0.3f, 1.0f};
 constexpr float DIALOG_W = 700.0f;
 constexpr float DIALOG_H = 300.0f;
 constexpr Color PANEL_COLOR{0.1f, 0.1f, 0.12f, 0.94f};
@@ -50,10 +57,29 @@ void Build(GameObject* battleCanvas, PotionBattleManager* potions, BattleManager
     GameObject* container = Panel("Potion Panel", canvas, {0.5f, 0.0f}, {0, PANEL_Y}, {PANEL_W, PANEL_H});
     Fill(container, PANEL_COLOR);
     Label(Panel("Title", container, {0.5f, 1.0f}, {0, -GAP}, {PANEL_W, 60}), "Your potions");
-    const float rowW = POTION_SLOTS * item_slot::SIZE + (POTION_SLOTS - 1) * SLOT_GAP;
-    GameObject* row = Panel("Potion Slots", container, {0.5f, 1.0f}, {0, -90}, {rowW, item_slot::SIZE});
+    // A snapping list: the slot at its centre, framed, is the potion the next drink takes; a tap
+    // on a slot brings it there, and so does dragging the list.
+    GameObject* view = Panel("Potion Slots", container, {0.5f, 1.0f}, {0, -90}, {LIST_W, item_slot::SIZE + 2 * FRAME});
+    view->AddComponent<engine::RectMask2D>();
+    auto* scroll = view->AddComponent<engine::ScrollRect>();
+    scroll->vertical = false;
+    scroll->movementType = engine::ScrollRect::MovementType::Unrestricted;
+    // The snap takes over on release; a coasting list would carry on past the slot it chose.
+    scroll->inertia = false;
+    GameObject* frame = Panel("Chosen", view, {0.5f, 0.5f}, {0, 0}, {item_slot::SIZE + 2 * FRAME, item_slot::SIZE + 2 * FRAME});
+    Fill(frame, FRAME_COLOR)->raycastTarget = false;
+    GameObject* row = Panel("Potions", view, {0.5f, 0.5f}, {0, 0}, {item_slot::SIZE, item_slot::SIZE});
+    scroll->content = RectOf(row);
+    GameObject* centre = Panel("Centre", view, {0.5f, 0.5f}, {0, 0}, {10, 10});
+    auto* snap = view->AddComponent<ScrollSnap>();
+    snap->scrollPnl = RectOf(row);
+    snap->centerPivot = RectOf(centre);
+    snap->centerOnImage = true;
+    snap->hasNoPadding = true;
+    snap->baseCount = 0;
+    potions->sp = snap;
     for (int i = 0; i < POTION_SLOTS; ++i) {
-        const float x = -rowW / 2 + item_slot::SIZE / 2 + static_cast<float>(i) * (item_slot::SIZE + SLOT_GAP);
+        const float x = static_cast<float>(i) * (item_slot::SIZE + SLOT_GAP);
         GameObject* slotObj = Panel("Potion " + std::to_string(i), row, {0.5f, 0.5f}, {x, 0}, {item_slot::SIZE, item_slot::SIZE});
         auto* slot = slotObj->AddComponent<PotionBattleDisplayUI>();
         item_slot::Fill(*slot);

@@ -88,12 +88,22 @@ void PotionBattleManager::LoadInTutorialData(SaveLoadFileNames file, const std::
 }
 
 void PotionBattleManager::Start() {
-    // Slots without a stack are not shown.
+    // Slots without a stack are not shown, and the list snaps only to those that are.
+    if (sp) sp->ClearAllButtons();
     for (size_t i = 0; i < PotionUIList.size(); ++i) {
         if (!PotionUIList[i]) continue;
         PotionUIList[i]->gameObject()->SetActive(i < Potions.size());
-        if (i < Potions.size()) PotionUIList[i]->InitPotionUI(Potions[i]);
+        if (i >= Potions.size()) continue;
+        PotionUIList[i]->InitPotionUI(Potions[i]);
+        if (sp) sp->AddNewButton(PotionUIList[i]->gameObject());
     }
+    if (sp) sp->Init();
+}
+
+void PotionBattleManager::Update() {
+    // The list's resting slot is the current potion: followed while dragged, taken once a glide
+    // has landed (mid-glide it passes over the slots between).
+    if (IsOpen() && sp && !sp->gliding()) ChangePotion();
 }
 
 PotionData* PotionBattleManager::CurrentStack() {
@@ -133,6 +143,7 @@ void PotionBattleManager::SelectPotion(int index) {
     if (index < 0 || index >= static_cast<int>(Potions.size()) || index == currentPotionIndex) return;
     currentPotionIndex = index;
     UpdateTextUI();
+    if (sp) sp->MoveToSpecificIndex(index, SCROLL_SNAP_TIME_TO_SCROLL);
 }
 
 void PotionBattleManager::ChangePotion() {

@@ -66,7 +66,7 @@ public:
     bool IsOpen() const { return PotionContainer && PotionContainer->activeSelf(); }
     void TogglePotionUI();
     void TogglePotionsOff() override;
-    /// A tap on potion slot `index`: that stack becomes the current one.
+    /// A tap on potion slot `index`: that stack becomes the current one and the list glides to it.
     void SelectPotion(int index);
     void ChangePotion();
     /// A tap on the battle screen while the panel is used, at the pointer's position.
@@ -83,6 +83,7 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
 
 private:
     void UpdateTextUI();

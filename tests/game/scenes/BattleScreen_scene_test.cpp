@@ -157,4 +157,54 @@ TEST_F(BattleScreen, ThePotionPanelLetsEachMemberDrinkOnceAndAutomaticModeCloses
     ItemReferenceManager::Instance()->AllGameConsumables.clear();
 }
 
+TEST_F(BattleScreen, ThePotionListSnapsToTheTappedOrDraggedSlotAndItsPotionIsTheOneDescribed) {
+    NormalAbility* jab = sides.Ability("Jab", EffectType::FIRST);
+    sides.Build(1, 1, {jab});
+    std::vector<Consumable> kinds(3);
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        kinds[i].ItemName = "Tonic " + std::to_string(i);
+        kinds[i].ItemDesc = "Tonic number " + std::to_string(i) + ".";
+        kinds[i].consumableType = ConsumableType::HEALTH;
+        kinds[i].PotionEffectiveness = 0.5f;
+        kinds[i].isPotion = true;
+    }
+    ItemReferenceManager::Instance()->AllGameConsumables = {&kinds[0], &kinds[1], &kinds[2]};
+    auto* potions = engine::GameObject::Create("Potion Manager", sides.half)->AddComponent<PotionBattleManager>();
+    potions->battleManagerRef = sides.bm;
+    potions->Potions = {{0, 1}, {1, 1}, {2, 1}};
+    potion_panel::Build(sides.parts.canvas, potions, sides.bm);
+    sides.half->SetActive(true);
+    testing_support::UiDriver ui(world());
+    Step();
+    ASSERT_TRUE(ui.Click(ui.FindButtonWithText("Potions")));
+    world().StepSeconds(0.3f);
+    ASSERT_NE(potions->sp.get(), nullptr) << "the slots are a snapping list";
+    engine::Transform* chosen = potions->sp->gameObject()->transform()->Find("Chosen");
+    ASSERT_NE(chosen, nullptr);
+    const engine::GameObject* frame = chosen->gameObject();
+    auto centred = [&](int slot) {
+        const engine::Vector2 at = testing_support::UiDriver::ScreenCentre(potions->PotionUIList[static_cast<size_t>(slot)]->gameObject());
+        return engine::Vector2::Distance(at, testing_support::UiDriver::ScreenCentre(frame)) < 2.0f;
+    };
+    EXPECT_TRUE(centred(0)) << "the list opens on the first stack";
+    EXPECT_EQ(potions->PotionDescriptionText->GetParsedText(), "Tonic number 0.");
+
+    ASSERT_TRUE(ui.Click(potions->PotionUIList[2]->callbackButton->gameObject()));
+    world().StepSeconds(0.3f);
+    EXPECT_TRUE(centred(2)) << "a tapped slot glides into the frame";
+    EXPECT_EQ(potions->currentPotionIndex, 2);
+    EXPECT_EQ(potions->PotionDescriptionText->GetParsedText(), "Tonic number 2.");
+
+    // Dragged one slot back, the list comes to rest on the middle stack.
+    const engine::Vector2 from = testing_support::UiDriver::ScreenCentre(frame);
+    const float slotStep = testing_support::UiDriver::ScreenCentre(potions->PotionUIList[1]->gameObject()).x -
+                           testing_support::UiDriver::ScreenCentre(potions->PotionUIList[0]->gameObject()).x;
+    ui.Drag(from, from + engine::Vector2{slotStep, 0.0f});
+    world().StepSeconds(0.3f);
+    EXPECT_TRUE(centred(1));
+    EXPECT_EQ(potions->currentPotionIndex, 1);
+    EXPECT_EQ(potions->PotionDescriptionText->GetParsedText(), "Tonic number 1.");
+    ItemReferenceManager::Instance()->AllGameConsumables.clear();
+}
+
 }  // namespace
