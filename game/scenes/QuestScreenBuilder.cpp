@@ -35,6 +35,7 @@ constexpr float TRACKER_ICON = 80.0f;
 constexpr float CIRCLE_START = 84.0f;
 constexpr Color PANEL_BACK{0.05f, 0.07f, 0.12f, 0.92f};
 constexpr Color SHADE{0.0f, 0.0f, 0.0f, 0.55f};
+constexpr Color PROMPT_BACK{0.2f, 0.25f, 0.36f, 1};
 constexpr Color CELL_BACK{0.18f, 0.22f, 0.32f, 1};
 constexpr Color BAR_BACK{0.12f, 0.12f, 0.16f, 1};
 constexpr Color GREYED{0.0f, 0.0f, 0.0f, 0.6f};
@@ -108,6 +109,9 @@ CalendarDayUI* RewardCell(int index, GameObject* parent) {
 QuestUIManager* BuildQuestScreen(GameObject* canvas, GameObject* boardPanel, QuestManager* quests, const EnergyCourseSource* courses) {
     GameObject* root = FullPanel("Daily Quests", canvas);
     Fill(root, SHADE);
+    // The backdrop takes the taps that reach it: a tap that closes the reward tooltip is passed to
+    // the button under it, which must not be a building of the town behind.
+    root->AddComponent<engine::Button>();
     root->SetActive(false);
     GameObject* panel = Panel("Panel", root, {0.5f, 0.5f}, {0, 0}, SCREEN);
     Fill(panel, PANEL_BACK);
@@ -152,8 +156,9 @@ QuestUIManager* BuildQuestScreen(GameObject* canvas, GameObject* boardPanel, Que
     ButtonAt("Close", panel, {1.0f, 0.0f}, {-GAP, 2 * GAP + BUTTON_H}, [root] { root->SetActive(false); }, {DETAILS_W - GAP, BUTTON_H});
 
     GameObject* prompt = ModalCover("Reset Prompt", root);
+    prompt->GetComponent<engine::Image>()->SetColor(SHADE);
     GameObject* box = Panel("Box", prompt, {0.5f, 0.5f}, {0, 0}, {760, 380});
-    Fill(box, PANEL_BACK);
+    Fill(box, PROMPT_BACK);
     TextAt("Question", box, {0.5f, 1.0f}, {0, -GAP}, {720, 200}, "Watch an advert to draw four new quests?\nUnfinished quests are lost.",
            FONT * 0.85f);
     ButtonAt("Watch", box, {0.5f, 0.0f}, {-160, 2 * GAP}, [screen] { screen->WatchAdForReset(); });
