@@ -82,12 +82,22 @@ TEST_F(MasterShopFlow, BuyingPotionsThroughTheShopPaysAndKeepsThemAcrossASave) {
     EXPECT_EQ(Owned(potion), before + granted);
     ASSERT_NE(ui.FindByText("Items gained"), nullptr);
 
+    const int saleIdx = shop->potionSaleIdx;
+    const engine::DateTime firstFetch = time->CurrentUTCUpdatedTime;
     auto* saves = engine::Object::FindObjectOfType<game::SaveLoadManager>();
     ASSERT_TRUE(saves->SaveAllGameData());
     OpenTown();
     ASSERT_TRUE(RunUntil([&] { return engine::Object::FindObjectOfType<game::TownManagerScript>() != nullptr; }));
     EXPECT_EQ(game::PlayerInventoryManager::Instance()->GetGold(), 100000 - price);
     EXPECT_EQ(Owned(potion), before + granted);
+    // The day's sale came back with the time record and holds until the next UTC midnight.
+    time = game::TimeManager::Instance();
+    ASSERT_TRUE(RunUntil([&] { return time->hasPulledTime; }));
+    auto* reloaded = engine::Object::FindObjectOfType<game::TownManagerScript>()->MasterShopUI->GetComponent<game::MasterShopManager>();
+    if (time->CurrentUTCUpdatedTime.Date() == firstFetch.Date()) {
+        EXPECT_EQ(reloaded->potionSaleIdx, saleIdx);
+        EXPECT_GT(reloaded->SaleOffer()->percentOff, 0.0f);
+    }
 }
 
 }  // namespace
