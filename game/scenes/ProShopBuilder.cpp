@@ -54,18 +54,24 @@ constexpr float GRID_H = PANEL_SIZE.y - GRID_Y - BOTTOM_ROW - BUTTON_H - 2 * GAP
 constexpr int GRID_COLUMNS = 7;
 constexpr float GRID_SPACING = 16.0f;
 constexpr float SMALL_FONT = 26.0f;
-constexpr Vector2 ACTION_PANEL{960, 430};
-constexpr float ACTION_ROW_H = 190.0f;
+constexpr Vector2 ACTION_PANEL{960, 200};
+/// The more-information view covers the panel left of its buttons.
+constexpr float MORE_INFO_W = 780.0f;
+/// The body drawing is made at the changing room's size; the shop shows it small.
+constexpr float FIGURE_SCALE = 0.32f;
 constexpr float PRICE_CELL = 96.0f;
 /// Enough price cells for the longest material list of any price, plus gold.
 constexpr int PRICE_CELLS = 5;
 constexpr int HIDDEN_STAT_ROWS = 6;
 constexpr Vector2 POP_UP{1000, 1500};
 constexpr Vector2 SMALL_BOX{760, 420};
+/// Sorting orders of the shop's pop-ups over the town canvas, below the items-gained pop-up.
+constexpr int POP_UP_LAYER = 10;
+constexpr int CONFIRM_LAYER = 11;
 constexpr Color AREA_BACK{0.0f, 0.0f, 0.0f, 0.25f};
 constexpr Color ACTION_BACK{0.12f, 0.14f, 0.2f, 0.95f};
-constexpr Color MORE_INFO_BACK{0.06f, 0.07f, 0.1f, 0.98f};
-constexpr Color BOX_BACK{0.08f, 0.09f, 0.14f, 0.98f};
+constexpr Color MORE_INFO_BACK{0.06f, 0.07f, 0.1f, 1.0f};
+constexpr Color BOX_BACK{0.08f, 0.09f, 0.14f, 1.0f};
 constexpr Color CHECK_COLOR{0.2f, 0.9f, 0.3f, 1.0f};
 constexpr Color SHORT_COLOR{0.85f, 0.1f, 0.1f, 0.55f};
 constexpr Color ICON_COLOR{0.9f, 0.8f, 0.4f, 1.0f};
@@ -149,34 +155,34 @@ ProShopUpgradeReforgeStatChange* StatRow(GameObject* parent, const std::string& 
 }
 
 ProShopUpgradeComparisionUI* BuildComparison(GameObject* parent) {
-    GameObject* root = TopLeft("Comparison", parent, 0, 0, {460, 240});
+    GameObject* root = TopLeft("Comparison", parent, 0, 0, {460, ACTION_PANEL.y});
     auto* comparison = root->AddComponent<ProShopUpgradeComparisionUI>();
     auto* numbers = root->AddComponent<StatNumberUI>();
     comparison->statChangeUI = numbers;
     numbers->statChangeIndicators = {IconSprite("rise"), IconSprite("fall")};
-    GameObject* base = TopLeft("Base Stats", root, 0, 0, {460, 240});
+    GameObject* base = TopLeft("Base Stats", root, 0, 0, {460, ACTION_PANEL.y});
     numbers->DamageStatUI = StatRow(base, "Damage", 10, "Damage");
     numbers->HealthStatUI = StatRow(base, "Health", 55, "Health");
     numbers->ManaStatUI = StatRow(base, "Mana", 100, "Mana");
     numbers->ManaRegenUI = StatRow(base, "Mana Regen", 145, "Regen");
-    GameObject* hidden = TopLeft("Hidden Stats", root, 0, 0, {460, 240});
+    GameObject* hidden = TopLeft("Hidden Stats", root, 0, 0, {460, ACTION_PANEL.y});
     for (int i = 0; i < HIDDEN_STAT_ROWS; ++i)
-        numbers->HiddenStatChanges.emplace_back(StatRow(hidden, "Hidden " + std::to_string(i), 6.0f + 38.0f * static_cast<float>(i), ""));
+        numbers->HiddenStatChanges.emplace_back(StatRow(hidden, "Hidden " + std::to_string(i), 4.0f + 31.0f * static_cast<float>(i), ""));
     comparison->baseStatsObj = base;
     comparison->hiddenStatsObj = hidden;
     return comparison;
 }
 
 ProShopTradeRewardListUI* BuildRewardList(GameObject* parent) {
-    GameObject* root = TopLeft("Rewards", parent, 470, 0, {470, 240});
+    GameObject* root = TopLeft("Rewards", parent, 0, 0, {MORE_INFO_W, ACTION_PANEL.y});
     auto* list = root->AddComponent<ProShopTradeRewardListUI>();
-    list->RewardDescription = TextAt("Description", root, {0.0f, 1.0f}, {0, 0}, {470, 90}, "", SMALL_FONT);
-    GameObject* frame = TopLeft("Reward List", root, 0, 100, {470, 130});
+    list->RewardDescription = TextAt("Description", root, {0.0f, 1.0f}, {10, -6}, {MORE_INFO_W - 20, 50}, "", SMALL_FONT);
+    GameObject* frame = TopLeft("Reward List", root, 10, 60, {MORE_INFO_W - 20, 130});
     Fill(frame, AREA_BACK, false);
     frame->AddComponent<engine::RectMask2D>();
     auto* scroll = frame->AddComponent<engine::ScrollRect>();
     scroll->vertical = false;
-    GameObject* content = TopLeft("Content", frame, 0, 0, {470, 130});
+    GameObject* content = TopLeft("Content", frame, 0, 0, {MORE_INFO_W - 20, 130});
     auto* row = content->AddComponent<engine::HorizontalLayoutGroup>();
     row->spacing = GAP;
     row->childForceExpandWidth = false;
@@ -224,16 +230,17 @@ ProShopTradeUpgradeReforgePanel* MakeActionPanel(GameObject* parent) {
         RectOf(cell->gameObject())->SetAnchoredPosition({static_cast<float>(i) * (PRICE_CELL + 8), 0});
         panel->PriceItemImages.emplace_back(cell);
     }
-    panel->PurchaseButton = ButtonAt("Buy", root, {1.0f, 1.0f}, {-16, -20}, [] {}, {150, 80});
-    ButtonAt("Info", root, {1.0f, 1.0f}, {-16, -110}, [panel] { panel->ToggleMoreInfoUI(); }, {150, 70});
-    GameObject* info = TopLeft("More Info", root, 10, ACTION_ROW_H, {ACTION_PANEL.x - 20, ACTION_PANEL.y - ACTION_ROW_H - 10});
-    Fill(info, MORE_INFO_BACK, false);
+    // The view lies over the picture and prices; the buttons stay above it.
+    GameObject* info = TopLeft("More Info", root, 0, 0, {MORE_INFO_W, ACTION_PANEL.y});
+    Fill(info, MORE_INFO_BACK, true);
     auto* view = info->AddComponent<engine::CanvasGroup>();
     panel->MoreInfoPanel = view;
     auto* more = info->AddComponent<ProShopTradeUpgradeReforgeMoreInfoPanel>();
     more->comparisionUI = BuildComparison(info);
     more->tradeUI = BuildRewardList(info);
     panel->moreInfoPanel = more;
+    panel->PurchaseButton = ButtonAt("Buy", root, {1.0f, 1.0f}, {-16, -20}, [] {}, {150, 80});
+    ButtonAt("Info", root, {1.0f, 1.0f}, {-16, -110}, [panel] { panel->ToggleMoreInfoUI(); }, {150, 70});
     root->SetActive(false);
     return panel;
 }
@@ -260,8 +267,14 @@ GameObject* PanelColumn(GameObject* box, float top, float height, engine::Scroll
     return content;
 }
 
-GameObject* PopUpBox(GameObject* screen, const std::string& name, Vector2 size, const std::string& title, GameObject** boxOut) {
+GameObject* PopUpBox(GameObject* screen, const std::string& name, Vector2 size, const std::string& title, GameObject** boxOut,
+                     int layer = POP_UP_LAYER) {
     GameObject* cover = ModalCover(name, screen);
+    // A layer of its own: drawn and touched above the shop's scrolling lists.
+    auto* canvas = cover->AddComponent<engine::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->SetSortingOrder(layer);
+    cover->AddComponent<engine::GraphicRaycaster>();
     Fill(cover, Color{0, 0, 0, 0.6f});
     GameObject* box = Panel("Box", cover, {0.5f, 0.5f}, {0, 0}, size);
     Fill(box, BOX_BACK);
@@ -290,7 +303,7 @@ PopUp* BuildPanelPopUp(GameObject* screen, const std::string& name, const std::s
 GameObject* Confirmation(GameObject* screen, const std::string& name, const std::string& question, std::function<void()> yes,
                          std::function<void()> no) {
     GameObject* box = nullptr;
-    GameObject* cover = PopUpBox(screen, name, SMALL_BOX, question, &box);
+    GameObject* cover = PopUpBox(screen, name, SMALL_BOX, question, &box, CONFIRM_LAYER);
     ButtonAt("Yes", box, {0.0f, 0.0f}, {MARGIN, MARGIN}, std::move(yes));
     ButtonAt("No", box, {1.0f, 0.0f}, {-MARGIN, MARGIN}, std::move(no));
     cover->SetActive(false);
@@ -299,7 +312,7 @@ GameObject* Confirmation(GameObject* screen, const std::string& name, const std:
 
 ProShopRareItemWarning* BuildRareWarning(GameObject* screen) {
     GameObject* box = nullptr;
-    GameObject* cover = PopUpBox(screen, "Rare Item Warning", SMALL_BOX, "Scrap a rare item?", &box);
+    GameObject* cover = PopUpBox(screen, "Rare Item Warning", SMALL_BOX, "Scrap a rare item?", &box, CONFIRM_LAYER);
     auto* warning = cover->AddComponent<ProShopRareItemWarning>();
     TextAt("Message", box, {0.5f, 0.5f}, {0, 20}, {SMALL_BOX.x - 2 * MARGIN, 120},
            "Legendary, set and mythic items are hard to find again.", SMALL_FONT);
@@ -431,6 +444,7 @@ ProShopManager* BuildProShop(GameObject* screen) {
     auto* walletText = wallet->AddComponent<ProShopWalletText>();
     walletText->goldText = TextAt("Gold", wallet, {0.0f, 0.5f}, {0, 0}, {500, BUTTON_H}, "", FONT);
     GameObject* figure = Panel("Player", wallet, {1.0f, 0.5f}, {-40, 0}, {WALLET_H, WALLET_H});
+    figure->transform()->SetLocalScale({FIGURE_SCALE, FIGURE_SCALE, 1.0f});
 
     ChangingRoomItemFilters* filters = BuildFilters(panel);
     GameRecyclingScrollList* grid = BuildGrid(panel);

@@ -1,11 +1,13 @@
 #include "game/shops/ProShopTradeRewardUI.h"
 
 #include "game/core/AllGameEvents.h"
+#include "game/core/GameColors.h"
 #include "game/core/EventManager.h"
 #include "game/core/HelperFunctions.h"
 #include "game/items/ItemReferenceManager.h"
 #include "game/items/PlayerInventoryManager.h"
 #include "game/items/ui/ShowItemDescriptionEvent.h"
+#include "game/progression/RewardItemObject.h"
 
 namespace game {
 
@@ -85,6 +87,21 @@ void ProShopTradeRewardUI::SetNewItemDescriptionUI(const game::Item* newItem, bo
     } else {
         SetImageToStretched();
     }
+    if (NotEnoughMaterialImage) NotEnoughMaterialImage->SetActive(false);
+    if (ItemCountText) ItemCountText->gameObject()->SetActive(false);
+}
+
+void ProShopTradeRewardUI::SetNewRewardImage(const RewardItemObject& reward) {
+    hideOnDisable = true;
+    canShowDescription = false;
+    SetNewItemInfo(nullptr, 0, 1, false, 0);
+    if (Item) Item->SetColor(reward.isRandom ? engine::Color::black() : reward.rewardSprite.color);
+    if (ItemLabel) ItemLabel->SetText(reward.isRandom ? "?" : reward.rewardSprite.label);
+    const auto& outlines = GameColors::RARITY_OUTLINES();
+    const auto& backgrounds = GameColors::RARITY_BACKGROUNDS();
+    if (RarityOutline && !outlines.empty()) RarityOutline->SetColor(outlines[0]);
+    if (RarityBackground && !backgrounds.empty()) RarityBackground->SetColor(backgrounds[0]);
+    SetImageToStretched();
     if (NotEnoughMaterialImage) NotEnoughMaterialImage->SetActive(false);
     if (ItemCountText) ItemCountText->gameObject()->SetActive(false);
 }

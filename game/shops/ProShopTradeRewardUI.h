@@ -16,6 +16,8 @@
 
 namespace game {
 
+class RewardItemObject;
+
 class ProShopTradeRewardUI : public DisplayItemInfo {
 public:
     static constexpr engine::Color AFFORDABLE_COLOR = engine::Color::white();
@@ -39,6 +41,9 @@ public:
     void InitRewardUI(const game::Item* itemToDisplay, bool shouldDisable);
     /// A tooltip's picture: the item at count 1, no tooltip on tap.
     void SetNewItemDescriptionUI(const game::Item* newItem, bool isEquippable);
+    /// A tooltip's picture of a reward: its sprite, black when the reward is drawn at random, on
+    /// the first rarity's colours.
+    void SetNewRewardImage(const RewardItemObject& reward);
     void SetImageToStretched();
     void SetNativeSize();
     /// Raises "ItemDescription" for the cell's item when taps may open the tooltip.

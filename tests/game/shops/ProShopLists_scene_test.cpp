@@ -2,6 +2,8 @@
 // insertion into the inventory.
 #include <gtest/gtest.h>
 
+#include "game/character/ChangingRoomItemFilters.h"
+#include "game/core/AllGameEvents.h"
 #include "tests/game/shops/ProShopFixture.h"
 
 using namespace game;
@@ -107,6 +109,23 @@ TEST_F(Lists, InsertionJoinsAnEqualStackOrKeepsTheInventorySorted) {
     bool canStack = true;
     EXPECT_EQ(shop->FindInsertionIndex(Stack(catalogue.sword2), canStack), 2) << "the higher catalogue index first";
     EXPECT_FALSE(canStack);
+}
+
+TEST_F(Lists, NarrowingTheFiltersDropsTheMarksOfWhatLeavesTheList) {
+    auto* filters = testing_support::MakeObjectWith<ChangingRoomItemFilters>("Filters");
+    shop->itemFilter = filters;
+    Own(catalogue.sword);
+    Own(catalogue.helmet);
+    Open();
+    shop->ItemButtonCallback(Find(catalogue.sword));
+    shop->ItemButtonCallback(Find(catalogue.helmet));
+    ASSERT_EQ(shop->numberOfScrap, 2);
+    filters->CurrentItemTypeFilter = static_cast<int>(FilterItemTypes::HELMET);
+    EventManager::TriggerEvent(AllGameEvents::ITEM_FILTER_CHANGED);
+    EXPECT_EQ(Listed(), (std::vector<const Item*>{catalogue.helmet}));
+    EXPECT_EQ(shop->numberOfScrap, 1);
+    EXPECT_FALSE(Find(catalogue.sword)->ShouldDelete());
+    EXPECT_TRUE(Find(catalogue.helmet)->ShouldDelete());
 }
 
 }  // namespace
