@@ -113,7 +113,7 @@ BallCosmeticPreviewMovement* BuildLookPreview(GameObject* pictureParent, GameObj
     GameObject* ball = engine::CreatePrimitive(engine::PrimitiveType::Sphere, Color::white(), world);
     ball->SetName("Ball");
     ball->transform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
-    ball->transform()->SetLocalScale(Vector3::one() * 0.6f);
+    ball->transform()->SetLocalScale(Vector3::one() * 0.9f);
     preview->ball = ball->transform();
     preview->ms = ball->GetComponent<engine::MeshRenderer>();
     GameObject* trailObj = GameObject::Create("Trail", ball);
@@ -124,7 +124,7 @@ BallCosmeticPreviewMovement* BuildLookPreview(GameObject* pictureParent, GameObj
     trail->SetSharedMaterial(std::make_shared<engine::Material>(engine::Shader::Find("Fairlune/Unlit")));
     preview->tr = trail;
     GameObject* camObj = GameObject::Create("Preview Camera", world);
-    camObj->transform()->SetLocalPosition({0.0f, 1.5f, -3.5f});
+    camObj->transform()->SetLocalPosition({0.0f, 1.2f, -2.8f});
     auto* cam = camObj->AddComponent<engine::Camera>();
     cam->clearFlags = engine::CameraClearFlags::SolidColor;
     cam->backgroundColor = AREA_BACK;
@@ -136,7 +136,8 @@ BallCosmeticPreviewMovement* BuildLookPreview(GameObject* pictureParent, GameObj
     sun->transform()->SetLocalEulerAngles({50.0f, -30.0f, 0.0f});
     sun->AddComponent<engine::Light>();
 
-    GameObject* shown = FullPanel("Look Preview", pictureParent);
+    // Square, as the texture is: a stretched picture would draw the ball as an egg.
+    GameObject* shown = Panel("Look Preview", pictureParent, {0.5f, 0.5f}, {0, 0}, {FIGURE_AREA.x, FIGURE_AREA.x});
     auto* raw = shown->AddComponent<engine::RawImage>();
     raw->textureId = PREVIEW_TEXTURE_ID;
     raw->textureWidth = raw->textureHeight = PREVIEW_TEXTURE;
@@ -154,7 +155,7 @@ BallCosmeticPreviewMovement* BuildLookPreview(GameObject* pictureParent, GameObj
 
 // The room's own cart with the player seated in it.
 PreviewCartCosmetics* BuildCart(GameObject* parent) {
-    GameObject* area = TopLeft("Cart", parent, RIGHT_X + 230, TOP + 4 * ROW_H + 80, {420, 170});
+    GameObject* area = TopLeft("Cart", parent, RIGHT_X + 230, TOP + 4 * ROW_H + 110, {420, 150});
     GameObject* root = Panel("Cart Picture", area, {0.5f, 0.5f}, {0, 0}, {0, 0});
     root->transform()->SetLocalScale(Vector3::one() * CART_SCALE);
     auto* cart = root->AddComponent<PreviewCartCosmetics>();
