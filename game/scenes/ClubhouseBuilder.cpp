@@ -5,6 +5,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/TextureLibrary.h"
 #include "engine/ui/Graphic.h"
+#include "game/caddies/CaddieContent.h"
 #include "game/caddies/CaddieManager.h"
 #include "game/caddies/FriendlyStatUIDisplay.h"
 #include "game/caddies/TableChairManager.h"
@@ -37,12 +38,16 @@ constexpr Color WALL{0.55f, 0.38f, 0.26f, 1};
 constexpr Color FLOOR{0.76f, 0.6f, 0.42f, 1};
 constexpr Color PEN{0.66f, 0.52f, 0.36f, 1};
 constexpr Color SLOT{0.12f, 0.14f, 0.2f, 1};
-constexpr Color CARD{0.2f, 0.24f, 0.32f, 1};
 constexpr Color EXIT{0.55f, 0.15f, 0.15f, 0.85f};
 constexpr Color BACK{0.05f, 0.07f, 0.12f, 0.96f};
 constexpr Color CLEAR{0, 0, 0, 0};
 constexpr float FLOOR_W = 1000.0f;
-constexpr float FIGURE_SCALE = 0.3f;
+// The screen's panel sits below the town's energy widget and Settings button.
+constexpr Vector2 PANEL_SIZE{1040, 1620};
+constexpr Vector2 PANEL_AT{0, -140};
+constexpr float FIGURE_SCALE = 0.36f;
+// A leg of a wandering figure takes this long: slow enough to be tapped.
+constexpr float WALK_MIN_SECONDS = 1.2f, WALK_MAX_SECONDS = 3.0f;
 constexpr int SEAT_PAIRS = 4;
 constexpr int PEN_FIGURES = 12;
 constexpr int SEAT_LEVELS = 5;
@@ -88,6 +93,8 @@ CaddieShackCaddies* Figure(const std::string& name, GameObject* parent, bool wan
                            {FriendlySpriteLayeringBuilder::BODY_WIDTH * FIGURE_SCALE, FriendlySpriteLayeringBuilder::BODY_HEIGHT * FIGURE_SCALE});
     auto* figure = go->AddComponent<CaddieShackCaddies>();
     figure->shouldAnimated = wanders;
+    figure->minResponseTime = WALK_MIN_SECONDS;
+    figure->maxResponseTime = WALK_MAX_SECONDS;
     if (wanders) {
         GameObject* shadow = Panel("Shadow", go, {0.5f, 0.0f}, {0, -6}, {70, 16});
         Fill(shadow, {0, 0, 0, 0.3f}, false);
@@ -155,14 +162,14 @@ void BuildHalf(TableChairManager* m, GameObject* tables, bool left, CaddieShackS
 void BuildFloor(GameObject* panel, CaddieShackScript* shack) {
     RegisterPicture(CHAIR_PICTURE, 40, 50, {0.42f, 0.26f, 0.16f, 1}, {0.7f, 0.5f, 0.3f, 1});
     RegisterPicture(TABLE_PICTURE, 190, 90, {0.36f, 0.2f, 0.12f, 1}, {0.62f, 0.42f, 0.26f, 1});
-    GameObject* floor = Panel("Floor", panel, {0.5f, 1.0f}, {0, -110}, {FLOOR_W, 640});
+    GameObject* floor = Panel("Floor", panel, {0.5f, 1.0f}, {0, -110}, {FLOOR_W, 540});
     Fill(floor, FLOOR, false);
-    GameObject* wall = Panel("Wall", floor, {0.5f, 1.0f}, {0, 0}, {FLOOR_W, 120});
+    GameObject* wall = Panel("Wall", floor, {0.5f, 1.0f}, {0, 0}, {FLOOR_W, 100});
     Fill(wall, WALL, false);
-    TextAt("Sign", wall, {0.5f, 0.5f}, {0, 0}, {FLOOR_W, 100}, "Caddies for hire");
+    TextAt("Sign", wall, {0.5f, 0.5f}, {0, 0}, {FLOOR_W, 90}, "Caddies for hire");
     shack->WallRect = RectOf(wall);
     shack->FloorRect = RectOf(floor);
-    GameObject* tables = Panel("Tables", floor, {0.5f, 1.0f}, {0, -130}, {FLOOR_W, 260});
+    GameObject* tables = Panel("Tables", floor, {0.5f, 1.0f}, {0, -120}, {FLOOR_W, 260});
     auto* m = tables->AddComponent<TableChairManager>();
     SetFloorLooks(m);
     std::vector<CaddieShackCaddies*> seats(2 * SEAT_PAIRS, nullptr);
@@ -170,14 +177,15 @@ void BuildFloor(GameObject* panel, CaddieShackScript* shack) {
     BuildHalf(m, tables, false, shack, seats);
     for (CaddieShackCaddies* seat : seats) shack->CaddieSeatCaddies.emplace_back(seat);
     shack->tableChairManager = m;
-    GameObject* pen = Panel("Pen", floor, {0.5f, 0.0f}, {0, 10}, {FLOOR_W - 20, 230});
-    Fill(pen, PEN, false);
+    // Under the wall: the wanderers walk around the tables too.
+    GameObject* pen = Panel("Pen", floor, {0.5f, 0.0f}, {0, 10}, {FLOOR_W - 20, 420});
+    Fill(pen, {PEN.r, PEN.g, PEN.b, 0.35f}, false);
     shack->CaddieSpawnArea = RectOf(pen);
     for (int i = 0; i < PEN_FIGURES; ++i) shack->CaddiePenCaddies.emplace_back(Figure("Walker " + std::to_string(i), pen, true));
 }
 
 void BuildParty(GameObject* panel, CaddieShackScript* shack, engine::Transform* dragLayer) {
-    GameObject* party = Panel("Party", panel, {0.5f, 1.0f}, {0, -770}, {FLOOR_W, 340});
+    GameObject* party = Panel("Party", panel, {0.5f, 1.0f}, {0, -660}, {FLOOR_W, 360});
     TextAt("Heading", party, {0.0f, 1.0f}, {GAP, 0}, {500, 40}, "Your party", FONT * 0.9f);
     shack->teamCountText = TextAt("Team Count", party, {1.0f, 1.0f}, {-GAP, 0}, {200, 40}, "1/4", FONT * 0.9f);
     GameObject* row = Panel("Slots", party, {0.5f, 0.0f}, {0, 0}, {4 * (SLOT_W + GAP), SLOT_H});
@@ -188,7 +196,7 @@ void BuildParty(GameObject* panel, CaddieShackScript* shack, engine::Transform* 
         TextAt("Empty", slot, {0.5f, 0.5f}, {0, 0}, {SLOT_W, 60}, "Empty", FONT * 0.7f);
         shack->currentCaddieTeamUI.emplace_back(clubhouse::Card(slot, {SLOT_W - 16, SLOT_H - 40}, 0.5f, true, dragLayer));
     }
-    GameObject* exit = Panel("Fire Area", panel, {0.5f, 1.0f}, {0, -1120}, {FLOOR_W, 70});
+    GameObject* exit = Panel("Fire Area", panel, {0.5f, 1.0f}, {0, -1030}, {FLOOR_W, 70});
     exit->SetTag(CaddieShackScript::EXIT_TAG);
     Fill(exit, EXIT);
     Label(exit, "Drop a caddie here to fire it", FONT * 0.8f);
@@ -216,13 +224,13 @@ void BuildBed(GameObject* panel, CaddieShackScript* shack) {
 /// The three special caddies standing in the town, and their pop-up.
 void BuildSpecialCaddies(const ClubhouseParts& parts, CaddieShackScript* shack) {
     GameObject* popObj = ModalCover("Special Caddie", parts.canvas);
-    GameObject* box = Panel("Box", popObj, {0.5f, 0.5f}, {0, 0}, {720, 420});
+    GameObject* box = Panel("Box", popObj, {0.5f, 0.5f}, {0, 0}, {720, 520});
     Fill(box, BACK);
     auto* popup = popObj->AddComponent<SpecialCaddiePopUp>();
     popup->csc = shack;
     popup->CaddieName = TextAt("Name", box, {0.5f, 1.0f}, {0, -GAP}, {680, 80}, "", FONT * 1.3f);
-    engine::Button* first = ButtonAt("Hire", box, {0.5f, 0.5f}, {0, 20}, [] {}, {420, BUTTON_H});
-    engine::Button* second = ButtonAt("Service", box, {0.5f, 0.5f}, {0, -90}, [] {}, {420, BUTTON_H});
+    engine::Button* first = ButtonAt("Hire", box, {0.5f, 0.5f}, {0, 70}, [] {}, {420, BUTTON_H});
+    engine::Button* second = ButtonAt("Service", box, {0.5f, 0.5f}, {0, -40}, [] {}, {420, BUTTON_H});
     popup->option1Button = first;
     popup->option2Button = second;
     popup->option1SelectionText = first->gameObject()->transform()->Find("Label")->gameObject()->GetComponent<engine::Text>();
@@ -237,12 +245,15 @@ void BuildSpecialCaddies(const ClubhouseParts& parts, CaddieShackScript* shack) 
         shack->ToggleCaddieShackUpgradeUI(true);
     };
     const char* names[] = {"Alba", "Duffy", "Scott"};
-    const Color looks[] = {{0.95f, 0.75f, 0.85f, 1}, {0.6f, 0.85f, 0.95f, 1}, {0.95f, 0.85f, 0.5f, 1}};
+    const CaddieContent* content = CaddieContent::Shared();
+    FriendlyObject* bodies[] = {content ? content->alba : nullptr, content ? content->duffy : nullptr, content ? content->scott : nullptr};
     for (int i = 0; i < SpecialCaddiePopUp::SPECIAL_CADDIES; ++i) {
-        GameObject* stand = Panel(names[i], parts.townContent, {0.0f, 0.0f}, {700.0f + 130.0f * static_cast<float>(i), 360}, {120, 150});
+        GameObject* stand = Panel(names[i], parts.townContent, {0.0f, 0.0f}, {700.0f + 130.0f * static_cast<float>(i), 350}, {120, 170});
         RectOf(stand)->SetPivot({0, 0});
-        Fill(stand, looks[i]);
-        TextAt("Name", stand, {0.5f, 0.0f}, {0, 0}, {120, 40}, names[i], FONT * 0.7f);
+        Fill(stand, {0, 0, 0, 0.15f});
+        FriendlySpriteLayering* body = clubhouse::Body(stand, 0.33f);
+        body->NPCObject = bodies[i];
+        Readable(TextAt("Name", stand, {0.5f, 0.0f}, {0, 0}, {120, 40}, names[i], FONT * 0.75f));
         stand->AddComponent<engine::Button>()->onClick.AddPersistent([popup, i] { popup->InitUI(i); });
     }
 }
@@ -258,9 +269,9 @@ FriendlySpriteLayering* Body(GameObject* parent, float scale) {
     return FriendlySpriteLayeringBuilder::Build(holder);
 }
 
-DragAndDropCaddies* Card(GameObject* slot, Vector2 size, float bodyScale, bool withStats, engine::Transform* dragLayer) {
+DragAndDropCaddies* Card(GameObject* slot, Vector2 size, float bodyScale, bool withStats, engine::Transform* dragLayer, Color back) {
     GameObject* go = Panel("Card", slot, {0.5f, 0.5f}, {0, 26}, size);
-    Fill(go, CARD);
+    Fill(go, back);
     auto* card = go->AddComponent<DragAndDropCaddies>();
     card->rect = RectOf(go);
     card->draggingTransform = dragLayer;
@@ -287,6 +298,8 @@ DragAndDropCaddies* Card(GameObject* slot, Vector2 size, float bodyScale, bool w
 
 CaddieShackScript* BuildClubhouse(const ClubhouseParts& parts) {
     GameObject* panel = parts.screen->transform()->Find("Panel")->gameObject();
+    RectOf(panel)->SetSizeDelta(PANEL_SIZE);
+    RectOf(panel)->SetAnchoredPosition(PANEL_AT);
     GameObject* owner = GameObject::Create("Clubhouse");
     owner->SetActive(false);
     auto* shack = owner->AddComponent<CaddieShackScript>();
@@ -305,7 +318,12 @@ CaddieShackScript* BuildClubhouse(const ClubhouseParts& parts) {
     shack->cmiUI = clubhouse::BuildDetailsPanel(panel);
     shack->crs = clubhouse::BuildRoomsScreen(panel, parts.wallet, shack);
     shack->CaddieTreeObject = clubhouse::BuildTreeScreen(panel, shack);
-    if (parts.upgradeScreen) parts.upgradeScreen->gameObject()->transform()->SetAsLastSibling();
+    if (parts.upgradeScreen) {
+        // It opens over the floor and the party: give it a backdrop of its own.
+        GameObject* upgrades = parts.upgradeScreen->gameObject();
+        if (!upgrades->GetComponent<engine::Image>()) Fill(upgrades, BACK);
+        upgrades->transform()->SetAsLastSibling();
+    }
 
     GameObject* blocker = FullPanel("Drag Blocker", parts.screen);
     Fill(blocker, CLEAR);

@@ -3,6 +3,7 @@
 // cards, the bed), the caddie details panel, the rooms screen, the caddie tree screen, and the
 // three special caddies standing in the town with their pop-up.
 #include "engine/core/Core.h"
+#include "engine/core/Color.h"
 #include "engine/core/Math.h"
 
 namespace game {
@@ -38,7 +39,8 @@ namespace clubhouse {
 /// A body widget scaled down inside `parent`.
 FriendlySpriteLayering* Body(engine::GameObject* parent, float scale);
 /// A party or room card filling `slot`, lifted onto `dragLayer` while dragged.
-DragAndDropCaddies* Card(engine::GameObject* slot, engine::Vector2 size, float bodyScale, bool withStats, engine::Transform* dragLayer);
+DragAndDropCaddies* Card(engine::GameObject* slot, engine::Vector2 size, float bodyScale, bool withStats, engine::Transform* dragLayer,
+                         engine::Color back = {0.2f, 0.24f, 0.32f, 1});
 
 CaddieMoreInfoUI* BuildDetailsPanel(engine::GameObject* panel);
 CaddieRoomScript* BuildRoomsScreen(engine::GameObject* panel, TownWallet* wallet, CaddieShackScript* shack);

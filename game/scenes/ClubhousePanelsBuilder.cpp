@@ -58,15 +58,16 @@ DynamicCurrencyText* CostLabel(const std::string& name, GameObject* parent, Vect
 
 CaddieMoreInfoUI* BuildDetailsPanel(GameObject* panel) {
     GameObject* root = ModalCover("Caddie Details", panel);
-    GameObject* box = Panel("Box", root, {0.5f, 0.5f}, {0, 0}, {W, 1640});
+    GameObject* box = Panel("Box", root, {0.5f, 0.5f}, {0, 0}, {W, 1600});
     Fill(box, BACK);
     auto* ui = root->AddComponent<CaddieMoreInfoUI>();
     ui->CaddieName = TextAt("Name", box, {0.5f, 1.0f}, {0, -GAP}, {W - 40, 80}, "", FONT * 1.4f);
     ui->CaddieQuoteText = TextAt("Quote", box, {0.5f, 1.0f}, {0, -100}, {W - 60, 80}, "", FONT * 0.8f);
     GameObject* levelRow = Panel("Level Row", box, {0.0f, 1.0f}, {GAP, -190}, {300, 60});
     ui->CaddieLvl = TextAt("Level", levelRow, {0.5f, 0.5f}, {0, 0}, {300, 60}, "", FONT);
-    ui->XPBar = xp_bar::Build(box, {140, -190}, 560, FONT * 0.7f);
-    ui->goldText = TextAt("Gold", box, {1.0f, 1.0f}, {-GAP, -190}, {260, 60}, "", FONT * 0.9f);
+    ui->XPBar = xp_bar::Build(box, {60, -190}, 480, FONT * 0.7f);
+    TextAt("Gold Caption", box, {1.0f, 1.0f}, {-GAP - 180, -190}, {100, 60}, "Gold", FONT * 0.8f);
+    ui->goldText = TextAt("Gold", box, {1.0f, 1.0f}, {-GAP, -190}, {180, 60}, "", FONT * 0.9f);
     GameObject* outline = Panel("Outline", box, {0.0f, 1.0f}, {40, -280}, {340, 470});
     ui->characterOutline = Fill(outline, {1, 1, 1, 1}, false);
     GameObject* inner = Panel("Inner", outline, {0.5f, 0.5f}, {0, 0}, {324, 454});
@@ -84,7 +85,7 @@ CaddieMoreInfoUI* BuildDetailsPanel(GameObject* panel) {
     ui->statUI = stats;
     TextAt("Abilities", box, {0.5f, 1.0f}, {0, -770}, {W - 40, 60}, "Weapon abilities (tap to read)", FONT * 0.8f);
     for (int i = 0; i < ABILITY_ROWS; ++i) {
-        GameObject* rowObj = Panel("Ability " + std::to_string(i), box, {0.5f, 1.0f}, {0, -840.0f - 92.0f * static_cast<float>(i)}, {W - 60, 84});
+        GameObject* rowObj = Panel("Ability " + std::to_string(i), box, {0.5f, 1.0f}, {0, -820.0f - 90.0f * static_cast<float>(i)}, {W - 60, 84});
         Fill(rowObj, ROW);
         auto* row = rowObj->AddComponent<CaddieMoreInfoAbilityUI>();
         row->AbilityImageRef = Fill(Panel("Icon", rowObj, {0.0f, 0.5f}, {8, 0}, {68, 68}), {0.8f, 0.7f, 0.3f, 1}, false);
@@ -99,14 +100,14 @@ CaddieMoreInfoUI* BuildDetailsPanel(GameObject* panel) {
         rowObj->SetActive(false);
         ui->AbilityInfoUI.emplace_back(row);
     }
-    engine::Button* left = ButtonAt("Hire Caddie", box, {0.0f, 0.0f}, {40, 180}, [] {}, {440, BUTTON_H});
-    engine::Button* right = ButtonAt("Caddie Contract", box, {1.0f, 0.0f}, {-40, 180}, [] {}, {440, BUTTON_H});
+    engine::Button* left = ButtonAt("Hire Caddie", box, {0.0f, 0.0f}, {40, 160}, [] {}, {440, BUTTON_H});
+    engine::Button* right = ButtonAt("Caddie Contract", box, {1.0f, 0.0f}, {-40, 160}, [] {}, {440, BUTTON_H});
     ui->LeftButton = left;
     ui->RightButton = right;
     ui->LeftButtonText = LabelOf(left);
     ui->RightButtonText = LabelOf(right);
-    ui->leftText = CostLabel("Left Cost", box, {0.0f, 0.0f}, {40, 110}, {440, 60});
-    ui->rightText = CostLabel("Right Cost", box, {1.0f, 0.0f}, {-40, 110}, {440, 60});
+    ui->leftText = CostLabel("Left Cost", box, {0.0f, 0.0f}, {40, 100}, {440, 56});
+    ui->rightText = CostLabel("Right Cost", box, {1.0f, 0.0f}, {-40, 100}, {440, 56});
     ui->ExitButton = ButtonAt("Close", box, {0.5f, 0.0f}, {0, GAP}, [] {});
     root->SetActive(false);
     return ui;
@@ -114,14 +115,16 @@ CaddieMoreInfoUI* BuildDetailsPanel(GameObject* panel) {
 
 CaddieRoomScript* BuildRoomsScreen(GameObject* panel, TownWallet* wallet, CaddieShackScript* shack) {
     GameObject* root = ModalCover("Rooms", panel);
-    GameObject* box = Panel("Box", root, {0.5f, 0.5f}, {0, 0}, {W, 1640});
+    GameObject* box = Panel("Box", root, {0.5f, 0.5f}, {0, 0}, {W, 1600});
     Fill(box, BACK);
     auto* rooms = box->AddComponent<CaddieRoomScript>();
     rooms->roomViewingUI = root;
     rooms->wallet = wallet;
     TextAt("Title", box, {0.5f, 1.0f}, {0, -GAP}, {W, 80}, "Caddie Rooms", FONT * 1.3f);
-    rooms->PlayerGold = TextAt("Gold", box, {0.0f, 1.0f}, {GAP, -90}, {400, 60}, "", FONT * 0.9f);
-    rooms->PlayerGems = TextAt("Gems", box, {1.0f, 1.0f}, {-GAP, -90}, {400, 60}, "", FONT * 0.9f);
+    TextAt("Gold Caption", box, {0.0f, 1.0f}, {GAP, -90}, {120, 60}, "Gold", FONT * 0.8f);
+    rooms->PlayerGold = TextAt("Gold", box, {0.0f, 1.0f}, {GAP + 120, -90}, {280, 60}, "", FONT * 0.9f);
+    TextAt("Gems Caption", box, {1.0f, 1.0f}, {-GAP - 280, -90}, {120, 60}, "Gems", FONT * 0.8f);
+    rooms->PlayerGems = TextAt("Gems", box, {1.0f, 1.0f}, {-GAP, -90}, {280, 60}, "", FONT * 0.9f);
     for (int i = 0; i < 6; ++i) rooms->RoomLevelSprites.push_back(Swatch("clubhouse/room" + std::to_string(i), ROOM_LOOKS[i]));
     for (int i = 0; i < 2; ++i) rooms->RoomOccupancySprites.push_back(Swatch("clubhouse/occupancy" + std::to_string(i), OCCUPANCY_LOOKS[i]));
     GameObject* grid = Panel("Grid", box, {0.5f, 1.0f}, {0, -160}, {3 * (ROOM_W + GAP), 3 * (ROOM_H + GAP)});
@@ -134,7 +137,7 @@ CaddieRoomScript* BuildRoomsScreen(GameObject* panel, TownWallet* wallet, Caddie
             slot->SetTag(CaddieRoomScript::SLOT_TAG);
             auto* room = slot->AddComponent<CaddieRoomUI>();
             room->roomBackgroundImage = Fill(slot, ROOM_LOOKS[0]);
-            DragAndDropCaddies* card = Card(slot, {ROOM_W - 40, 220}, 0.42f, false, dragLayer->transform());
+            DragAndDropCaddies* card = Card(slot, {ROOM_W - 40, 220}, 0.42f, false, dragLayer->transform(), {0, 0, 0, 0});
             room->dragUI = card;
             room->CaddieImageRef = card->fsl;
             rooms->roomCaddieUI.emplace_back(card);
@@ -148,6 +151,8 @@ CaddieRoomScript* BuildRoomsScreen(GameObject* panel, TownWallet* wallet, Caddie
             GameObject* status = Panel("Occupancy", slot, {1.0f, 1.0f}, {-6, -6}, {30, 30});
             auto* statusImage = status->AddComponent<engine::Image>();
             statusImage->raycastTarget = false;
+            // Shown once the room is unlocked.
+            statusImage->SetColor({0, 0, 0, 0});
             rooms->RoomOccupancyStatus.emplace_back(statusImage);
             GameObject* holder = Panel("Buy", slot, {0.5f, 0.0f}, {0, 6}, {ROOM_W - 20, 110});
             engine::Button* buy = ButtonAt("Unlock", holder, {0.5f, 0.0f}, {0, 0}, [] {}, {ROOM_W - 40, 60});
@@ -158,7 +163,7 @@ CaddieRoomScript* BuildRoomsScreen(GameObject* panel, TownWallet* wallet, Caddie
             rooms->caddieRoomUIList.emplace_back(room);
         }
     }
-    GameObject* exit = Panel("Move Out", box, {0.5f, 0.0f}, {0, 130}, {W - 40, 80});
+    GameObject* exit = Panel("Move Out", box, {0.5f, 0.0f}, {0, 120}, {W - 40, 80});
     exit->SetTag(CaddieRoomScript::EXIT_TAG);
     Fill(exit, EXIT);
     Label(exit, "Drop a caddie here to move it out", FONT * 0.8f);

@@ -246,7 +246,10 @@ CaddieTreeSpecificCourseOverview* BuildCoursePage(GameObject* area) {
 
 GameObject* BuildTreeScreen(GameObject* panel, CaddieShackScript* shack) {
     GameObject* root = ModalCover("Caddie Tree", panel);
-    GameObject* box = Panel("Box", root, {0.5f, 0.5f}, {0, 0}, {W, 1640});
+    // Its pages build their widgets the first time they are shown, so they must not wake before
+    // they are filled in.
+    root->SetActive(false);
+    GameObject* box = Panel("Box", root, {0.5f, 0.5f}, {0, 0}, {W, 1600});
     Fill(box, BACK);
     TextAt("Title", box, {0.5f, 1.0f}, {0, -GAP}, {W, 70}, "Caddie Tree", FONT * 1.3f);
     GameObject* tabs = Panel("Tabs", box, {0.5f, 1.0f}, {0, -90}, {5 * (TAB_W + GAP), TAB_H});

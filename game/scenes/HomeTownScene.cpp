@@ -423,7 +423,7 @@ void BuildTown(bool tutorial) {
     quests->csc = map->EnergySource();
     hub->CourseSelectionUI = courses;
 
-    GameObject* clubhouse = Screen("Clubhouse", canvas, [hub] { hub->ToggleClubHouse(false); }, {1040, 1800});
+    GameObject* clubhouse = Screen("Clubhouse", canvas, [hub] { hub->ToggleClubHouse(false); }, {900, 1200});
     hub->CaddieShackUI = clubhouse;
     hub->ChangingRoomUI = Screen("Changing Room", canvas, [hub] { hub->ToggleChangingRoomUI(false); }, CHANGING_ROOM_PANEL_SIZE);
     BuildChangingRoom(hub->ChangingRoomUI->transform()->Find("Panel")->gameObject());

@@ -21,6 +21,7 @@ void CaddieRoomScript::SetOccupancy(int idx, bool occupied) {
     if (i >= RoomOccupancyStatus.size() || !RoomOccupancyStatus[i]) return;
     const size_t sprite = occupied ? OCCUPIED_SPRITE : FREE_SPRITE;
     if (sprite < RoomOccupancySprites.size()) RoomOccupancyStatus[i]->SetSprite(RoomOccupancySprites[sprite]);
+    RoomOccupancyStatus[i]->SetColor(engine::Color::white());
 }
 
 void CaddieRoomScript::SetRoomPicture(int idx, int stars) {

@@ -35,7 +35,10 @@ void CaddieRoomUI::InitCaddie(CaddieObject* eo, int stars, std::function<void(in
         ShowBody(false);
         ShowStarRow(false);
         if (auto* t = ButtonText.get()) t->SetText(UNLOCK_CAPTION);
-        if (auto* card = dragUI.get()) card->SetEnabled(false);
+        if (auto* card = dragUI.get()) {
+            card->SetNewPlayer(nullptr, false);
+            card->SetEnabled(false);
+        }
         if (auto* shadow = caddieShadow.get()) shadow->SetActive(false);
     } else {
         lastNumberOfStars = stars;

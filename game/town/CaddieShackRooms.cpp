@@ -5,6 +5,7 @@
 #include "game/caddies/CaddieObject.h"
 #include "game/core/HelperFunctions.h"
 #include "game/items/PlayerInventoryManager.h"
+#include "game/shops/ProShopTradeTabManager.h"
 #include "game/town/CaddieMoreInfoUI.h"
 #include "game/town/CaddieRoomScript.h"
 #include "game/town/CaddieShackCaddies.h"
@@ -112,6 +113,10 @@ void CaddieShackScript::ApplyUpgrade(TownUpgradeTypes kind, const TownUpgradeDat
         case TownUpgradeTypes::BED: UpdateBedUI(); return;
         case TownUpgradeTypes::CADDIE_HIRE:
             if (auto* panel = cmiUI.get()) panel->UpdateCaddiePrice(BaseHirePrice());
+            return;
+        case TownUpgradeTypes::MATERIAL_COST:
+        case TownUpgradeTypes::GOLD_COST:
+            if (auto* trades = engine::Object::FindObjectOfType<ProShopTradeTabManager>(true)) trades->UpdateTradeUIAfterTownUpgrade();
             return;
         default: break;
     }

@@ -96,6 +96,8 @@ TEST_F(ClubhouseWidgets, APenFigureWalksInsideThePenFacingItsWayAndASeatFigureSt
     engine::GameObject* mirror = Panel("Mirror", walkerObj, {0.5f, 0.5f}, {0, 0}, {80, 100});
     walker->AnimationAnchor = dynamic_cast<engine::RectTransform*>(mirror->transform());
     walkerObj->SetActive(true);
+    // Its first frame places it afresh; the walk follows.
+    Step(0.05f);
     auto* rect = dynamic_cast<engine::RectTransform*>(walkerObj->transform());
     for (int leg = 0; leg < 200; ++leg) {
         const engine::Vector2 before = rect->anchoredPosition();
