@@ -74,6 +74,8 @@ public:
     static constexpr float MOVEMENT_SPEED = 1750.0f;
     static constexpr float BOSS_STEP_WAIT = 0.8f;
     static constexpr float REPLACEMENT_EXTRA_WAIT = 0.3f;
+    /// A change of form's length when its ability names no animation of its own (seconds).
+    static constexpr float FORM_CHANGE_SECONDS = 0.8f;
     static constexpr float SUMMON_SETTLE_WAIT = 0.85f;
     /// The asset as a boss asset; none for any other enemy.
     const BossObject* GetBossObject() const;

@@ -2,6 +2,7 @@
 // boss's action with "EntityTurnEnd" (a charge's release ends through the released ability).
 #include <string>
 
+#include "engine/anim/AnimationClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/battle/BattleManager.h"
@@ -129,6 +130,18 @@ void Enemy::ReleaseCharge(const ChargeUpBossAbility& c, BattleManager* bm) {
 engine::Routine Enemy::Replacement(const ReplacementBossAbility& r) {
     const std::string oldName = GetEntityName();
     co_await engine::WaitForSeconds{BOSS_STEP_WAIT + REPLACEMENT_EXTRA_WAIT * Speed()};
+    // The change is played unless the boss already shows the form this stage takes.
+    const BossObject* boss = GetBossObject();
+    const BossStages* reached = boss ? boss->Stage(actualBossStage) : nullptr;
+    const EnemyObject* stageForm = reached ? reached->CurrentEnemyReference : nullptr;
+    if (!stageForm || shownEnemy_ != stageForm) {
+        const float seconds = r.TransitionAnimation ? r.TransitionAnimation->length : FORM_CHANGE_SECONDS;
+        if (look && AnimationsOn()) look->PlayFormChange(seconds);
+        // The new form shows from half-way, when the old one is smallest.
+        co_await engine::WaitForSeconds{seconds * 0.5f};
+        InitDifferentVisualEntity(r.EnemyToSwap);
+        co_await engine::WaitForSeconds{seconds * 0.5f};
+    }
     InitDifferentVisualEntity(r.EnemyToSwap);
     if (r.removeAilmentOnTransition) RemoveAllAilments();
     if (r.removeBuffAndDebuffOnTransition) {

@@ -39,6 +39,9 @@ public:
     virtual void StopOrbs() = 0;
     /// The hit and effect flash of the picture.
     virtual void Flash(engine::Color color) = 0;
+    /// A change of form over `seconds`: the old form shrinks away in a white glow and the new
+    /// one, shown from half-way, grows back in its place.
+    virtual void PlayFormChange(float seconds) { (void)seconds; }
     /// The world point attacks aim at on this slot: ranged shots or melee strikes.
     virtual engine::Vector3 HitPoint(bool ranged) const = 0;
 };

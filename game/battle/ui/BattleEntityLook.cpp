@@ -43,7 +43,11 @@ void BattleEntityLook::Start() {
 }
 
 void BattleEntityLook::OnDisable() {
-    if (picture) engine::Tweens::Kill(picture.get());
+    if (picture) {
+        engine::Tweens::Kill(picture.get());
+        // A change of form cut short still leaves the picture whole.
+        picture->SetLocalScale(engine::Vector3::one());
+    }
     GoHome();
 }
 
@@ -164,6 +168,33 @@ void BattleEntityLook::Flash(engine::Color color) {
                               FLASH_ALPHA, FLASH_SECONDS * SpeedMultiplier(), cover, cover)
         ->SetLoops(2, engine::LoopType::Yoyo)
         .SetEase(engine::Ease::OutQuart);
+}
+
+void BattleEntityLook::PlayFormChange(float seconds) {
+    if (!picture) return;
+    engine::Transform* t = picture.get();
+    engine::Tweens::Kill(t);
+    auto leg = [t](float to, float half, engine::Ease ease) {
+        return std::static_pointer_cast<engine::Tween>(engine::Tweens::Scale(t, to, half)->SetEase(ease).shared_from_this());
+    };
+    auto seq = engine::Tweens::NewSequence();
+    seq->Append(leg(FORM_CHANGE_SMALLEST, seconds * 0.5f, engine::Ease::InBack));
+    seq->Append(leg(1.0f, seconds * 0.5f, engine::Ease::OutBack));
+    seq->SetTarget(t);
+    if (flashCover) {
+        engine::Image* cover = flashCover.get();
+        engine::Tweens::Kill(cover);
+        cover->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
+        engine::Tweens::To<float>([cover] { return cover->color().a; },
+                                  [cover](float a) {
+                                      engine::Color c = cover->color();
+                                      c.a = a;
+                                      cover->SetColor(c);
+                                  },
+                                  FLASH_ALPHA, seconds * 0.5f, cover, cover)
+            ->SetLoops(2, engine::LoopType::Yoyo)
+            .SetEase(engine::Ease::InOutSine);
+    }
 }
 
 engine::Vector3 BattleEntityLook::HitPoint(bool ranged) const {

@@ -25,6 +25,8 @@ public:
     /// One leg of the flash at battle speed 1; it runs there and back twice.
     static constexpr float FLASH_SECONDS = 0.1f;
     static constexpr float FLASH_ALPHA = 0.85f;
+    /// How small the old form shrinks before the new one grows back.
+    static constexpr float FORM_CHANGE_SMALLEST = 0.15f;
 
     engine::Ref<Entity> entity;
     /// What moves on a leap and what attacks aim at.
@@ -46,6 +48,7 @@ public:
     float StartOrbs(engine::Color color, const std::vector<Entity*>& targets) override;
     void StopOrbs() override;
     void Flash(engine::Color color) override;
+    void PlayFormChange(float seconds) override;
     engine::Vector3 HitPoint(bool ranged) const override;
 
 protected:

@@ -10,6 +10,7 @@
 #include "game/battle/BattleContent.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BossViews.h"
+#include "game/battle/EntityLook.h"
 #include "game/core/AllGameEvents.h"
 #include "game/core/RandomNumber.h"
 #include "game/settings/SettingsManager.h"
@@ -357,6 +358,58 @@ TEST_F(BossFight, AWonHoleBattleClearsThePartysDebuffsAsTheLordsStageSaysAndWait
         half->SetActive(false);
         bm->partyIsSetUp = false;
         bm->lorePopUp = nullptr;
+    }
+}
+
+/// A slot's look that only records the changes of form it is asked to play.
+class FormChangeLook : public EntityLook {
+public:
+    std::vector<float> changes;
+    void PlayAttackMotion(Entity&, const AttackTimeline&, float) override {}
+    void LaunchProjectiles(Entity&, float, bool) override {}
+    float StartOrbs(engine::Color, const std::vector<Entity*>&) override { return 0.0f; }
+    void StopOrbs() override {}
+    void Flash(engine::Color) override {}
+    engine::Vector3 HitPoint(bool) const override { return {}; }
+    void PlayFormChange(float seconds) override { changes.push_back(seconds); }
+};
+
+TEST_F(BossFight, AChangeOfFormIsPlayedAndShowsTheNewFormFromHalfWayUnlessAlreadyShown) {
+    EnemyObject champion;
+    champion.id = "Champion";
+    champion.EntityName = "Champion";
+    for (bool alreadyShown : {false, true}) {
+        SCOPED_TRACE(alreadyShown ? "already in that form" : "a new form");
+        BossObject* boss = Boss({0.5f, 0.0f});
+        boss->BossesStages[1].CurrentEnemyReference = &champion;
+        auto* change = bosses.Ability<ReplacementBossAbility>();
+        change->EnemyToSwap = &champion;
+        Party({{"Hero", {5000, 1, 0, 0}}});
+        LineUp({boss});
+        Begin();
+        Enemy* lord = enemies[0];
+        FormChangeLook look;
+        lord->look = &look;
+        lord->actualBossStage = 1;
+        if (alreadyShown) lord->InitDifferentVisualEntity(&champion);
+        Counter* ends = Hear(AllGameEvents::END_SELECTED_TURN);
+        lord->HandleBossAbility(*change, bm);
+        world().StepSeconds(Enemy::BOSS_STEP_WAIT + Enemy::REPLACEMENT_EXTRA_WAIT + 0.1f);
+        if (!alreadyShown) {
+            ASSERT_EQ(look.changes, std::vector<float>{Enemy::FORM_CHANGE_SECONDS});
+            EXPECT_EQ(lord->GetEntityName(), "Lord") << "the old form while it shrinks";
+            world().StepSeconds(Enemy::FORM_CHANGE_SECONDS * 0.5f);
+            EXPECT_EQ(lord->GetEntityName(), "Champion") << "the new form from half-way";
+            EXPECT_EQ(ends->count, 0) << "the move lasts until the new form has grown back";
+            world().StepSeconds(Enemy::FORM_CHANGE_SECONDS * 0.5f);
+        } else {
+            EXPECT_TRUE(look.changes.empty());
+        }
+        EXPECT_EQ(lord->GetEntityName(), "Champion");
+        EXPECT_EQ(ends->count, 1);
+        lord->look = nullptr;
+        half->SetActive(false);
+        bm->partyIsSetUp = false;
     }
 }
 
