@@ -601,7 +601,8 @@ void BuildGolfScene(bool tutorial) {
     manager->AllSceneSaveLoadData = {
         row(settingsRow, Folder::PERSISTENT_DATA_FOLDER, File::SETTINGS_SAVE_DATA, true, true, false),
         row(gm, Folder::PERSISTENT_DATA_FOLDER, File::IN_SESSIONS_DATA, true, true, false),
-        row(questRow, Folder::PERSISTENT_DATA_FOLDER, File::QUEST_DATA, true, true, false),
+        // A replayed tutorial must not blank the player's quests.
+        row(questRow, Folder::PERSISTENT_DATA_FOLDER, File::QUEST_DATA, !tutorial, true, false),
         // The caddies' contracts and levels before the party folds their trees; the player's
         // record gives the equipment (the town writes both).
         row(caddieRows, Folder::PERSISTENT_DATA_FOLDER, File::CADDIE_SAVE_DATA, false, true, false),

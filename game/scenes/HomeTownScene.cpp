@@ -524,7 +524,8 @@ void BuildTown(bool tutorial) {
         Row(settingsRow, Folder::PERSISTENT_DATA_FOLDER, File::SETTINGS_SAVE_DATA, true, true, false),
         Row(hub, Folder::PERSISTENT_DATA_FOLDER, File::IN_SESSIONS_DATA, true, true, false),
         Row(player.progressRow, Folder::PERSISTENT_DATA_FOLDER, File::PLAYER_PROGRESS_DATA, true, true, true),
-        Row(questRow, Folder::PERSISTENT_DATA_FOLDER, File::QUEST_DATA, true, true, true),
+        // A replayed tutorial must not blank the player's quests.
+        Row(questRow, Folder::PERSISTENT_DATA_FOLDER, File::QUEST_DATA, !tutorial, true, true),
         // The achievements stay on the device: no cloud copy.
         Row(player.achievementRow, Folder::PERSISTENT_DATA_FOLDER, File::ACHIEVEMENT_DATA, true, true, false),
         Row(player.playerRows, Folder::PERSISTENT_DATA_FOLDER, File::PLAYER_SAVE_DATA, true, true, true),

@@ -1,14 +1,24 @@
 // The daily quests as a player meets them in the town: the first time check draws four quests,
 // the board's button opens the screen, a completed quest is collected once, and a reset after a
-// rewarded advert spends the last charge and draws new quests.
+// rewarded advert spends the last charge and draws new quests; and a course run's progress.
 #include <gtest/gtest.h>
 
+#include "engine/assets/DataStore.h"
+#include "engine/core/Application.h"
+#include "game/core/AllGameEvents.h"
+#include "game/core/EventManager.h"
+#include "game/core/SceneNames.h"
+#include "game/courses/CourseRunRecords.h"
 #include "game/items/PlayerInventoryManager.h"
 #include "game/items/ui/MoreItemsPopUpScript.h"
 #include "game/live/QuestManager.h"
+#include "game/live/QuestProgressUI.h"
 #include "game/live/QuestUIManager.h"
 #include "game/live/TimeManager.h"
 #include "game/progression/PlayerProgressData.h"
+#include "game/persistence/GameManagerSaveLoad.h"
+#include "game/persistence/SaveLoad.h"
+#include "game/scenes/GolfScene.h"
 #include "game/town/TownManagerScript.h"
 #include "tests/game/town/TownFlowTest.h"
 #include "tests/support/UiDriver.h"
@@ -77,6 +87,66 @@ TEST_F(DailyQuestsFlow, TheBoardOpensTheQuestsACompletedOneIsCollectedAndACharge
         EXPECT_FALSE(quests->CurrentQuestData[i].isCollected);
     }
     EXPECT_EQ(screen->QuestName->text(), quests->GetQuestObjectByIndex(0)->QuestName);
+}
+
+}  // namespace
+
+namespace {
+
+using Folder = game::SaveLoadFolderNames;
+using File = game::SaveLoadFileNames;
+
+// A course run with an open quest: what the run does counts, the tracker shows it, and the run's
+// scene change stores it for the town.
+class CourseRunQuests : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        setenv("FAIRLUNE_SAVE_KEY", "0123456789abcdef", 1);
+        oldContent_ = engine::Application::contentPath();
+        engine::Application::SetContentPath(town_test::ContentDir().string());
+        engine::Application::SetScreen(1080, 1920, 60);
+        engine::DataStore::Shared().Clear();
+        world().AddScene(game::GOLF_SCENE, game::BuildGolfPrototypeScene);
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        engine::DataStore::Shared().Clear();
+        engine::Application::SetContentPath(oldContent_);
+        unsetenv("FAIRLUNE_SAVE_KEY");
+    }
+    std::string oldContent_;
+};
+
+TEST_F(CourseRunQuests, ProgressDuringARunIsTrackedAndSavedWithTheSceneChange) {
+    game::QuestSaveData quests;
+    quests.questData[0] = {0, static_cast<int>(game::QuestTypes::KILL_ENEMIES), 1, 10, false, false};
+    quests.questData[1] = {1, static_cast<int>(game::QuestTypes::COMPLETE_HOLES), 0, 6, false, false};
+    ASSERT_TRUE(game::SaveLoad<game::QuestSaveData>::Save(quests, Folder::PERSISTENT_DATA_FOLDER, File::QUEST_DATA));
+    game::CourseTEMPData run;
+    run.activeCourse = 0;
+    ASSERT_TRUE(game::SaveLoad<game::CourseTEMPData>::Save(run, Folder::TEMP_DATA_FOLDER, File::COURSE_SAVE_TEMP));
+    ASSERT_TRUE(game::SaveLoad<game::GameManagerSaveLoad>::Save({true, "1.030r"}, Folder::PERSISTENT_DATA_FOLDER, File::IN_SESSIONS_DATA));
+    engine().scenes().LoadSceneNow(game::GOLF_SCENE);
+    Step();
+    game::QuestManager* manager = game::QuestManager::Instance();
+    ASSERT_EQ(manager->CurrentQuestData[0].questType, game::QuestTypes::KILL_ENEMIES);
+
+    game::PlayerProgressData* counters = game::PlayerProgressData::Instance();
+    counters->UpdateIndividualValue(game::PlayerProgressDataTypes::ENEMY_KILLS, 3, true);
+    EXPECT_EQ(static_cast<int64_t>(manager->CurrentQuestData[0].questProgress), 4);
+    ASSERT_TRUE(manager->progressUI);
+    EXPECT_FALSE(manager->progressUI->gameObject()->activeSelf()) << "a new player's tracker shows completions only";
+    counters->UpdateIndividualValue(game::PlayerProgressDataTypes::ENEMY_KILLS, 8, true);
+    EXPECT_TRUE(manager->CurrentQuestData[0].isCompleted);
+    EXPECT_TRUE(manager->progressUI->gameObject()->activeSelf()) << "the tracker slides in over the course";
+
+    game::EventManager::TriggerEvent(game::AllGameEvents::GOLF_SCENE_LOADING);
+    auto saved = game::SaveLoad<game::QuestSaveData>::Load(Folder::PERSISTENT_DATA_FOLDER, File::QUEST_DATA);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->questData[0].questProgress, 10);
+    EXPECT_TRUE(saved->questData[0].isCompleted);
+    EXPECT_EQ(saved->questData[1].questGoal, 6);
 }
 
 }  // namespace
