@@ -12,6 +12,8 @@
 #include "game/core/AllGameConstants.h"
 #include "game/core/AllGameEvents.h"
 #include "game/core/EventManager.h"
+#include "game/live/CalendarManager.h"
+#include "game/live/CodeRewardManager.h"
 #include "game/live/EnergyManager.h"
 #include "game/live/QuestManager.h"
 #include "game/live/PotionBonusManager.h"
@@ -181,12 +183,15 @@ void TimeManager::OnTimeFetched(TIME_REQUESTS_TYPES requestType) {
     if (attemptReconnect.running()) attemptReconnect.Stop();
     attemptReconnect = {};
     PotionBonusManager::Instance()->SetBonusesActive(true);
+    if (dailyManager) dailyManager->SetInitialValuesOnLoad(CurrentUTCUpdatedTime, LastUTCSavedTime);
     if (LastUTCSavedTime == FileEpoch()) LastUTCSavedTime = CurrentUTCUpdatedTime;
     if (auto* quests = engine::Object::FindObjectOfType<QuestManager>()) quests->UpdateQuestDataTime(CurrentUTCUpdatedTime);
     if (masterShopManager) masterShopManager->SetNewSaleItem(CurrentUTCUpdatedTime);
     EnergyManager::Instance()->SetInitialValuesOnLoad(CurrentUTCUpdatedTime - LastUTCSavedTime, CurrentUTCUpdatedTime);
     if (requestType == TIME_REQUESTS_TYPES::UPDATE_DAILY_EVENTS)
         TownOverlayManager::Instance()->VerifiyNewDailyEvents(CurrentUTCUpdatedTime.DayOfWeek());
+    if (requestType == TIME_REQUESTS_TYPES::DAILIES_VERIFICATION && dailyManager)
+        dailyManager->UpdateDailiesAfterVerification(CurrentUTCUpdatedTime);
     hasPulledTime = true;
     timeHeldSinceLoad_ = true;
     LastUTCSavedTime = CurrentUTCUpdatedTime;
@@ -216,6 +221,7 @@ void TimeManager::CheckShouldLoad() {
 }
 
 void TimeManager::DisableInternetFunctionality() {
+    if (dailyManager) dailyManager->DisableFunctionality();
     TownOverlayManager::Instance()->DisableTownOverlay();
     PotionBonusManager::Instance()->SetBonusesActive(false);
     if (masterShopManager) masterShopManager->DisableFeatureUI();
@@ -269,7 +275,14 @@ void TimeManager::SetData(const services::ConfigResponse& response) {
 
 void TimeManager::DecodePayloads() {
     services::RemoteConfig& rc = Config();
-    if (auto j = DecodePayload(CALENDAR_KEY, rc.GetString(CALENDAR_KEY))) calendarPayload = j->dump();
+    if (auto j = DecodePayload(CALENDAR_KEY, rc.GetString(CALENDAR_KEY))) {
+        std::string why;
+        if (ReadCalendarData(j->dump(), &why))
+            calendarPayload = j->dump();
+        else
+            engine::Debug::LogWarning(std::string("Warning: the remote value ") + CALENDAR_KEY + " could not be read (" + why +
+                                      "); the last good one stays in force");
+    }
     if (auto j = DecodePayload(WEEKLY_EVENTS_KEY, rc.GetString(WEEKLY_EVENTS_KEY))) {
         try {
             WeeklyEvents week;
@@ -283,9 +296,20 @@ void TimeManager::DecodePayloads() {
         }
     }
     if (auto j = DecodePayload(MASTER_SHOP_KEY, rc.GetString(MASTER_SHOP_KEY))) masterShopPayload = j->dump();
-    if (auto j = DecodePayload(CODE_REWARDS_KEY, rc.GetString(CODE_REWARDS_KEY))) codeRewardsPayload = j->dump();
+    if (auto j = DecodePayload(CODE_REWARDS_KEY, rc.GetString(CODE_REWARDS_KEY))) {
+        std::string why;
+        if (ReadCodeRewards(j->dump(), &why))
+            codeRewardsPayload = j->dump();
+        else
+            engine::Debug::LogWarning(std::string("Warning: the remote value ") + CODE_REWARDS_KEY + " could not be read (" + why +
+                                      "); the last good one stays in force");
+    }
     cloudDataPulled = true;
     CheckShouldLoad();
+    if (dailyManager && calendarPayload)
+        if (auto month = ReadCalendarData(*calendarPayload)) dailyManager->SetCalendarDataFromServer(*month);
+    if (crm && codeRewardsPayload)
+        if (auto codes = ReadCodeRewards(*codeRewardsPayload)) crm->LoadCurrentRewards(*codes);
     if (waitToSendEventData.running()) waitToSendEventData.Stop();
     waitToSendEventData = {};
     // Without a good featured-offer payload the shop still gets a fresh one: the colossal potion at
@@ -310,6 +334,16 @@ void TimeManager::Update() {
 void TimeManager::LoadTimeManagerData(const TimeSensitiveSaveData& data) {
     loadedTimeData = data;
     timeHeldSinceLoad_ = false;
+    if (dailyManager) {
+        DailiesSaveLoadData daily;
+        try {
+            if (!data.dailyData.empty()) data.dailyData.get_to(daily);
+        } catch (const std::exception& e) {
+            engine::Debug::LogWarning(std::string("Warning: the calendar row of the time record could not be read (") + e.what() +
+                                      "); the calendar starts afresh");
+        }
+        dailyManager->LoadDailyData(daily);
+    }
     if (auto* quests = engine::Object::FindObjectOfType<QuestManager>()) quests->LoadQuestTimeData(ReadQuestTime(data.questData));
     PotionBonusManager::Instance()->LoadPotionBonusData(data.potionData);
     if (masterShopManager) masterShopManager->LoadSaleRow(data.saleData);
@@ -337,6 +371,7 @@ TimeSensitiveSaveData TimeManager::SaveTimeManagerData() const {
     try {
         TimeSensitiveSaveData d = loadedTimeData;
         d.energyData = EnergyManager::Instance()->SaveEnergyData();
+        if (dailyManager) d.dailyData = nlohmann::ordered_json(dailyManager->SaveDailyData());
         d.potionData = PotionBonusManager::Instance()->SavePotionBonusData();
         if (auto* quests = engine::Object::FindObjectOfType<QuestManager>()) d.questData = quests->SaveQuestTimeData();
         if (masterShopManager) d.saleData = masterShopManager->SaveSaleRow();

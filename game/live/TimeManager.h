@@ -28,18 +28,14 @@ struct ConfigResponse;
 
 namespace game {
 
+class CalendarManager;
+class CodeRewardManager;
+
 /// The town board's loading blocker, as far as the time service drives it.
 class TownLoadingBlocker {
 public:
     virtual ~TownLoadingBlocker() = default;
     virtual void SetLoading(bool loading, const std::string& message) = 0;
-};
-
-/// The reconnect countdown shown to the player (the login calendar shows it).
-class ReconnectCountdownView {
-public:
-    virtual ~ReconnectCountdownView() = default;
-    virtual void AttemptingToReconnect(int seconds) = 0;
 };
 
 /// The master shop, as far as the time service drives it: the daily-sale row of the time record,
@@ -77,7 +73,10 @@ public:
     engine::DateTime CurrentUTCUpdatedTime;
     engine::DateTime LastUTCSavedTime;
     TimeSensitiveSaveData loadedTimeData;
-    ReconnectCountdownView* dailyManager = nullptr;
+    /// Receives time, the month's rewards and the reconnect countdown.
+    engine::Ref<CalendarManager> dailyManager;
+    /// Receives the reward codes.
+    engine::Ref<CodeRewardManager> crm;
     TownLoadingBlocker* boardManager = nullptr;
     MasterShopTimeFeed* masterShopManager = nullptr;
     engine::Ref<engine::GameObject> ForceUpdatePanel;

@@ -34,6 +34,8 @@
 #include "game/scenes/ProShopBuilder.h"
 #include "game/shops/MasterShopManager.h"
 #include "game/scenes/ChangingRoomBuilder.h"
+#include "game/scenes/LoginCalendarBuilder.h"
+#include "game/scenes/RewardCodesBuilder.h"
 #include "game/battle/ui/AfterActionReportScript.h"
 #include "game/progression/PlayerStatManager.h"
 #include "game/town/CaddieShackScript.h"
@@ -252,7 +254,7 @@ WeeklyEventScheduleUI* BuildWeekSchedule(GameObject* canvas, GameObject* board) 
         schedule->InspectDailyEventBonuses.emplace_back(row);
     }
     schedule->TimeRemaining = TextAt("Reset", panel, {0.5f, 0.0f}, {0, 120}, {900, 60});
-    ButtonAt("Weekly events", board->transform()->Find("Panel")->gameObject(), {0.5f, 0.5f}, {0, 200},
+    ButtonAt("Weekly events", board->transform()->Find("Panel")->gameObject(), {0.5f, 0.5f}, {0, 270},
              [screen] { screen->SetActive(true); }, {2 * BUTTON_W, BUTTON_H});
     return schedule;
 }
@@ -444,6 +446,8 @@ void BuildTown(bool tutorial) {
     blocker->message = Label(blockerObj, "Connecting...");
     BuildWeekSchedule(canvas, board);
     BuildQuestScreen(canvas, boardPanel, quests, map->EnergySource());
+    BuildLoginCalendar({canvas, boardPanel, blockerObj, time, map->EnergySource()});
+    BuildRewardCodes(canvas, boardPanel, time, map->EnergySource());
     if (engine::Application::isDeveloperMode())
         ButtonAt("Reset player data", boardPanel, {0.5f, 0.0f}, {0, GAP + BUTTON_H + GAP}, [hub] { hub->ResetAllPlayerData(); },
                  {2 * BUTTON_W, BUTTON_H});

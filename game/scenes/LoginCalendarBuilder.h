@@ -1,0 +1,26 @@
+#pragma once
+// The town's login calendar screen: the month of 28 days and the bonus day, the login streak, the
+// collect and advert buttons and the reward tooltip, opened from the town board.
+#include "engine/core/Core.h"
+
+namespace game {
+
+class CalendarManager;
+class EnergyCourseSource;
+class TimeManager;
+
+struct LoginCalendarParts {
+    /// Where the screen goes (above the town, below the pop-ups).
+    engine::GameObject* canvas = nullptr;
+    /// The town board's panel, which gets the button that opens the calendar.
+    engine::GameObject* boardPanel = nullptr;
+    /// The board's loading blocker, shown at a change of month until the new rewards arrive.
+    engine::GameObject* boardBlocker = nullptr;
+    TimeManager* time = nullptr;
+    EnergyCourseSource* courses = nullptr;
+};
+
+/// Builds the screen (hidden), wires it to the time service and loads the streak rewards.
+CalendarManager* BuildLoginCalendar(const LoginCalendarParts& parts);
+
+}  // namespace game
