@@ -17,6 +17,7 @@
 #include "game/town/CaddieShackScript.h"
 #include "game/town/DragAndDropCaddies.h"
 #include "game/town/SpecialCaddiePopUp.h"
+#include "game/live/CodeRewardManager.h"
 #include "game/town/TownManagerScript.h"
 #include "game/town/TownUpgradeManager.h"
 #include "game/town/TownUpgradeSaveLoad.h"
@@ -239,6 +240,9 @@ void BuildSpecialCaddies(const ClubhouseParts& parts, CaddieShackScript* shack) 
     popObj->SetActive(false);
     popup->services[0] = [] {
         if (auto* replay = engine::Object::FindObjectOfType<TutorialLoadSection>(true)) replay->ToggleSettingsUI(true);
+    };
+    popup->services[1] = [] {
+        if (auto* codes = engine::Object::FindObjectOfType<CodeRewardManager>(true)) codes->ToggleUI(true);
     };
     popup->services[2] = [shack, parts] {
         if (parts.hub) parts.hub->ToggleClubHouse(true);
