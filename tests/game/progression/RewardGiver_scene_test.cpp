@@ -1,7 +1,7 @@
 // Reward definitions and the steps the givers share: currencies credited at once and shown with
 // their placeholder, the random share clamped between 1 and the amount, chest draws from one
 // offer by weight, one pop-up row per item, the rarity counters of carts and balls, the registry
-// by index, and the content's checks.
+// by index, the reward tooltip, and the content's checks.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +13,7 @@
 #include "game/core/RandomNumber.h"
 #include "game/items/ItemCatalogueContent.h"
 #include "game/items/PlayerInventoryManager.h"
+#include "game/items/ui/ItemDescriptionPanelFiller.h"
 #include "game/items/ui/MoreItemsPopUpScript.h"
 #include "game/live/EnergyManager.h"
 #include "game/progression/AchievementManager.h"
@@ -40,7 +41,7 @@ protected:
             (*slot)->hiddenIndex = -1;
         }
         testing_support::MakeObjectWith<EventManager>("Events");
-        engine::GameObject* canvas = engine::GameObject::CreateWith<engine::RectTransform>("Canvas");
+        canvas = engine::GameObject::CreateWith<engine::RectTransform>("Canvas");
         canvas->AddComponent<engine::Canvas>();
         engine::BuildObject([&] {
             popUp = MoreItemsPopUpScript::Build(canvas);
@@ -78,6 +79,7 @@ protected:
     itemtest::TestCatalogue catalogue;
     std::vector<std::unique_ptr<RewardItemObject>> defs;
     std::vector<std::unique_ptr<MasterShopTradeItemSO>> offers;
+    engine::GameObject* canvas = nullptr;
     MoreItemsPopUpScript* popUp = nullptr;
     PlayerInventoryManager* inventory = nullptr;
 };
@@ -206,6 +208,36 @@ TEST_F(Rewards, HandingOutShowsOneRowPerItemAndCountsCartsAndBallsByRarity) {
     const AchievementManager* achievements = AchievementManager::Instance();
     EXPECT_TRUE(achievements->ProgressData[static_cast<size_t>(PlayerAchievementTypes::NICE_RIDE)].fullyCompletedAllAchievements);
     EXPECT_TRUE(achievements->ProgressData[static_cast<size_t>(PlayerAchievementTypes::NICE_BALLS)].fullyCompletedAllAchievements);
+}
+
+TEST_F(Rewards, TheTooltipShowsACellsDefinitionOrItsItemAndAnEmptyPayloadClosesIt) {
+    ItemDescriptionPanelFiller* tooltip = nullptr;
+    engine::BuildObject([&] {
+        tooltip = ItemDescriptionPanelFiller::Build(canvas);
+        return tooltip->gameObject();
+    });
+    engine::GameObject* cell = engine::GameObject::CreateWith<engine::RectTransform>("Cell", canvas);
+    RewardItemObject* gems = Define<RewardItemObject>(RewardType::GEMS);
+    gems->rewardName = "Gems";
+    gems->rewardDescription = "Shiny stones.";
+    ItemRewardManager::Instance()->AllRewardItems = {gems, Single(RewardType::CONSUMABLE, catalogue.potion)};
+    inventory->AddNewItem(ItemDataHolder(catalogue.potion, 4, false, 0, ItemBuildPaths::HEALTH_MAIN, 0, true));
+    const RewardGiver giver("QuestManager", 0);
+    ShowItemDescriptionEvent e;
+    e.rectReference = dynamic_cast<engine::RectTransform*>(cell->transform());
+
+    e.rewardIndex = 0;
+    giver.ShowItemDescriptionUI(e.ToJson(), *tooltip);
+    EXPECT_TRUE(tooltip->gameObject()->activeSelf());
+    EXPECT_EQ(tooltip->itemName->text(), "Gems") << "a named reward shows the definition itself";
+    EXPECT_EQ(tooltip->itemDescription->text(), "Shiny stones.");
+
+    e.rewardIndex = 1;
+    giver.ShowItemDescriptionUI(e.ToJson(), *tooltip);
+    EXPECT_EQ(tooltip->itemAmountRemaining->text(), "4") << "a single consumable shows how many the player owns";
+
+    giver.ShowItemDescriptionUI(ShowItemDescriptionEvent::CloseJson(), *tooltip);
+    EXPECT_FALSE(tooltip->gameObject()->activeSelf());
 }
 
 TEST_F(Rewards, TheRegistryAnswersByIndex) {
