@@ -2,6 +2,7 @@
 #include "game/character/ChangingRoomManager.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/ui/Layout.h"
 #include "game/battle/NormalAbility.h"
@@ -21,7 +22,11 @@
 #include "game/items/PlayerBattleEquipment.h"
 #include "game/items/PlayerInventoryManager.h"
 #include "game/items/PlayerObject.h"
+#include "game/items/Consumable.h"
+#include "game/items/ui/HiddenStatDescriptionManager.h"
+#include "game/items/ui/InspectionButtons.h"
 #include "game/items/ui/InventoryUIHolderDynamicScroll.h"
+#include "game/items/ui/StatInspection.h"
 #include "game/progression/LevelXPValues.h"
 #include "game/progression/XPLoadingBarUI.h"
 
@@ -77,9 +82,13 @@ int ChangingRoomManager::SlotOf(ItemType type) {
 void ChangingRoomManager::Awake() {
     // The room is built before the scene's caddie manager; it wakes when first opened.
     if (!player) player = dynamic_cast<PlayerObject*>(CaddieManager::Instance()->PlayerSOReference);
-    if (inspection.mainButton)
-        inspection.mainButton->onClick.AddListener([this] { InteractWithItem(currentLookedAtIsEquipped); });
-    if (inspection.backButton) inspection.backButton->onClick.AddListener([this] { CancelButton(); });
+    if (inspectionWindow.buttons) {
+        inspectionWindow.buttons->Init([this](bool isEquipped) { InteractWithItem(isEquipped); }, [this] { CancelButton(); });
+    } else {
+        if (inspection.mainButton)
+            inspection.mainButton->onClick.AddListener([this] { InteractWithItem(currentLookedAtIsEquipped); });
+        if (inspection.backButton) inspection.backButton->onClick.AddListener([this] { CancelButton(); });
+    }
     if (itemFilter) itemFilter->CreateFilters();
     if (CosmeticPanelManager) CosmeticPanelManager->InitChangingRoomCallback([this](int type) { ToggleCartOrBallCosmeticPreview(type); });
     for (auto& slot : equipmentUIList)
@@ -150,6 +159,7 @@ void ChangingRoomManager::InitPlayerEquips() {
     }
     // The set and mythic rules are the fight's; the hidden-stat panel shows what the fight will use.
     equipmentHiddenStats = PlayerBattleEquipment(inventory->PlayerEquipment).hiddenStats;
+    FeedHiddenStatTotals();
     if (player) DressPlayerAsset(*player, *inventory);
 }
 
@@ -259,6 +269,27 @@ void ChangingRoomManager::InspectItemCallback(const ItemDataHolder& item, bool i
         inspection.mainButtonText->SetText(isEquipped ? "Unequip" : equipment ? "Equip" : consumable ? "Use" : "");
         if (inspection.mainButton) inspection.mainButton->gameObject()->SetActive(equipment || consumable);
     }
+    if (inspectionWindow.root) {
+        const ItemDataHolder worn =
+            static_cast<size_t>(slot) < inventory->PlayerEquipment.size() ? inventory->PlayerEquipment[static_cast<size_t>(slot)] : item;
+        if (equipment && inspectionWindow.stats) inspectionWindow.stats->SetNewItem(worn, item, isEquipped);
+        const auto* gloves = dynamic_cast<const Gloves*>(definition);
+        const engine::Color tint = gloves ? gloves->GlovesColor : engine::Color::white();
+        const engine::Color art = definition->ItemSprite.color;
+        if (inspectionWindow.picture)
+            inspectionWindow.picture->SetNewItem(nullptr, engine::Color(art.r * tint.r, art.g * tint.g, art.b * tint.b, art.a), definition->ItemSprite.label);
+        if (inspectionWindow.description) inspectionWindow.description->SetNewItem(*definition);
+        const auto* consumable = dynamic_cast<const Consumable*>(definition);
+        if (inspectionWindow.buttons)
+            inspectionWindow.buttons->SetNewItem(isEquipped, equipment, definition->Rarity == Rarities::COSMETIC,
+                                                 consumable ? consumable->consumableType : ConsumableType::MANA);
+    }
+    if (equipment && hiddenStatManager) {
+        if (!IsPlaceholder(compared))
+            hiddenStatManager->ShowEquipmentStatChanges(compared, item);
+        else
+            hiddenStatManager->ShowEquipmentStats(item);
+    }
     if (inspection.panel) inspection.panel->SetActive(true);
     if (InventoryScroll) InventoryScroll->SetActive(false);
     if (FilterPanel) FilterPanel->SetActive(false);
@@ -276,6 +307,11 @@ void ChangingRoomManager::CancelButton() {
     if (EquipsPanel) EquipsPanel->SetActive(true);
     if (WeaponAbilitiesPanel) WeaponAbilitiesPanel->Deactivate();
     if (inspection.panel) inspection.panel->SetActive(false);
+    if (inspectionWindow.stats) inspectionWindow.stats->Deactivate();
+    if (inspectionWindow.picture) inspectionWindow.picture->Deactivate();
+    if (inspectionWindow.description) inspectionWindow.description->Deactivate();
+    if (inspectionWindow.buttons) inspectionWindow.buttons->Deactivate();
+    if (hiddenStatManager) hiddenStatManager->HidePreivewText();
     if (pss) pss->HideNewItemText();
     if (lockImage) lockImage->gameObject()->SetActive(false);
     ClosePreview();
@@ -296,6 +332,14 @@ void ChangingRoomManager::ToggleLockedAtItemLock() {
     currentLookedAtItem->ToggleLocked();
     ShowLockIcon(currentLookedAtItem->GetLocked());
     RebuildSubList();
+}
+
+void ChangingRoomManager::FeedHiddenStatTotals() {
+    if (!hiddenStatManager) return;
+    std::array<float, HIDDEN_STAT_COUNT> totals{};
+    for (const HiddenStatData& h : equipmentHiddenStats)
+        if (static_cast<size_t>(h.Stat) < totals.size()) totals[static_cast<size_t>(h.Stat)] += h.HiddenStatValue;
+    hiddenStatManager->SetPlayerEquipmentHiddenStats(totals);
 }
 
 void ChangingRoomManager::ToggleStatPage(bool toggle) {

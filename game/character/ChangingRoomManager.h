@@ -21,6 +21,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/battle/HiddenStatData.h"
+#include "game/items/ui/ItemInspectionWindow.h"
 #include "game/core/EventManager.h"
 #include "game/items/ItemDataHolder.h"
 #include "game/items/ui/InventoryUIHolder.h"
@@ -59,6 +60,8 @@ struct ChangingRoomInspection {
     engine::Ref<engine::Button> backButton;
 };
 
+class HiddenStatDescriptionManager;
+
 class ChangingRoomManager : public engine::Component, public engine::IRecyclingDataSource {
 public:
     static constexpr int SLOT_COUNT = 8;
@@ -80,6 +83,10 @@ public:
     engine::Ref<engine::GameObject> EquipsPanel, InventoryScroll, FilterPanel;
     engine::Ref<ChangingRoomAbilityDisplay> WeaponAbilitiesPanel;
     ChangingRoomInspection inspection;
+    /// The inspection window: tabs, picture, description, stat comparison and its buttons.
+    ItemInspectionWindow inspectionWindow;
+    /// The full hidden-stat list: the equipment's totals and the previews of a swap.
+    engine::Ref<HiddenStatDescriptionManager> hiddenStatManager;
     engine::Ref<engine::GameObject> StatPanel, HiddenStatPanelComingSoon;
     engine::Ref<CosmeticUIManager> CosmeticPanelManager;
     engine::Ref<XPLoadingBarUI> XPLoadingAnimation;
@@ -144,6 +151,7 @@ private:
     void CartTakesPlayerLooks();
     void ClosePreview();
     void ShowLockIcon(bool locked);
+    void FeedHiddenStatTotals();
     void StartXPBar();
     void KeepLooks();
     engine::Routine FadeIn();

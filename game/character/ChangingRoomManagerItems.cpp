@@ -15,6 +15,7 @@
 #include "game/items/ItemReferenceManager.h"
 #include "game/items/PlayerInventoryManager.h"
 #include "game/items/PlayerObject.h"
+#include "game/items/ui/HiddenStatDescriptionManager.h"
 #include "game/live/EnergyManager.h"
 #include "game/live/PotionBonusManager.h"
 
@@ -84,7 +85,10 @@ void ChangingRoomManager::EquipItem(const ItemDataHolder& stack, int slot) {
         pss->UnEquipItem(previous);
         pss->EquipItem(equipped);
     }
+    // The hidden-stat list counts set pieces on the player: the old stack leaves while still worn.
+    if (hiddenStatManager && IsRealItem(previous)) hiddenStatManager->UnequipItem(previous);
     if (player) player->SetNewItem(dynamic_cast<EquippableItems*>(equipped.GetItem()));
+    if (hiddenStatManager) hiddenStatManager->EquipItem(equipped);
     KeepLooks();
     RedrawFigures();
     OverwriteCosmetics(false);
@@ -100,6 +104,7 @@ void ChangingRoomManager::UnequipItem(const ItemDataHolder& stack, int slot) {
     if (!IsRealItem(stack)) return;
     const ItemDataHolder taken = stack;
     if (player) player->SetNewItem(empty[static_cast<size_t>(slot)]);
+    if (hiddenStatManager) hiddenStatManager->UnequipItem(taken);
     KeepLooks();
     RedrawFigures();
     if (pss) pss->UnEquipItem(taken);

@@ -24,6 +24,9 @@
 #include "game/character/PlayerStatsSetting.h"
 #include "game/character/PreviewCartCosmetics.h"
 #include "game/core/GameColors.h"
+#include "game/items/ui/HiddenStatDescriptionManager.h"
+#include "game/items/ui/InspectionButtons.h"
+#include "game/items/ui/ItemInspectionWindow.h"
 #include "game/items/ui/InventoryUIHolder.h"
 #include "game/items/ui/ItemSlotBuilder.h"
 #include "game/progression/XPLoadingBarUI.h"
@@ -216,34 +219,50 @@ engine::RecyclingScrollList* BuildGrid(const std::string& name, GameObject* pare
 }
 
 void BuildInspection(GameObject* parent, ChangingRoomManager* room) {
-    GameObject* panel = TopLeft("Inspection", parent, MARGIN, FILTERS_Y, {1020, GRID_Y + GRID_H - FILTERS_Y});
-    Fill(panel, INSPECT_BACK);
+    const Vector2 size{1020, GRID_Y + GRID_H - FILTERS_Y};
+    room->inspectionWindow = ItemInspectionWindow::Build(parent, size.x, size.y);
+    GameObject* panel = room->inspectionWindow.root;
+    engine::RectTransform* rect = RectOf(panel);
+    rect->SetAnchors({0, 1}, {0, 1});
+    rect->SetPivot({0, 1});
+    rect->SetAnchoredPosition({MARGIN, -FILTERS_Y});
     ChangingRoomInspection& in = room->inspection;
     in.panel = panel;
-    GameObject* picture = TopLeft("Picture", panel, 20, 20, {200, 200});
-    in.picture = Fill(picture, Color::white(), false);
-    in.pictureLabel = Label(picture, "", FONT * 1.4f);
-    in.title = Words(panel, "Name", 240, 20, {760, 60}, "", FONT);
-    in.description = Words(panel, "Description", 240, 90, {760, 100}, "");
-    in.stats = Words(panel, "Stats", 240, 190, {760, 60}, "");
-    GameObject* lock = TopLeft("Lock", panel, 20, 240, {200, ROW_H});
+    in.mainButton = room->inspectionWindow.buttons->EquipButton;
+    in.mainButtonText = room->inspectionWindow.buttons->EquipText;
+    in.backButton = room->inspectionWindow.buttons->CancelButton;
+    // The lock and a weapon's abilities sit with the picture.
+    GameObject* pictureTab = room->inspectionWindow.buttons->InspectionWindows[InspectionButtons::PICTURE_WINDOW].get();
+    GameObject* lock = TopLeft("Lock", pictureTab, 0, 0, {200, ROW_H});
     room->lockImage = Fill(lock, Color::white());
     Label(lock, "Unlocked", SMALL_FONT)->SetColor({0.05f, 0.05f, 0.05f, 1});
     lock->AddComponent<engine::Button>()->onClick.AddPersistent([room] { room->ToggleLockedAtItemLock(); });
     lock->SetActive(false);
-    GameObject* abilities = TopLeft("Abilities", panel, 240, 250, {760, 5 * 40.0f});
+    GameObject* abilities = TopLeft("Abilities", pictureTab, 620, 0, {376, 5 * 40.0f});
     auto* list = abilities->AddComponent<ChangingRoomAbilityDisplay>();
     for (int i = 0; i < 5; ++i) {
-        engine::Text* row = Words(abilities, "Ability " + std::to_string(i + 1), 0, 40.0f * static_cast<float>(i), {760, 40}, "");
+        engine::Text* row = Words(abilities, "Ability " + std::to_string(i + 1), 0, 40.0f * static_cast<float>(i), {376, 40}, "");
         row->gameObject()->SetActive(false);
         list->AbilityUIList.emplace_back(row);
     }
     abilities->SetActive(false);
     room->WeaponAbilitiesPanel = list;
-    in.mainButton = SmallButton("Equip", panel, 240, 470, [] {}, {260, BUTTON_H});
-    in.mainButtonText = in.mainButton->transform()->Find("Label")->gameObject()->GetComponent<engine::Text>();
-    in.backButton = SmallButton("Back", panel, 520, 470, [] {}, {260, BUTTON_H});
     panel->SetActive(false);
+}
+
+/// The full hidden-stat list over the stat panel, opened beside the cosmetics controls.
+void BuildHiddenStats(GameObject* root, ChangingRoomManager* room, float controlsY) {
+    HiddenStatDescriptionManager* list = HiddenStatDescriptionManager::Build(root, {640, FIGURE_AREA.y});
+    engine::RectTransform* rect = RectOf(list->gameObject());
+    rect->SetAnchors({0, 1}, {0, 1});
+    rect->SetPivot({0, 1});
+    rect->SetAnchoredPosition({RIGHT_X, -TOP});
+    Fill(list->gameObject(), INSPECT_BACK);
+    SmallButton("Back", list->gameObject(), 640 - SMALL_BUTTON.x, FIGURE_AREA.y - SMALL_BUTTON.y, [room] { room->ToggleStatPage(false); });
+    room->hiddenStatManager = list;
+    room->HiddenStatPanelComingSoon = list->gameObject();
+    SmallButton("Hidden stats", root, RIGHT_X + 440, controlsY, [room] { room->ToggleStatPage(true); });
+    list->gameObject()->SetActive(false);
 }
 
 }  // namespace
@@ -309,6 +328,7 @@ ChangingRoomManager* BuildChangingRoom(GameObject* panel) {
     room->CosmeticPanelManager = cosmetics;
     looks->SetActive(false);
 
+    BuildHiddenStats(root, room, controlsY);
     BuildInspection(root, room);
     return room;
 }

@@ -1,5 +1,6 @@
 #include "game/items/ui/ItemInspectionWindow.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/ui/Graphic.h"
@@ -25,7 +26,7 @@ using engine::GameObject;
 using engine::Vector2;
 
 constexpr float TAB_H = 70.0f;
-constexpr float SMALL = FONT * 0.6f;
+constexpr float SMALL = FONT * 0.65f;
 constexpr Color WINDOW_BACK{0.08f, 0.1f, 0.16f, 1.0f};
 constexpr Color TAB_BACK{0.25f, 0.28f, 0.36f, 1.0f};
 const char* const kTabNames[] = {"Picture", "Description", "Stats"};
@@ -48,32 +49,36 @@ engine::ScrollRect* ScrollColumn(GameObject* parent, Vector2 at, Vector2 size, G
 }
 
 StatInspectionPanels* BuildSide(const std::string& name, GameObject* parent, Vector2 at, Vector2 size) {
+    constexpr float HEADING_H = 40.0f;
+    constexpr float FLIP_H = 56.0f;
+    constexpr float LINE_H = 34.0f;
     GameObject* root = Panel(name, parent, {0.5f, 1.0f}, at, size);
     Fill(root, Color{1, 1, 1, 0.04f});
     auto* side = root->AddComponent<StatInspectionPanels>();
-    TextAt("Heading", root, {0.5f, 1.0f}, {0, -GAP}, {size.x, 44}, name, SMALL);
+    TextAt("Heading", root, {0.5f, 1.0f}, {0, -4}, {size.x, HEADING_H}, name, SMALL);
     GameObject* cellObj = GameObject::CreateWith<engine::RectTransform>("Item", root);
     RectOf(cellObj)->SetSizeDelta({item_slot::SIZE, item_slot::SIZE});
-    RectOf(cellObj)->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-    RectOf(cellObj)->SetPivot({0.5f, 1.0f});
-    RectOf(cellObj)->SetAnchoredPosition({0, -60});
+    RectOf(cellObj)->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+    RectOf(cellObj)->SetPivot({0.0f, 1.0f});
+    RectOf(cellObj)->SetAnchoredPosition({GAP, -HEADING_H - 4});
     auto* cell = cellObj->AddComponent<InventoryUIHolder>();
     item_slot::Fill(*cell);
     side->itemData = cell;
-    const float pageTop = 60 + item_slot::SIZE + GAP;
-    const Vector2 pageSize{size.x - 2 * GAP, size.y - pageTop - BUTTON_H - 2 * GAP};
+    // The two pages share the column beside the item: base stats, or the special texts.
+    const float pageX = item_slot::SIZE + 2 * GAP;
+    const Vector2 pageSize{size.x - pageX - GAP, size.y - HEADING_H - FLIP_H - 3 * GAP};
 
-    GameObject* base = Panel("Base Stats", root, {0.5f, 1.0f}, {0, -pageTop}, pageSize);
+    GameObject* base = Panel("Base Stats", root, {0.0f, 1.0f}, {pageX, -HEADING_H - 4}, pageSize);
     side->BaseStatWindow = base;
     const std::pair<const char*, engine::Ref<engine::Text>*> lines[] = {
         {"Damage", &side->DamageText}, {"Health", &side->HealthText}, {"Mana", &side->ManaText}, {"Mana regen", &side->ManaRegenText}};
     for (size_t i = 0; i < std::size(lines); ++i) {
-        const float y = -50.0f * static_cast<float>(i);
-        TextAt(std::string(lines[i].first) + " Label", base, {0.0f, 1.0f}, {0, y}, {pageSize.x * 0.6f, 46}, lines[i].first, SMALL);
-        *lines[i].second = TextAt(lines[i].first, base, {1.0f, 1.0f}, {0, y}, {pageSize.x * 0.4f, 46}, "", SMALL);
+        const float y = -LINE_H * static_cast<float>(i);
+        TextAt(std::string(lines[i].first) + " Label", base, {0.0f, 1.0f}, {0, y}, {pageSize.x * 0.6f, LINE_H}, lines[i].first, SMALL);
+        *lines[i].second = TextAt(lines[i].first, base, {1.0f, 1.0f}, {0, y}, {pageSize.x * 0.4f, LINE_H}, "", SMALL);
     }
 
-    GameObject* special = Panel("Special Stats", root, {0.5f, 1.0f}, {0, -pageTop}, pageSize);
+    GameObject* special = Panel("Special Stats", root, {0.0f, 1.0f}, {pageX, -HEADING_H - 4}, pageSize);
     side->HiddenStatWindow = special;
     GameObject* column = nullptr;
     side->scrlRect = ScrollColumn(special, {0, 0}, pageSize, &column);
@@ -83,7 +88,7 @@ StatInspectionPanels* BuildSide(const std::string& name, GameObject* parent, Vec
     special->SetActive(false);
 
     engine::Button* flip = ButtonAt("Base / Special", root, {0.5f, 0.0f}, {0, GAP}, [side] { side->ToggleStatWindows(); },
-                                    {size.x - 2 * GAP, BUTTON_H});
+                                    {size.x - 2 * GAP, FLIP_H});
     side->ToggleStatWindowButton = flip->gameObject();
     return side;
 }
@@ -112,7 +117,8 @@ ItemInspectionWindow ItemInspectionWindow::Build(GameObject* parent, float width
 
     GameObject* pictureWindow = Panel("Picture", root, {0.5f, 1.0f}, {0, -areaTop}, area);
     auto* picture = pictureWindow->AddComponent<PictureInspection>();
-    GameObject* image = Panel("Image", pictureWindow, {0.5f, 0.5f}, {0, 0}, {area.x * 0.6f, area.x * 0.6f});
+    const float side = std::min(area.x, area.y) * 0.8f;
+    GameObject* image = Panel("Image", pictureWindow, {0.5f, 0.5f}, {0, 0}, {side, side});
     picture->ItemImage = Fill(image, Color::white(), false);
     picture->ItemLabel = Label(image, "", FONT * 1.5f);
     w.picture = picture;
