@@ -252,6 +252,8 @@ void BuildInspection(GameObject* parent, ChangingRoomManager* room) {
 
 /// The full hidden-stat list over the stat panel, opened beside the cosmetics controls.
 void BuildHiddenStats(GameObject* root, ChangingRoomManager* room, float controlsY) {
+    // Made before the list, which covers it while it shows; the list's Back closes it.
+    SmallButton("Hidden stats", root, RIGHT_X + 440, controlsY, [room] { room->ToggleStatPage(true); });
     HiddenStatDescriptionManager* list = HiddenStatDescriptionManager::Build(root, {640, FIGURE_AREA.y});
     engine::RectTransform* rect = RectOf(list->gameObject());
     rect->SetAnchors({0, 1}, {0, 1});
@@ -261,7 +263,6 @@ void BuildHiddenStats(GameObject* root, ChangingRoomManager* room, float control
     SmallButton("Back", list->gameObject(), 640 - SMALL_BUTTON.x, FIGURE_AREA.y - SMALL_BUTTON.y, [room] { room->ToggleStatPage(false); });
     room->hiddenStatManager = list;
     room->HiddenStatPanelComingSoon = list->gameObject();
-    SmallButton("Hidden stats", root, RIGHT_X + 440, controlsY, [room] { room->ToggleStatPage(true); });
     list->gameObject()->SetActive(false);
 }
 
