@@ -265,7 +265,7 @@ void ChangingRoomManager::InspectItemCallback(const ItemDataHolder& item, bool i
         inspection.stats->SetText(text);
     }
     if (inspection.mainButtonText) {
-        const bool consumable = definition->TypeOfItem == ItemType::CONSUMABLE;
+        const bool consumable = definition->TypeOfItem == ItemType::CONSUMABLE && OffersUse(definition);
         inspection.mainButtonText->SetText(isEquipped ? "Unequip" : equipment ? "Equip" : consumable ? "Use" : "");
         if (inspection.mainButton) inspection.mainButton->gameObject()->SetActive(equipment || consumable);
     }
@@ -282,7 +282,8 @@ void ChangingRoomManager::InspectItemCallback(const ItemDataHolder& item, bool i
         const auto* consumable = dynamic_cast<const Consumable*>(definition);
         if (inspectionWindow.buttons)
             inspectionWindow.buttons->SetNewItem(isEquipped, equipment, definition->Rarity == Rarities::COSMETIC,
-                                                 consumable ? consumable->consumableType : ConsumableType::MANA);
+                                                 // A type the room cannot use is shown as a battle potion: no Use button.
+                                                 consumable && OffersUse(definition) ? consumable->consumableType : ConsumableType::MANA);
     }
     if (equipment && hiddenStatManager) {
         if (!IsPlaceholder(compared))

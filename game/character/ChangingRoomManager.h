@@ -118,6 +118,13 @@ public:
     void AboutToToggle();
     void InspectItemCallback(const ItemDataHolder& lookedAtItem, bool isEquipped);
     void UseConsumableCallback(const ItemDataHolder& item, int64_t amt);
+    /// Whether the room offers a Use button for this stack: drinks, boosts and ball-ability tokens.
+    /// Stat points, a stat reset and a new body look need their own panels, which the room does
+    /// not have; battle potions and token resets are spent elsewhere.
+    static bool OffersUse(const Item* item);
+    /// Whether using the stack now would take effect: a boost needs the server time and no running
+    /// bonus of its kind (bonuses never stack or extend), else the item would be spent for nothing.
+    static bool CanUseNow(const Item* item);
     void ToggleCartOrBallCosmeticPreview(int idx);
     void FilterChanged(const EventPayload& payload);
     void CosmeticClicked(const EventPayload& payload);

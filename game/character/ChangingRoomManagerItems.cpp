@@ -52,8 +52,11 @@ void ChangingRoomManager::InteractWithItem(bool equip) {
     if (equip) {
         UnequipItem(PlayerInventoryManager::Instance()->PlayerEquipment[static_cast<size_t>(slot)], slot);
     } else if (stack.GetItem()->TypeOfItem == ItemType::CONSUMABLE) {
-        // One at a time: the room has no count dialog of its own.
-        UseConsumableCallback(stack, 1);
+        // One at a time (the room has no count dialog of its own), but tokens all at once.
+        const auto* consumable = dynamic_cast<const Consumable*>(stack.GetItem());
+        const bool tokens = consumable && consumable->consumableType == ConsumableType::BALL_ABILITY_TOKEN;
+        if (CanUseNow(stack.GetItem())) UseConsumableCallback(stack, tokens ? stack.GetCount() : 1);
+        else engine::Debug::LogWarning("Not used: " + stack.GetItem()->ItemName + " cannot take effect now");
     } else if (IsEquipmentType(stack.GetItem()->TypeOfItem)) {
         EquipItem(stack, slot);
     }
@@ -131,6 +134,21 @@ void ChangingRoomManager::InsertItemBackToInventory(const ItemDataHolder& item) 
         inventory->InsertStack(at, back);
     }
     RebuildSubList();
+}
+
+bool ChangingRoomManager::OffersUse(const Item* item) {
+    const auto* consumable = dynamic_cast<const Consumable*>(item);
+    if (!consumable) return false;
+    const ConsumableType t = consumable->consumableType;
+    return IsBoostPotion(t) || t == ConsumableType::ENERGY_INCREASE || t == ConsumableType::BALL_ABILITY_TOKEN;
+}
+
+bool ChangingRoomManager::CanUseNow(const Item* item) {
+    if (!OffersUse(item)) return false;
+    const ConsumableType t = static_cast<const Consumable*>(item)->consumableType;
+    if (!IsBoostPotion(t)) return true;
+    const PotionBonusManager* bonuses = PotionBonusManager::Instance();
+    return bonuses && bonuses->BonusesActive() && !bonuses->HasSpecificBonusActive(t);
 }
 
 void ChangingRoomManager::UseConsumableCallback(const ItemDataHolder& item, int64_t amt) {
