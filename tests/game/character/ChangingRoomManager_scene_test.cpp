@@ -144,7 +144,9 @@ TEST_F(ChangingRoomRules, OnlyConsumablesThatCanTakeEffectAreSpent) {
     };
     for (ConsumableType hidden : {ConsumableType::STAT_POINT, ConsumableType::RESET_STAT_POINTS, ConsumableType::RESET_CHARACTER_COSMETIC,
                                   ConsumableType::HEALTH, ConsumableType::MANA, ConsumableType::RESET_ABILITY_TOKENS})
-        if (Consumable* c = find(hidden)) EXPECT_FALSE(ChangingRoomManager::OffersUse(c)) << c->ItemName;
+        if (Consumable* c = find(hidden)) {
+            EXPECT_FALSE(ChangingRoomManager::OffersUse(c)) << c->ItemName;
+        }
     Consumable* gold = find(ConsumableType::GOLD_BOOST);
     ASSERT_TRUE(gold);
     auto* bonuses = engine::GameObject::Create("Bonuses")->AddComponent<PotionBonusManager>();
