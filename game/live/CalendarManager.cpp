@@ -1,4 +1,5 @@
 #include "game/live/CalendarManager.h"
+#include "game/persistence/JsonDateTimeConvert.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,22 +18,6 @@ using engine::TimeSpan;
 
 namespace {
 
-DateTime FileEpoch() {
-    DateTime out;
-    DateTime::TryFromFileTimeUtc(0, out);
-    return out.SpecifyKind(engine::DateTimeKind::Utc);
-}
-
-DateTime FromJsonDate(const JsonDateTime& d) {
-    DateTime out;
-    if (!DateTime::TryFromFileTimeUtc(d.value, out)) return FileEpoch();
-    return out.SpecifyKind(engine::DateTimeKind::Utc);
-}
-
-JsonDateTime ToJsonDate(const DateTime& d) {
-    const int64_t ft = d.ToFileTimeUtc();
-    return JsonDateTime(ft < 0 ? 0 : ft);
-}
 
 std::string MonthAndDay(const DateTime& d) { return d.ToString("MMMM") + " " + std::to_string(d.Day()); }
 

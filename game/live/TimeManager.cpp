@@ -1,4 +1,5 @@
 #include "game/live/TimeManager.h"
+#include "game/persistence/JsonDateTimeConvert.h"
 
 #include <nlohmann/json.hpp>
 
@@ -33,22 +34,6 @@ using engine::TimeSpan;
 
 namespace {
 
-DateTime FileEpoch() {
-    DateTime out;
-    DateTime::TryFromFileTimeUtc(0, out);
-    return out.SpecifyKind(engine::DateTimeKind::Utc);
-}
-
-DateTime FromJsonDate(const JsonDateTime& d) {
-    DateTime out;
-    if (!DateTime::TryFromFileTimeUtc(d.value, out)) return FileEpoch();
-    return out.SpecifyKind(engine::DateTimeKind::Utc);
-}
-
-JsonDateTime ToJsonDate(const DateTime& d) {
-    const int64_t ft = d.ToFileTimeUtc();
-    return JsonDateTime(ft < 0 ? 0 : ft);
-}
 
 // A garbled quest row reads as "never generated": the next fetch draws quests at once.
 QuestTimeSaveData ReadQuestTime(const nlohmann::ordered_json& j) {

@@ -1,4 +1,5 @@
 #include "game/shops/MasterShopManager.h"
+#include "game/persistence/JsonDateTimeConvert.h"
 
 #include <nlohmann/json.hpp>
 
@@ -27,17 +28,6 @@
 namespace game {
 
 namespace {
-
-engine::DateTime FromJsonDate(const JsonDateTime& d) {
-    engine::DateTime out;
-    if (!engine::DateTime::TryFromFileTimeUtc(d.value, out)) engine::DateTime::TryFromFileTimeUtc(0, out);
-    return out.SpecifyKind(engine::DateTimeKind::Utc);
-}
-
-JsonDateTime ToJsonDate(const engine::DateTime& d) {
-    const int64_t ft = d.ToFileTimeUtc();
-    return JsonDateTime(ft < 0 ? 0 : ft);
-}
 
 /// The offer at `idx` of a list; none (with a warning) for an index the list does not hold, as a
 /// stored row or a payload written against older designer data may.
