@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/battle/ui/AfterActionReportScript.h"
 #include "game/caddies/CaddieManager.h"
 #include "game/caddies/CourseCompletionManager.h"
 #include "tests/support/EngineTest.h"
@@ -98,6 +99,45 @@ TEST_F(Caddies, MasteryRecordPadsShortListsAndCountsEachCourseMasteredOnce) {
     const CourseCompletionSaveLoadData saved = mastery->SaveCourseCompletion();
     EXPECT_EQ(saved.IndividualCourseCompletion[5], 4);
     EXPECT_EQ(saved.TotalCourseCompletion, 1);
+}
+
+TEST_F(Caddies, MasteryCountsOnlyContractedLevelsOfTheCoursesList) {
+    CaddieObject* a = Caddie(40);
+    CaddieObject* b = Caddie(20);
+    CaddieObject* c = Caddie(0);
+    a->isPermPurchased = b->isPermPurchased = true;
+    for (CaddieObject* x : {a, b, c}) x->CourseUnlockLocation = CourseDropLocation::ROLLING_GREENS;
+    c->caddieLevel = 30;  // without a contract its levels count nothing
+    MakeManager([&](CaddieManager& m) {
+        m.CaddieList.resize(7);
+        m.CaddieList[4].ListOfCaddiesOnThisCourse = {a, b, c};
+    });
+    auto* mastery = testing_support::MakeObjectWith<CourseCompletionManager>("Mastery");
+    EXPECT_FLOAT_EQ(mastery->GetSpecificCoursePercentageCompletion(4), 0.5f) << "60 of 120";
+    EXPECT_FLOAT_EQ(mastery->GetSpecificCoursePercentageCompletion(5), 0.0f) << "an empty list";
+    EXPECT_EQ(mastery->LevelsNeededForLevelUp(5), 0);
+
+    // The level a run hands over, and what is still needed for the next one.
+    struct Case {
+        int levelA, levelB, mastery, stored, needed;
+    };
+    const Case cases[] = {
+        {23, 0, 0, 0, 1}, {24, 0, 1, 1, 24}, {40, 10, 2, 2, 22}, {40, 40, 3, 3, 16}, {40, 39, 3, 4, 41}, {40, 40, 3, 5, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.levelA << "+" << k.levelB << " at " << k.stored);
+        a->caddieLevel = k.levelA;
+        b->caddieLevel = k.levelB;
+        EXPECT_EQ(AfterActionReportScript::CalculateNewCaddieRewards(*a), k.mastery);
+        mastery->IndividualCourseCompletion[4] = k.stored;
+        EXPECT_EQ(mastery->LevelsNeededForLevelUp(4), k.needed);
+    }
+    c->isPermPurchased = true;
+    for (auto [levelC, expected] : {std::pair{38, 4}, std::pair{39, 4}, std::pair{40, 5}}) {
+        a->caddieLevel = b->caddieLevel = 40;
+        c->caddieLevel = levelC;
+        EXPECT_EQ(AfterActionReportScript::CalculateNewCaddieRewards(*c), expected) << 80 + levelC;
+    }
 }
 
 }  // namespace
