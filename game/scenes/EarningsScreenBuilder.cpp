@@ -10,6 +10,7 @@
 #include "game/items/ui/ItemSlotBuilder.h"
 #include "game/progression/PlayerLevelUpPanelScript.h"
 #include "game/progression/XPGoldManager.h"
+#include "game/scenes/StatRowBuilder.h"
 #include "game/ui/SceneWidgets.h"
 
 namespace game::earnings_screen {
@@ -40,30 +41,6 @@ engine::Text* TextAt(GameObject* parent, const std::string& name, Vector2 at, Ve
     return t;
 }
 
-PlayerLevelUpIndividualStat* StatRow(GameObject* parent, const std::string& name, float y) {
-    GameObject* go = Panel(name, parent, {0.5f, 1.0f}, {0.0f, y}, {820.0f, 120.0f});
-    go->AddComponent<engine::Image>()->SetColor(Color(0.12f, 0.13f, 0.2f, 1.0f));
-    auto* row = go->AddComponent<PlayerLevelUpIndividualStat>();
-    GameObject* label = Panel("Name", go, {0.0f, 0.5f}, {20.0f, 0.0f}, {200.0f, 100.0f});
-    Label(label, name, 40.0f)->SetAlignment(engine::TextAlignment::Left);
-    row->CurrentStatText = Label(Panel("Current", go, CENTRE, {-110.0f, 0.0f}, {150.0f, 100.0f}), "", 44.0f);
-    GameObject* arrow = Panel("Arrow", go, CENTRE, {0.0f, 0.0f}, {60.0f, 20.0f});
-    row->ArrowImage = arrow->AddComponent<engine::Image>();
-    row->NewStatText = Label(Panel("New", go, CENTRE, {110.0f, 0.0f}, {150.0f, 100.0f}), "", 44.0f);
-    for (bool increase : {false, true}) {
-        GameObject* b = Panel(increase ? "Plus" : "Minus", go, {1.0f, 0.5f}, {increase ? -20.0f : -140.0f, 0.0f}, {100.0f, 100.0f});
-        b->AddComponent<engine::Image>()->SetColor(GameColors::UNSELECTED_TAB_GRAY);
-        auto* button = b->AddComponent<engine::Button>();
-        Label(b, increase ? "+" : "-", 56.0f);
-        auto* hold = b->AddComponent<AddSubtractStatButtonHoldDetection>();
-        hold->statPanelParent = row;
-        hold->isIncrease = increase;
-        hold->symbolButton = button;
-        (increase ? row->AddStat : row->SubtractStat) = button;
-    }
-    return row;
-}
-
 PlayerLevelUpPanelScript* BuildLevelUpPanel(GameObject* canvas) {
     GameObject* cover = ModalCover("Level Up", canvas);
     cover->SetActive(false);
@@ -72,9 +49,9 @@ PlayerLevelUpPanelScript* BuildLevelUpPanel(GameObject* canvas) {
     box->AddComponent<engine::Image>()->SetColor(PANEL_COLOR);
     auto* panel = cover->AddComponent<PlayerLevelUpPanelScript>();
     panel->HeaderText = TextAt(box, "Header", {0.0f, -30.0f}, {800.0f, 100.0f}, 72.0f, GOLD_COLOR);
-    panel->HealthPanel = StatRow(box, "Health", -170.0f);
-    panel->AttackPanel = StatRow(box, "Attack", -310.0f);
-    panel->ManaPanel = StatRow(box, "Mana", -450.0f);
+    panel->HealthPanel = stat_row::Build(box, "Health", -170.0f);
+    panel->AttackPanel = stat_row::Build(box, "Attack", -310.0f);
+    panel->ManaPanel = stat_row::Build(box, "Mana", -450.0f);
     panel->StatPointLeft = TextAt(box, "Points Left", {0.0f, -600.0f}, {820.0f, 80.0f}, 38.0f, Color(1, 1, 1, 1));
     panel->StatPointLeft->SetRichText(true);
     panel->ContinueButton = ButtonAt("Continue", box, {0.5f, 0.0f}, {0.0f, 40.0f}, [] {});
