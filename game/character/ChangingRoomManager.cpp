@@ -9,6 +9,7 @@
 #include "game/caddies/CaddieManager.h"
 #include "game/character/BallCosmeticPreviewMovement.h"
 #include "game/character/ChangingRoomItemFilters.h"
+#include "game/character/ConsumableUseHost.h"
 #include "game/character/CosmeticUIManager.h"
 #include "game/character/FriendlySpriteLayering.h"
 #include "game/character/PlayerAssetLooks.h"
@@ -90,6 +91,8 @@ void ChangingRoomManager::Awake() {
         if (inspection.backButton) inspection.backButton->onClick.AddListener([this] { CancelButton(); });
     }
     if (itemFilter) itemFilter->CreateFilters();
+    if (auto* host = ConsumablePopUpManager.get())
+        host->SetCallback([this](const ItemDataHolder& item, int64_t amt) { UseConsumableCallback(item, amt); });
     if (CosmeticPanelManager) CosmeticPanelManager->InitChangingRoomCallback([this](int type) { ToggleCartOrBallCosmeticPreview(type); });
     for (auto& slot : equipmentUIList)
         if (slot) slot->SetCallback([this](const ItemDataHolder& stack, bool equipped) { InspectItemCallback(stack, equipped); });

@@ -30,6 +30,7 @@ namespace game {
 
 class BallCosmeticPreviewMovement;
 class ChangingRoomItemFilters;
+class ConsumableUseHost;
 class CosmeticUIManager;
 class FriendlySpriteLayering;
 class PlayerObject;
@@ -90,6 +91,8 @@ public:
     engine::Ref<engine::GameObject> StatPanel, HiddenStatPanelComingSoon;
     engine::Ref<CosmeticUIManager> CosmeticPanelManager;
     engine::Ref<XPLoadingBarUI> XPLoadingAnimation;
+    /// The consumable dialogs: a used stack goes there, and its answer comes back here.
+    engine::Ref<ConsumableUseHost> ConsumablePopUpManager;
     engine::Ref<engine::GameObject> ToggleCosmeticsButton, CustomizeComseticsButton, SaveCosmeticsButton, RevertCosmeticssButton,
         RandomizeCosmeticsButton;
     engine::Ref<engine::Image> lockImage;
@@ -118,13 +121,9 @@ public:
     void AboutToToggle();
     void InspectItemCallback(const ItemDataHolder& lookedAtItem, bool isEquipped);
     void UseConsumableCallback(const ItemDataHolder& item, int64_t amt);
-    /// Whether the room offers a Use button for this stack: drinks, boosts and ball-ability tokens.
-    /// Stat points, a stat reset and a new body look need their own panels, which the room does
-    /// not have; battle potions and token resets are spent elsewhere.
+    /// Whether the room offers a Use button for this stack: every consumable but the battle potions
+    /// and the token resets, which are spent elsewhere.
     static bool OffersUse(const Item* item);
-    /// Whether using the stack now would take effect: a boost needs the server time and no running
-    /// bonus of its kind (bonuses never stack or extend), else the item would be spent for nothing.
-    static bool CanUseNow(const Item* item);
     void ToggleCartOrBallCosmeticPreview(int idx);
     void FilterChanged(const EventPayload& payload);
     void CosmeticClicked(const EventPayload& payload);

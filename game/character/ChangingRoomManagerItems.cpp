@@ -17,6 +17,7 @@
 #include "game/items/PlayerObject.h"
 #include "game/items/ui/HiddenStatDescriptionManager.h"
 #include "game/live/EnergyManager.h"
+#include "game/character/ConsumableUseHost.h"
 #include "game/live/PotionBonusManager.h"
 
 namespace game {
@@ -52,11 +53,8 @@ void ChangingRoomManager::InteractWithItem(bool equip) {
     if (equip) {
         UnequipItem(PlayerInventoryManager::Instance()->PlayerEquipment[static_cast<size_t>(slot)], slot);
     } else if (stack.GetItem()->TypeOfItem == ItemType::CONSUMABLE) {
-        // One at a time (the room has no count dialog of its own), but tokens all at once.
-        const auto* consumable = dynamic_cast<const Consumable*>(stack.GetItem());
-        const bool tokens = consumable && consumable->consumableType == ConsumableType::BALL_ABILITY_TOKEN;
-        if (CanUseNow(stack.GetItem())) UseConsumableCallback(stack, tokens ? stack.GetCount() : 1);
-        else engine::Debug::LogWarning("Not used: " + stack.GetItem()->ItemName + " cannot take effect now");
+        if (auto* host = ConsumablePopUpManager.get()) host->SetNewConsumableUI(stack);
+        else engine::Debug::LogWarning("Warning: the changing room has no consumable dialogs");
     } else if (IsEquipmentType(stack.GetItem()->TypeOfItem)) {
         EquipItem(stack, slot);
     }
@@ -140,15 +138,7 @@ bool ChangingRoomManager::OffersUse(const Item* item) {
     const auto* consumable = dynamic_cast<const Consumable*>(item);
     if (!consumable) return false;
     const ConsumableType t = consumable->consumableType;
-    return IsBoostPotion(t) || t == ConsumableType::ENERGY_INCREASE || t == ConsumableType::BALL_ABILITY_TOKEN;
-}
-
-bool ChangingRoomManager::CanUseNow(const Item* item) {
-    if (!OffersUse(item)) return false;
-    const ConsumableType t = static_cast<const Consumable*>(item)->consumableType;
-    if (!IsBoostPotion(t)) return true;
-    const PotionBonusManager* bonuses = PotionBonusManager::Instance();
-    return bonuses && bonuses->BonusesActive() && !bonuses->HasSpecificBonusActive(t);
+    return t != ConsumableType::HEALTH && t != ConsumableType::MANA && t != ConsumableType::RESET_ABILITY_TOKENS;
 }
 
 void ChangingRoomManager::UseConsumableCallback(const ItemDataHolder& item, int64_t amt) {

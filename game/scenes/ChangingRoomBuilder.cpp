@@ -30,6 +30,7 @@
 #include "game/items/ui/InventoryUIHolder.h"
 #include "game/items/ui/ItemSlotBuilder.h"
 #include "game/progression/XPLoadingBarUI.h"
+#include "game/scenes/ConsumablesBuilder.h"
 #include "game/scenes/XPBarBuilder.h"
 #include "game/ui/SceneWidgets.h"
 
@@ -331,6 +332,8 @@ ChangingRoomManager* BuildChangingRoom(GameObject* panel) {
 
     BuildHiddenStats(root, room, controlsY);
     BuildInspection(root, room);
+    // Over the whole screen, not only the room's panel.
+    consumable_dialogs::Build(panel->parent(), room);
     return room;
 }
 

@@ -16,7 +16,6 @@
 #include "game/items/PlayerInventoryManager.h"
 #include "game/items/PlayerObject.h"
 #include "game/live/EnergyManager.h"
-#include "game/live/PotionBonusManager.h"
 #include "game/progression/LevelXPValues.h"
 #include "game/progression/PlayerStatManager.h"
 #include "game/progression/XPLoadingBarUI.h"
@@ -132,40 +131,6 @@ TEST_F(ChangingRoomRules, TheLastEnergyDrinkIsUsedUpAndAClosedDialogChangesNothi
     EXPECT_EQ(energy->currentEstimatedEnergy, before + static_cast<int>(drink->PotionEffectiveness));
     room->UseConsumableCallback(stack, 1);
     EXPECT_FALSE(Find(drink));
-}
-
-// The room has no stat panel or body-look dialog, so those items get no Use button; a boost that
-// cannot take effect (no server time, or one of its kind running) is kept, not spent for nothing.
-TEST_F(ChangingRoomRules, OnlyConsumablesThatCanTakeEffectAreSpent) {
-    auto find = [&](ConsumableType type) -> Consumable* {
-        for (Item* c : catalogue->AllGameConsumables)
-            if (auto* k = dynamic_cast<Consumable*>(c); k && k->consumableType == type) return k;
-        return nullptr;
-    };
-    for (ConsumableType hidden : {ConsumableType::STAT_POINT, ConsumableType::RESET_STAT_POINTS, ConsumableType::RESET_CHARACTER_COSMETIC,
-                                  ConsumableType::HEALTH, ConsumableType::MANA, ConsumableType::RESET_ABILITY_TOKENS})
-        if (Consumable* c = find(hidden)) {
-            EXPECT_FALSE(ChangingRoomManager::OffersUse(c)) << c->ItemName;
-        }
-    Consumable* gold = find(ConsumableType::GOLD_BOOST);
-    ASSERT_TRUE(gold);
-    auto* bonuses = engine::GameObject::Create("Bonuses")->AddComponent<PotionBonusManager>();
-    ItemDataHolder stack(gold, 2, false, 0, ItemBuildPaths::HEALTH_MAIN, 0, true);
-    inventory->AddNewItem(stack);
-    auto use = [&] {
-        room->currentLookedAtItem = *Find(gold);
-        room->InteractWithItem(false);
-    };
-    bonuses->SetBonusesActive(false);
-    use();
-    EXPECT_EQ(Find(gold)->GetCount(), 2) << "no server time";
-    bonuses->SetBonusesActive(true);
-    use();
-    ASSERT_TRUE(Find(gold));
-    EXPECT_EQ(Find(gold)->GetCount(), 1);
-    EXPECT_TRUE(bonuses->HasSpecificBonusActive(ConsumableType::GOLD_BOOST));
-    use();
-    EXPECT_EQ(Find(gold)->GetCount(), 1) << "a running bonus is never stacked";
 }
 
 TEST_F(ChangingRoomRules, StoredXpAtTheNextLevelsNeedStopsOneShort) {

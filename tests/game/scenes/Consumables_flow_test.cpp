@@ -1,0 +1,111 @@
+// Consumables used in the town's changing room as a player would: stat points placed through the
+// panel leave the inventory one per point and grow the stats, and both survive a save and a new
+// town.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/character/ChangingRoomManager.h"
+#include "game/character/PlayerStatsSetting.h"
+#include "game/items/Consumable.h"
+#include "game/items/ItemReferenceManager.h"
+#include "game/items/PlayerInventoryManager.h"
+#include "game/items/ui/InventoryUIHolderDynamicScroll.h"
+#include "game/persistence/SaveLoad.h"
+#include "game/persistence/SaveLoadManager.h"
+#include "game/progression/PlayerStatManager.h"
+#include "game/town/TownManagerScript.h"
+#include "game/town/TownStatAllocationManager.h"
+#include "tests/game/town/TownFlowTest.h"
+#include "tests/support/UiDriver.h"
+
+using namespace game;
+
+namespace {
+
+using testing_support::UiDriver;
+using Folder = SaveLoadFolderNames;
+using File = SaveLoadFileNames;
+
+class ConsumablesFlow : public town_test::TownFlowTest {
+protected:
+    void SetUp() override {
+        TownFlowTest::SetUp();
+        ItemReferenceManager* catalogue = ItemReferenceManager::Instance();
+        catalogue->EnsureContent();
+        for (Item* c : catalogue->AllGameConsumables)
+            if (auto* k = dynamic_cast<Consumable*>(c); k && k->consumableType == ConsumableType::STAT_POINT) points = k;
+        ASSERT_TRUE(points);
+        ASSERT_TRUE(SaveLoad<PlayerSaveLoad>::Save(PlayerInventoryManager::NewPlayerRecord(), Folder::PERSISTENT_DATA_FOLDER,
+                                                   File::PLAYER_SAVE_DATA));
+        PlayerInventoySaveLoad inventory;
+        ItemSaveData row = ItemSaveData::FromDefinition(*points);
+        row.itemCount = 5;
+        inventory.PlayerInventory = {row};
+        ASSERT_TRUE(SaveLoad<PlayerInventoySaveLoad>::Save(inventory, Folder::PERSISTENT_DATA_FOLDER, File::INVENTORY_SAVE_DATA));
+    }
+    ChangingRoomManager* OpenRoom() {
+        OpenTown();
+        auto* hub = engine::Object::FindObjectOfType<TownManagerScript>();
+        EXPECT_TRUE(hub);
+        if (!hub) return nullptr;
+        UiDriver ui(world());
+        EXPECT_TRUE(ui.Click(ui.FindButtonWithText("Tap anywhere to start")));
+        EXPECT_TRUE(RunUntil([&] { return hub->QuickScrollPanel->activeSelf() && !hub->BlockAllIncomingInput->activeSelf(); }));
+        EXPECT_TRUE(ui.Click(hub->QuickScrollPanel->transform()->Find("Changing")->gameObject()));
+        EXPECT_TRUE(RunUntil([&] { return hub->ChangingRoomUI->activeSelf() && !hub->BlockAllIncomingInput->activeSelf(); }));
+        world().StepFrames(3);
+        return engine::Object::FindObjectOfType<ChangingRoomManager>();
+    }
+    InventoryUIHolderDynamicScroll* CellShowing(const Item* item) {
+        for (auto* cell : engine::Object::FindObjectsOfType<InventoryUIHolderDynamicScroll>())
+            if (cell->GetItemRef().GetItem() == item && cell->cg && cell->cg->alpha > 0.5f) return cell;
+        return nullptr;
+    }
+    int64_t Owned() {
+        for (const ItemDataHolder& s : PlayerInventoryManager::Instance()->PlayerInventory)
+            if (s.GetItem() == points) return s.GetCount();
+        return 0;
+    }
+    Consumable* points = nullptr;
+};
+
+TEST_F(ConsumablesFlow, TwoOfFiveStatPointsPlacedAndConfirmedAreUsedAndKept) {
+    ChangingRoomManager* room = OpenRoom();
+    ASSERT_TRUE(room);
+    UiDriver ui(world());
+    const int health = PlayerStatManager::Instance()->GetHealthStat();
+    const int mana = PlayerStatManager::Instance()->GetManaStat();
+    const std::string healthBefore = room->pss->HealthText->text();
+    InventoryUIHolderDynamicScroll* cell = CellShowing(points);
+    ASSERT_TRUE(cell) << "the stat points are in the grid";
+    ASSERT_TRUE(ui.Click(cell->gameObject()));
+    world().StepFrames(1);
+    ASSERT_TRUE(ui.Click(ui.FindButtonWithText("Use")));
+    world().StepFrames(1);
+
+    auto* panel = engine::Object::FindObjectOfType<TownStatAllocationManager>();
+    ASSERT_TRUE(panel) << "the stat panel opened";
+    EXPECT_EQ(static_cast<int64_t>(panel->maxStatsToAllocate), 5);
+    ASSERT_TRUE(ui.Click(panel->HealthPanal->AddStat->gameObject()));
+    ASSERT_TRUE(ui.Click(panel->ManaPanel->AddStat->gameObject()));
+    EXPECT_EQ(static_cast<int64_t>(panel->maxStatsToAllocate), 3);
+    ASSERT_TRUE(ui.Click(panel->ConfirmButton->gameObject()));
+    world().StepFrames(1);
+    EXPECT_FALSE(panel->gameObject()->activeInHierarchy());
+    EXPECT_EQ(Owned(), 3);
+    EXPECT_EQ(PlayerStatManager::Instance()->GetHealthStat(), health + 1);
+    EXPECT_EQ(PlayerStatManager::Instance()->GetManaStat(), mana + 1);
+    const std::string shownHealth = room->pss->HealthText->text();
+    EXPECT_EQ(std::stoi(shownHealth), std::stoi(healthBefore) + 1) << "the room's stat panel is redrawn";
+
+    ASSERT_TRUE(engine::Object::FindObjectOfType<SaveLoadManager>()->SaveAllGameData());
+    room = OpenRoom();
+    ASSERT_TRUE(room);
+    EXPECT_EQ(Owned(), 3);
+    EXPECT_EQ(PlayerStatManager::Instance()->GetHealthStat(), health + 1);
+    EXPECT_EQ(PlayerStatManager::Instance()->GetManaStat(), mana + 1);
+    EXPECT_EQ(room->pss->HealthText->text(), shownHealth);
+}
+
+}  // namespace
