@@ -77,7 +77,8 @@ TEST_F(DailyQuestsFlow, TheBoardOpensTheQuestsACompletedOneIsCollectedAndACharge
     ASSERT_TRUE(ui.Click(ui.FindButtonWithText("Yes")));
     StepFrames(3);
     ASSERT_TRUE(ui.Click(ui.FindButtonWithText("Watch")));
-    ASSERT_TRUE(RunUntil([&] { return quests->GetChargeCount() == 0; }));
+    // The advert plays for its full length; on a loaded machine its frames take longer than the default wait.
+    ASSERT_TRUE(RunUntil([&] { return quests->GetChargeCount() == 0; }, 60.0));
     Step();
     EXPECT_FALSE(screen->ResetQuestPrompt->activeSelf());
     EXPECT_FALSE(screen->ResetQuestButton->interactable());
