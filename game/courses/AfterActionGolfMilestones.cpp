@@ -1,4 +1,4 @@
-#include "game/battle/ui/AfterActionGolfMilestones.h"
+#include "game/courses/AfterActionGolfMilestones.h"
 
 #include "game/core/AllGameEvents.h"
 #include "game/core/EventManager.h"

@@ -1,8 +1,8 @@
 #include "game/courses/CourseSelectionScript.h"
 
-#include "game/battle/ui/AfterActionGolfMilestones.h"
 #include "game/core/AllGameEvents.h"
 #include "game/core/GameColors.h"
+#include "game/courses/AfterActionGolfMilestones.h"
 #include "game/courses/CourseMilestoneLists.h"
 #include "game/items/PlayerInventoryManager.h"
 #include "game/progression/PlayerStatManager.h"

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/ui/Graphic.h"
-#include "game/battle/ui/AfterActionGolfMilestones.h"
-#include "game/battle/ui/AfterActionReportScript.h"
-#include "game/battle/ui/AfterActionReportUI.h"
+#include "game/courses/AfterActionGolfMilestones.h"
+#include "game/town/AfterActionReportScript.h"
+#include "game/town/AfterActionReportUI.h"
 #include "game/character/FriendlySpriteLayeringBuilder.h"
 #include "game/core/GameColors.h"
 #include "game/items/ui/ItemDescriptionPanelFiller.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/battle/ui/AfterActionGolfMilestones.h"
+#include "game/courses/AfterActionGolfMilestones.h"
 #include "game/caddies/CaddieManager.h"
 #include "game/core/GameColors.h"
 #include "game/courses/CourseDropLocation.h"

@@ -36,7 +36,7 @@
 #include "game/scenes/ChangingRoomBuilder.h"
 #include "game/scenes/LoginCalendarBuilder.h"
 #include "game/scenes/RewardCodesBuilder.h"
-#include "game/battle/ui/AfterActionReportScript.h"
+#include "game/town/AfterActionReportScript.h"
 #include "game/progression/PlayerStatManager.h"
 #include "game/town/CaddieShackScript.h"
 #include "game/caddies/CaddieManager.h"

@@ -1,16 +1,11 @@
-#include "game/battle/ui/AfterActionReportScript.h"
+#include "game/town/AfterActionReportScript.h"
 
 #include <cstdio>
 
 #include "engine/core/Log.h"
-#include "game/battle/ui/AfterActionReportUI.h"
 #include "game/caddies/CaddieManager.h"
 #include "game/caddies/CaddieObject.h"
 #include "game/caddies/CourseCompletionManager.h"
-#include "game/progression/LevelXPValues.h"
-#include "game/progression/PlayerProgressData.h"
-#include "game/settings/SettingsManager.h"
-#include "game/town/CaddieShackScript.h"
 #include "game/core/AllGameConstants.h"
 #include "game/courses/CourseMilestoneLists.h"
 #include "game/courses/CourseSelectionScript.h"
@@ -20,10 +15,15 @@
 #include "game/persistence/SaveLoadManager.h"
 #include "game/progression/AchievementManager.h"
 #include "game/progression/AdManager.h"
+#include "game/progression/LevelXPValues.h"
+#include "game/progression/PlayerProgressData.h"
 #include "game/progression/PlayerStatManager.h"
+#include "game/settings/SettingsManager.h"
+#include "game/town/AfterActionReportUI.h"
+#include "game/town/CaddieShackScript.h"
 #include "game/town/TownManagerScript.h"
-#include "game/town/TownUpgradeManager.h"
 #include "game/town/TownUpgradeData.h"
+#include "game/town/TownUpgradeManager.h"
 
 namespace game {
 

@@ -1,6 +1,5 @@
-#include "game/battle/ui/AfterActionReportUI.h"
+#include "game/town/AfterActionReportUI.h"
 
-#include "game/battle/ui/AfterActionGolfMilestones.h"
 #include "engine/ui/Layout.h"
 #include "game/caddies/CaddieManager.h"
 #include "game/caddies/CaddieObject.h"
@@ -8,6 +7,7 @@
 #include "game/core/AllGameEvents.h"
 #include "game/core/GameColors.h"
 #include "game/core/HelperFunctions.h"
+#include "game/courses/AfterActionGolfMilestones.h"
 #include "game/courses/CoursePictures.h"
 #include "game/items/Item.h"
 #include "game/items/ItemReferenceManager.h"

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "game/battle/ui/AfterActionReportUI.h"
 #include "game/caddies/CaddieObject.h"
 #include "game/core/AllGameConstants.h"
 #include "game/core/AllGameEvents.h"
@@ -10,6 +9,7 @@
 #include "game/items/ItemReferenceManager.h"
 #include "game/items/PlayerObject.h"
 #include "game/progression/XPLoadingBarUI.h"
+#include "game/town/AfterActionReportUI.h"
 #include "game/tutorial/TutorialEnums.h"
 
 namespace game {

@@ -4,8 +4,6 @@
 
 #include "engine/core/Application.h"
 #include "engine/ui/Canvas.h"
-#include "game/battle/ui/AfterActionReportScript.h"
-#include "game/battle/ui/AfterActionReportUI.h"
 #include "game/caddies/CaddieManager.h"
 #include "game/caddies/CaddieObject.h"
 #include "game/caddies/CaddieTree.h"
@@ -15,6 +13,8 @@
 #include "game/progression/LevelXPValues.h"
 #include "game/progression/XPLoadingBarUI.h"
 #include "game/scenes/AfterActionReportBuilder.h"
+#include "game/town/AfterActionReportScript.h"
+#include "game/town/AfterActionReportUI.h"
 #include "tests/game/items/ItemTestCatalogue.h"
 #include "tests/support/EngineTest.h"
 

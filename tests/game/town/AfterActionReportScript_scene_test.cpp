@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <memory>
 
-#include "game/battle/ui/AfterActionReportScript.h"
 #include "game/courses/CourseSelectionScript.h"
 #include "game/items/PlayerInventoryManager.h"
 #include "game/live/EnergyManager.h"
 #include "game/persistence/SaveLoad.h"
+#include "game/town/AfterActionReportScript.h"
 #include "game/town/TownUpgradeManager.h"
 #include "tests/support/EngineTest.h"
 

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
-#include "game/battle/ui/AfterActionReportUI.h"
 #include "game/caddies/CaddieObject.h"
 #include "game/core/AllGameEvents.h"
 #include "game/golf/abilities/BallAbility.h"
 #include "game/items/ItemReferenceManager.h"
 #include "game/items/PlayerObject.h"
 #include "game/progression/XPLoadingBarUI.h"
+#include "game/town/AfterActionReportUI.h"
 #include "game/ui/SceneWidgets.h"
 #include "tests/game/town/TownContent.h"
 #include "tests/support/EngineTest.h"
