@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "game/battle/ui/AfterActionReportScript.h"
 #include "game/caddies/CaddieManager.h"
 #include "game/caddies/CourseCompletionManager.h"
+#include "game/town/AfterActionReportScript.h"
 #include "tests/support/EngineTest.h"
 
 using namespace game;
