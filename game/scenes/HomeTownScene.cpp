@@ -46,6 +46,8 @@
 #include "game/caddies/CourseCompletionSaveLoad.h"
 #include "game/scenes/ErrorCatcherBuilder.h"
 #include "game/scenes/SceneSound.h"
+#include "game/scenes/TownBoardBuilder.h"
+#include "game/town/TownBoardManager.h"
 #include "game/ui/SceneWidgets.h"
 #include "game/scenes/TownPlayerData.h"
 #include "game/scenes/TutorialLayerBuilder.h"
@@ -101,17 +103,6 @@ constexpr Building kBuildings[] = {
     {"Golf Cart", 300.0f, {0.85f, 0.85f, 0.9f, 1}},        {"Clubhouse", 900.0f, {0.72f, 0.45f, 0.3f, 1}},
     {"Changing Room", 1500.0f, {0.5f, 0.6f, 0.85f, 1}},    {"Pro Shop", 2100.0f, {0.9f, 0.6f, 0.3f, 1}},
     {"Master Shop", 2700.0f, {0.8f, 0.4f, 0.7f, 1}},       {"Ball Ability Booth", 3300.0f, {0.4f, 0.8f, 0.7f, 1}},
-};
-
-/// The town board's loading blocker: shown with the reason while the town has no server time.
-class TownBoardBlocker : public engine::Component, public TownLoadingBlocker {
-public:
-    engine::Ref<engine::GameObject> blocker;
-    engine::Ref<engine::Text> message;
-    void SetLoading(bool loading, const std::string& text) override {
-        if (blocker) blocker->SetActive(loading);
-        if (message) message->SetText(text);
-    }
 };
 
 /// A building screen: a shaded backdrop, a panel with its title and a close button.
@@ -226,7 +217,7 @@ TownOverlayUI* BuildEventOverlay(GameObject* canvas, TownOverlayManager* manager
     return ui;
 }
 
-WeeklyEventScheduleUI* BuildWeekSchedule(GameObject* canvas, GameObject* board) {
+WeeklyEventScheduleUI* BuildWeekSchedule(GameObject* canvas, GameObject* boardTab) {
     GameObject* screen = Screen("Weekly Events", canvas, [] {}, {1000, 1200});
     GameObject* panel = screen->transform()->Find("Panel")->gameObject();
     screen->SetActive(false);
@@ -254,7 +245,7 @@ WeeklyEventScheduleUI* BuildWeekSchedule(GameObject* canvas, GameObject* board) 
         schedule->InspectDailyEventBonuses.emplace_back(row);
     }
     schedule->TimeRemaining = TextAt("Reset", panel, {0.5f, 0.0f}, {0, 120}, {900, 60});
-    ButtonAt("Weekly events", board->transform()->Find("Panel")->gameObject(), {0.5f, 0.5f}, {0, 270},
+    ButtonAt("Weekly events", boardTab, {0.5f, 0.5f}, {0, BOARD_TAB_BUTTON_Y},
              [screen] { screen->SetActive(true); }, {2 * BUTTON_W, BUTTON_H});
     return schedule;
 }
@@ -439,14 +430,12 @@ void BuildTown(bool tutorial) {
     GameObject* board = Screen("Town Board", canvas, [hub] { hub->ToggleTownBoardUI(false); });
     hub->TownBoardUI = board;
     GameObject* boardPanel = board->transform()->Find("Panel")->gameObject();
-    auto* blocker = board->AddComponent<TownBoardBlocker>();
-    GameObject* blockerObj = Panel("Loading", boardPanel, {0.5f, 0.5f}, {0, -150}, {840, 200});
-    Fill(blockerObj, SHADE);
-    blocker->blocker = blockerObj;
-    blocker->message = Label(blockerObj, "Connecting...");
-    BuildWeekSchedule(canvas, board);
-    BuildQuestScreen(canvas, boardPanel, quests, map->EnergySource());
-    BuildLoginCalendar({canvas, boardPanel, blockerObj, time, map->EnergySource()});
+    const TownBoardTabs boardTabs = BuildTownBoard(board, boardPanel);
+    // The week's events are the board's news.
+    BuildWeekSchedule(canvas, boardTabs.news);
+    BuildQuestScreen(canvas, boardTabs.quests, quests, map->EnergySource());
+    CalendarManager* calendar = BuildLoginCalendar({canvas, boardTabs.calendar, boardTabs.blocker, time, map->EnergySource()});
+    BuildTownBoardBadge(shortcuts->transform()->Find("Board")->gameObject(), calendar);
     BuildRewardCodes(canvas, boardPanel, time, map->EnergySource());
     if (engine::Application::isDeveloperMode())
         ButtonAt("Reset player data", boardPanel, {0.5f, 0.0f}, {0, GAP + BUTTON_H + GAP}, [hub] { hub->ResetAllPlayerData(); },
@@ -502,7 +491,7 @@ void BuildTown(bool tutorial) {
     pan->GolfCartRect = hub->GolfCartRect;
     tap->fss = pan;
 
-    time->boardManager = blocker;
+    time->boardManager = boardTabs.manager;
 
     GameObject* overlay = OverlayCanvas("Overlay Canvas", nullptr, 100);
     GameObject* settingsPanel = SettingsPanelBuilder::Build(overlay, *settings);

@@ -9,6 +9,7 @@
 #include "game/live/CalendarContent.h"
 #include "game/live/CalendarManager.h"
 #include "game/live/TimeManager.h"
+#include "game/scenes/TownBoardBuilder.h"
 #include "game/ui/SceneWidgets.h"
 
 namespace game {
@@ -118,7 +119,7 @@ CalendarManager* BuildLoginCalendar(const LoginCalendarParts& parts) {
     calendar->LoadingScreenBlocker = parts.boardBlocker;
 
     if (parts.boardPanel) {
-        engine::Button* open = ButtonAt("Login calendar", parts.boardPanel, {0.5f, 0.5f}, {0, 380}, [screen] { screen->SetActive(true); },
+        engine::Button* open = ButtonAt("Login calendar", parts.boardPanel, {0.5f, 0.5f}, {0, BOARD_TAB_BUTTON_Y}, [screen] { screen->SetActive(true); },
                                         {2 * BUTTON_W, BUTTON_H});
         GameObject* badge = Panel("Badge", open->gameObject(), {1.0f, 1.0f}, {-6, -6}, {30, 30});
         Fill(badge, BADGE, false);

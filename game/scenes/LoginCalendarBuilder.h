@@ -12,7 +12,7 @@ class TimeManager;
 struct LoginCalendarParts {
     /// Where the screen goes (above the town, below the pop-ups).
     engine::GameObject* canvas = nullptr;
-    /// The town board's panel, which gets the button that opens the calendar.
+    /// The town board's calendar tab, which gets the button that opens the calendar.
     engine::GameObject* boardPanel = nullptr;
     /// The board's loading blocker, shown at a change of month until the new rewards arrive.
     engine::GameObject* boardBlocker = nullptr;

@@ -10,6 +10,7 @@
 #include "game/live/QuestUIManager.h"
 #include "game/progression/AdManager.h"
 #include "game/scenes/AdManagerBuilder.h"
+#include "game/scenes/TownBoardBuilder.h"
 #include "game/ui/SceneWidgets.h"
 
 namespace game {
@@ -168,7 +169,7 @@ QuestUIManager* BuildQuestScreen(GameObject* canvas, GameObject* boardPanel, Que
     screen->itemDescriptionPopUp = ItemDescriptionPanelFiller::Build(root);
 
     if (boardPanel) {
-        engine::Button* open = ButtonAt("Daily quests", boardPanel, {0.5f, 0.5f}, {0, 160}, [root] { root->SetActive(true); },
+        engine::Button* open = ButtonAt("Daily quests", boardPanel, {0.5f, 0.5f}, {0, BOARD_TAB_BUTTON_Y}, [root] { root->SetActive(true); },
                                         {2 * BUTTON_W, BUTTON_H});
         GameObject* badge = Panel("Badge", open->gameObject(), {1.0f, 1.0f}, {-6, -6}, {30, 30});
         Fill(badge, BADGE, false);

@@ -12,7 +12,7 @@ class QuestUIManager;
 class EnergyCourseSource;
 
 /// Builds the quest screen on `canvas` and its button (with the uncollected-reward badge) on the
-/// town board's `boardPanel`.
+/// town board's quests tab, `boardPanel`.
 QuestUIManager* BuildQuestScreen(engine::GameObject* canvas, engine::GameObject* boardPanel, QuestManager* quests,
                                  const EnergyCourseSource* courses);
 

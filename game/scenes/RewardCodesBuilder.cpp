@@ -6,6 +6,7 @@
 #include "game/items/ui/ItemDescriptionPanelFiller.h"
 #include "game/live/CodeRewardManager.h"
 #include "game/live/TimeManager.h"
+#include "game/scenes/TownBoardBuilder.h"
 #include "game/ui/SceneWidgets.h"
 
 namespace game {
@@ -71,7 +72,7 @@ CodeRewardManager* BuildRewardCodes(GameObject* canvas, GameObject* boardPanel, 
     codes->itemDescriptionPopUp = ItemDescriptionPanelFiller::Build(screen);
 
     if (boardPanel)
-        ButtonAt("Reward codes", boardPanel, {0.5f, 0.5f}, {0, 50}, [codes] { codes->ToggleUI(true); }, {2 * BUTTON_W, BUTTON_H});
+        ButtonAt("Reward codes", boardPanel, {0.5f, 0.5f}, {0, BOARD_BELOW_TABS_Y}, [codes] { codes->ToggleUI(true); }, {2 * BUTTON_W, BUTTON_H});
     if (time) time->crm = codes;
     return codes;
 }

@@ -48,6 +48,8 @@ TEST_F(DailyQuestsFlow, TheBoardOpensTheQuestsACompletedOneIsCollectedAndACharge
     auto* hub = engine::Object::FindObjectOfType<game::TownManagerScript>();
     ASSERT_TRUE(RunUntil([&] { return hub->QuickScrollPanel->activeSelf() && !hub->BlockAllIncomingInput->activeSelf(); }));
     ASSERT_TRUE(ui.Click(hub->QuickScrollPanel->transform()->Find("Board")->gameObject()));
+    ASSERT_TRUE(RunUntil([&] { return ui.Reaches(ui.FindButtonWithText("Quests")); })) << "the board waits for the server time";
+    ASSERT_TRUE(ui.Click(ui.FindButtonWithText("Quests")));
     ASSERT_TRUE(RunUntil([&] { return ui.FindButtonWithText("Daily quests") != nullptr; }));
     ASSERT_TRUE(ui.Click(ui.FindButtonWithText("Daily quests")));
     game::QuestUIManager* screen = quests->questUI.get();
