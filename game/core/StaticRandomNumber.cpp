@@ -7,6 +7,8 @@ RandomGenerator& StaticRandomNumber::RandomNumbers() {
     return generator;
 }
 
+void StaticRandomNumber::SetSeed(uint64_t seed) { RandomNumbers() = RandomGenerator(seed); }
+
 int StaticRandomNumber::GetRandomInt(int min, int max) { return RandomNumbers().NextInt(min, max); }
 
 float StaticRandomNumber::GetRandomFloat(float min, float max) {

@@ -1,5 +1,7 @@
 #pragma once
 // The one process-wide generator: number-wrapper keys and a few designer-tool and town draws.
+#include <cstdint>
+
 #include "game/core/RandomGenerator.h"
 
 namespace game {
@@ -10,6 +12,8 @@ public:
     static int GetRandomInt(int min, int max);
     /// min + u x (max - min), u uniform in [0, 1).
     static float GetRandomFloat(float min, float max);
+    /// Test seam: restarts the generator from `seed`, so a test can replay one sequence of draws.
+    static void SetSeed(uint64_t seed);
 
 private:
     static RandomGenerator& RandomNumbers();

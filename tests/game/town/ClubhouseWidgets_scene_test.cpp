@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "game/caddies/CaddieObject.h"
 #include "game/core/RandomNumber.h"
+#include "game/core/StaticRandomNumber.h"
 #include "game/town/CaddieShackCaddies.h"
 #include "game/town/DragAndDropCaddies.h"
 #include "game/ui/SceneWidgets.h"
@@ -89,33 +91,43 @@ TEST_F(ClubhouseWidgets, ACardTapsBeforeItsHoldAndDropsAfterItAndComesHome) {
 }
 
 TEST_F(ClubhouseWidgets, APenFigureWalksInsideThePenFacingItsWayAndASeatFigureStays) {
-    engine::GameObject* pen = Panel("Pen", canvas, {0.5f, 0.5f}, {0, 0}, {400, 300});
-    engine::GameObject* walkerObj = Panel("Walker", pen, {0.5f, 0.5f}, {0, 0}, {80, 100});
-    walkerObj->SetActive(false);
-    auto* walker = walkerObj->AddComponent<CaddieShackCaddies>();
-    engine::GameObject* mirror = Panel("Mirror", walkerObj, {0.5f, 0.5f}, {0, 0}, {80, 100});
-    walker->AnimationAnchor = dynamic_cast<engine::RectTransform*>(mirror->transform());
-    walkerObj->SetActive(true);
-    // Its first frame places it afresh; the walk follows.
-    Step(0.05f);
-    auto* rect = dynamic_cast<engine::RectTransform*>(walkerObj->transform());
-    for (int leg = 0; leg < 200; ++leg) {
-        const engine::Vector2 before = rect->anchoredPosition();
+    // The walk draws from both the figure's stream and the process-wide generator: it must hold
+    // whatever either one deals.
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        StaticRandomNumber::SetSeed(seed);
+        RandomNumber::SetSeedSource([seed](const std::string&) { return seed * 7919u; });
+        RandomNumber::Instance()->RandomNumberGenerators.erase(CaddieShackCaddies::RANDOM_STREAM);
+
+        engine::GameObject* pen = Panel("Pen", canvas, {0.5f, 0.5f}, {0, 0}, {400, 300});
+        engine::GameObject* walkerObj = Panel("Walker", pen, {0.5f, 0.5f}, {0, 0}, {80, 100});
+        walkerObj->SetActive(false);
+        auto* walker = walkerObj->AddComponent<CaddieShackCaddies>();
+        engine::GameObject* mirror = Panel("Mirror", walkerObj, {0.5f, 0.5f}, {0, 0}, {80, 100});
+        walker->AnimationAnchor = dynamic_cast<engine::RectTransform*>(mirror->transform());
+        walkerObj->SetActive(true);
+        // Its first frame places it afresh (a jump, not a step of the walk); the walk follows.
         Step(0.05f);
-        const engine::Vector2 p = rect->anchoredPosition();
-        // The game's pen keeps a figure's feet inside and lets its head rise above the top.
-        ASSERT_LE(std::abs(p.x), 120.0f + 0.01f);
-        ASSERT_GE(p.y, -50.0f - 0.01f);
-        ASSERT_LE(p.y, 125.0f + 0.01f);
-        if (p.x < before.x - 0.01f) {
-            EXPECT_EQ(mirror->transform()->localScale().x, -1.0f);
-        } else if (p.x > before.x + 0.01f) {
-            EXPECT_EQ(mirror->transform()->localScale().x, 1.0f);
+        auto* rect = dynamic_cast<engine::RectTransform*>(walkerObj->transform());
+        for (int leg = 0; leg < 200; ++leg) {
+            const engine::Vector2 before = rect->anchoredPosition();
+            Step(0.05f);
+            const engine::Vector2 p = rect->anchoredPosition();
+            // The game's pen keeps a figure's feet inside and lets its head rise above the top.
+            ASSERT_LE(std::abs(p.x), 120.0f + 0.01f);
+            ASSERT_GE(p.y, -50.0f - 0.01f);
+            ASSERT_LE(p.y, 125.0f + 0.01f);
+            if (p.x < before.x - 0.01f) {
+                ASSERT_EQ(mirror->transform()->localScale().x, -1.0f) << "frame " << leg;
+            } else if (p.x > before.x + 0.01f) {
+                ASSERT_EQ(mirror->transform()->localScale().x, 1.0f) << "frame " << leg;
+            }
         }
+        // The target of a leg that would leave the pen is its edge.
+        const engine::Vector2 edge = walker->GetNewRandomPosition({150, 0}, 5000, 5001);
+        EXPECT_FLOAT_EQ(edge.x, 120.0f);
+        engine::Object::DestroyImmediate(pen);
     }
-    // The target of a leg that would leave the pen is its edge.
-    const engine::Vector2 edge = walker->GetNewRandomPosition({150, 0}, 5000, 5001);
-    EXPECT_FLOAT_EQ(edge.x, 120.0f);
 
     engine::GameObject* seatObj = Panel("Seat", canvas, {0.5f, 0.5f}, {300, 300}, {80, 100});
     seatObj->SetActive(false);
