@@ -64,6 +64,8 @@
 #include "game/scenes/SceneSound.h"
 #include "game/scenes/AdManagerBuilder.h"
 #include "game/live/QuestManager.h"
+#include "game/progression/AchievementManager.h"
+#include "game/progression/PlayerProgressData.h"
 #include "game/progression/XPGoldDropBoostManager.h"
 #include "game/progression/XPGoldManager.h"
 #include "game/scenes/AbilityBarBuilder.h"
@@ -509,6 +511,11 @@ void BuildGolfScene(bool tutorial) {
     // The run's quest progress is saved with the run's scene change, for the town to see.
     auto* quests = managers->AddComponent<QuestManager>();
     auto* questRow = managers->AddComponent<QuestSaveLoad>();
+    // The run's deeds and feats are the lifetime records' own, kept with the run's scene change.
+    managers->AddComponent<PlayerProgressData>();
+    managers->AddComponent<AchievementManager>();
+    auto* progressRow = managers->AddComponent<PlayerProgressDataSaveLoad>();
+    auto* achievementRow = managers->AddComponent<AchievementSaveLoad>();
 
     GameObject* sun = GameObject::Create("Sun");
     sun->SetTag(EnvironmentManager::SUN_TAG);
@@ -603,6 +610,9 @@ void BuildGolfScene(bool tutorial) {
         row(gm, Folder::PERSISTENT_DATA_FOLDER, File::IN_SESSIONS_DATA, true, true, false),
         // A replayed tutorial must not blank the player's quests.
         row(questRow, Folder::PERSISTENT_DATA_FOLDER, File::QUEST_DATA, !tutorial, true, false),
+        // Before anything counts a deed; a tutorial counts none, so it has nothing to write.
+        row(progressRow, Folder::PERSISTENT_DATA_FOLDER, File::PLAYER_PROGRESS_DATA, !tutorial, true, false),
+        row(achievementRow, Folder::PERSISTENT_DATA_FOLDER, File::ACHIEVEMENT_DATA, !tutorial, true, false),
         // The caddies' contracts and levels before the party folds their trees; the player's
         // record gives the equipment (the town writes both).
         row(caddieRows, Folder::PERSISTENT_DATA_FOLDER, File::CADDIE_SAVE_DATA, false, true, false),
