@@ -18,6 +18,7 @@
 #include "game/battle/ui/PreviewAbilityTargetsUIManager.h"
 #include "game/core/GameColors.h"
 #include "game/scenes/BattleEffectsBuilder.h"
+#include "game/scenes/BattleSpeedBuilder.h"
 #include "game/ui/SceneWidgets.h"
 #include "game/ui/BlockAllUIInput.h"
 #include "game/ui/SetAlphaHit.h"
@@ -292,6 +293,8 @@ BattleScreenParts Build(GameObject* battleRoot, BattleManager* bm) {
     auto* block = canvas->AddComponent<BlockAllUIInput>();
     block->blockerImageRef = blocker;
     blocker->SetActive(false);
+    // Above the blocker: the speed can be changed while the AI plays.
+    battle_speed::Build(canvas);
 
     InDepthBattleUIEntitySelection* log = battle_effects::DressBattleScreen(canvas, parts.party, parts.enemies);
     log->echo = parts.moves;

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/caddies/CourseCompletionManager.h"
 #include "game/core/RandomNumber.h"
 #include "game/progression/PlayerStatManager.h"
 #include "game/battle/BattleManager.h"
@@ -27,6 +28,7 @@
 #include "game/items/Item.h"
 #include "game/items/ui/DisplayItemInfo.h"
 #include "game/items/ui/ItemDescriptionPanelFiller.h"
+#include "game/progression/XPGoldDropBoostManager.h"
 #include "game/progression/XPGoldManager.h"
 #include "game/persistence/SaveLoad.h"
 #include "game/scenes/GolfScene.h"
@@ -380,4 +382,32 @@ TEST_F(GolfSceneFlow, TheScorecardFitsItsPanelAtEveryWindowShape) {
         }
         EXPECT_GT(texts, 18 * 3);
     }
+}
+
+TEST_F(GolfSceneFlow, ASpeedBoostOfTheRunIsOfferedByTheBattleScreensButton) {
+    // The first course at mastery level 3 widens the speeds by 0.5; no potion running adds 1.
+    game::CourseCompletionSaveLoadData mastery;
+    mastery.IndividualCourseCompletion = {0, 0, 0, 0, 3, 0, 0};
+    ASSERT_TRUE(SaveLoad<game::CourseCompletionSaveLoadData>::Save(mastery, Folder::PERSISTENT_DATA_FOLDER, File::COURSE_CADDIE_PROGRESS));
+    StartRun(TypeOfPlay::GOLF_AND_BATTLE);
+    auto* boosts = game::XPGoldDropBoostManager::Instance();
+    EXPECT_EQ(boosts->BattleSpeeds, (std::vector<float>{1.0f, 1.75f, 2.5f}));
+    gm->BattleManagerRef->playerControlsParty = false;
+    UiDriver ui(world());
+    SkipPreview(ui);
+    Heard* stops = Listen(E::GOLF_BALL_STOP);
+    Heard* holed = Listen(E::GOLF_FINISH_HOLE);
+    Putt(ui, 0.15f);
+    ASSERT_TRUE(RestsOrDrops(stops, holed));
+    ASSERT_TRUE(RunUntil([&] { return gm->BattleUI->activeSelf() && !gm->Swapping(); }, 3.0f));
+    engine::GameObject* button = ui.Find("Battle/Battle Canvas/Battle Speed");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(ui.TextOf(button), "2.5x") << "the fastest speed is selected";
+    ASSERT_TRUE(ui.Click(button)) << "the speed can be changed while the party plays itself";
+    EXPECT_EQ(ui.TextOf(button), "1x");
+    EXPECT_FLOAT_EQ(boosts->GetBattleSpeedMultiplier(), 0.75f);
+    ASSERT_TRUE(ui.Click(button));
+    EXPECT_FLOAT_EQ(boosts->GetBattleSpeedIncrease(), 1.75f);
+    ASSERT_TRUE(ui.Click(button));
+    EXPECT_EQ(ui.TextOf(button), "2.5x");
 }
