@@ -4,6 +4,7 @@
 
 #include "game/battle/BattleContent.h"
 #include "game/battle/BattleManager.h"
+#include "game/core/AllGameEvents.h"
 #include "game/progression/PlayerStatManager.h"
 #include "game/progression/XPGoldDropBoostManager.h"
 
@@ -116,6 +117,24 @@ AttackTimeline Friendly::GetAttackTimeline() const { return TimelineFor(weapon.w
 void Friendly::TakeDamage(int damage, bool isAilment) {
     ApplyDamageToShieldAndHealth(damage);
     Entity::TakeDamage(damage, isAilment);
+}
+
+void Friendly::OnEnable() {
+    EventManager::StartListening(AllGameEvents::LEVEL_UP, EventHandler::Of(this, &Friendly::PlayerAllocateNewStatPoints));
+}
+
+void Friendly::OnDisable() {
+    EventManager::StopListening(AllGameEvents::LEVEL_UP, EventHandler::Of(this, &Friendly::PlayerAllocateNewStatPoints));
+}
+
+void Friendly::PlayerAllocateNewStatPoints(const EventPayload&) {
+    if (caddieLocation != -1 || !isInUse()) return;
+    const PlayerStatManager* points = PlayerStatManager::Instance();
+    mStats.mMaxHealth = static_cast<float>(points->GetTotalHealthStat());
+    mStats.mMaxMana = static_cast<float>(points->GetTotalManaStat());
+    mStats.mDamage = static_cast<float>(points->GetTotalAttackStat());
+    UpdateHealthUI();
+    UpdateManaUI();
 }
 
 void Friendly::OnDied() {

@@ -5,6 +5,7 @@
 #include "game/battle/FriendlyObject.h"
 #include "game/battle/PlayerEquipmentBonus.h"
 #include "game/battle/PotionData.h"
+#include "game/core/EventManager.h"
 #include "game/core/HiddenInt.h"
 
 namespace game {
@@ -51,6 +52,9 @@ public:
     void SetInteractable(bool on) {
         if (mInteractingButton) mInteractingButton->SetInteractable(on);
     }
+    /// "LevelUp" while the battle screen shows: the player's max health, max mana and damage become
+    /// the stat totals with the points just spent; health, mana and regeneration stay as they are.
+    void PlayerAllocateNewStatPoints(const EventPayload& payload);
     /// The moments of an attack with a weapon of `kind`, in seconds at battle speed 1.
     static AttackTimeline TimelineFor(BattleWeaponType kind);
     AttackTimeline GetAttackTimeline() const override;
@@ -61,6 +65,8 @@ public:
     void LoadEntitySavedData(const FriendlySaveLoad& data, int level, const FriendlyObject* obj);
 
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDied() override;
     /// Adds the member's drop, gold, rarity and XP hidden stats to the run's boosts, once per
     /// golf scene: the revive builds the member again and must not count them twice.
