@@ -32,13 +32,16 @@ function(fairlune_module name dir)
   endif()
 endfunction()
 
-# Tests: every *_test.cpp in a folder of tests/ goes into one program per folder and label. The
-# label comes from the file name: x_test.cpp is `unit`, x_scene_test.cpp `scene`,
-# x_flow_test.cpp `flow`, x_gl_test.cpp `gl`.
-function(fairlune_tests dir)
-  file(RELATIVE_PATH _rel ${PROJECT_SOURCE_DIR}/tests ${dir})
-  string(REPLACE "/" "_" _base "${_rel}")
-  file(GLOB _all CONFIGURE_DEPENDS ${dir}/*_test.cpp)
+# Tests: fairlune_tests(BASE DIRS... LINK libs...) puts every *_test.cpp of the folders into one
+# program per label, test_BASE_<label>. The label comes from the file name: x_test.cpp is `unit`,
+# x_scene_test.cpp `scene`, x_flow_test.cpp `flow`, x_gl_test.cpp `gl`.
+function(fairlune_tests _base)
+  cmake_parse_arguments(PARSE_ARGV 1 _t "" "" "DIRS;LINK")
+  set(_all "")
+  foreach(_d ${_t_DIRS})
+    file(GLOB _in CONFIGURE_DEPENDS ${_d}/*_test.cpp)
+    list(APPEND _all ${_in})
+  endforeach()
   foreach(_label unit scene flow gl)
     set(_files "")
     foreach(_f ${_all})
@@ -58,7 +61,7 @@ function(fairlune_tests dir)
         list(APPEND _files ${PROJECT_SOURCE_DIR}/tests/support/gl/DriverLeaks.cpp)
       endif()
       add_executable(${_exe} ${_files})
-      target_link_libraries(${_exe} PRIVATE ${ARGN} fairlune_test_support GTest::gtest_main GTest::gmock fairlune_warnings)
+      target_link_libraries(${_exe} PRIVATE ${_t_LINK} fairlune_test_support GTest::gtest_main GTest::gmock fairlune_warnings)
       # Tests find the sources through __FILE__, which ccache (with a base_dir) makes relative to
       # the build root, so they run from there.
       gtest_discover_tests(${_exe} PROPERTIES LABELS ${_label} ENVIRONMENT "SDL_AUDIODRIVER=dummy"

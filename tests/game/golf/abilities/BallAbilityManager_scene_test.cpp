@@ -24,7 +24,7 @@ engine::GameObject* MakeRect(const std::string& name, engine::GameObject* parent
 }
 
 /// The bar over a snapping list of three entries, ITEM_STEP apart.
-class AbilityBar : public testing_support::EngineTest {
+class BallAbilityBar : public testing_support::EngineTest {
 protected:
     BallAbilityManager* bar = nullptr;
     ScrollSnap* snap = nullptr;
@@ -84,13 +84,13 @@ protected:
     }
 };
 
-TEST_F(AbilityBar, WithNothingEquippedTheBarStaysHidden) {
+TEST_F(BallAbilityBar, WithNothingEquippedTheBarStaysHidden) {
     bar->InitUI({});
     EXPECT_EQ(bar->numberOfCaddies, 0);
     EXPECT_FALSE(bar->gameObject()->activeSelf());
 }
 
-TEST_F(AbilityBar, SelectedEntryShowsItsNameCountAndLamp) {
+TEST_F(BallAbilityBar, SelectedEntryShowsItsNameCountAndLamp) {
     abilities[0]->ready = true;
     bar->InitUI(abilities);
     EXPECT_TRUE(bar->gameObject()->activeSelf());
@@ -117,7 +117,7 @@ TEST_F(AbilityBar, SelectedEntryShowsItsNameCountAndLamp) {
     EXPECT_EQ(bar->buttonIndex, 2) << "moving back onto the selected entry changes nothing";
 }
 
-TEST_F(AbilityBar, AfterAUseEveryEntryStaysBlockedWhileScrolling) {
+TEST_F(BallAbilityBar, AfterAUseEveryEntryStaysBlockedWhileScrolling) {
     abilities[0]->ready = true;
     abilities[2]->ready = true;
     bar->InitUI(abilities);
