@@ -84,8 +84,6 @@ void TimeManager::Awake() {
     (void)Instance();
     if (versionNumber.empty()) versionNumber = C::VERSION_NUMBER;
     timeoutSeconds = C::MAX_TIMEOUT_DURATION;
-    CurrentUTCUpdatedTime = FileEpoch();
-    LastUTCSavedTime = FileEpoch();
     if (TutorialRunning()) return;
     services::RemoteConfig& rc = Config();
     if (engine::Application::isDeveloperMode()) rc.SetEnvironmentId(services::Services::Settings().remoteConfigTestEnvironment);

@@ -18,6 +18,7 @@
 #include "game/core/Singleton.h"
 #include "game/live/DailyEvents.h"
 #include "game/live/TimeSensitiveSaveData.h"
+#include "game/persistence/JsonDateTimeConvert.h"
 #include "game/persistence/RequiresSaveLoad.h"
 
 namespace services {
@@ -70,8 +71,9 @@ public:
     static constexpr const char* SERVER_DOWN_TEXT = "Server Is Down...";
     static constexpr float RECONNECT_PAUSE = 2.0f;
 
-    engine::DateTime CurrentUTCUpdatedTime;
-    engine::DateTime LastUTCSavedTime;
+    // Set here, not when the manager wakes: the scene's save rows may load the time record first.
+    engine::DateTime CurrentUTCUpdatedTime = FileEpoch();
+    engine::DateTime LastUTCSavedTime = FileEpoch();
     TimeSensitiveSaveData loadedTimeData;
     /// Receives time, the month's rewards and the reconnect countdown.
     engine::Ref<CalendarManager> dailyManager;
