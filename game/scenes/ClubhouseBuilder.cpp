@@ -43,9 +43,7 @@ constexpr Color EXIT{0.55f, 0.15f, 0.15f, 0.85f};
 constexpr Color BACK{0.05f, 0.07f, 0.12f, 0.96f};
 constexpr Color CLEAR{0, 0, 0, 0};
 constexpr float FLOOR_W = 1000.0f;
-// The screen's panel sits below the town's energy widget and Settings button.
 constexpr Vector2 PANEL_SIZE{1040, 1620};
-constexpr Vector2 PANEL_AT{0, -140};
 constexpr float FIGURE_SCALE = 0.36f;
 // A leg of a wandering figure takes this long: slow enough to be tapped.
 constexpr float WALK_MIN_SECONDS = 1.2f, WALK_MAX_SECONDS = 3.0f;
@@ -303,7 +301,6 @@ DragAndDropCaddies* Card(GameObject* slot, Vector2 size, float bodyScale, bool w
 CaddieShackScript* BuildClubhouse(const ClubhouseParts& parts) {
     GameObject* panel = parts.screen->transform()->Find("Panel")->gameObject();
     RectOf(panel)->SetSizeDelta(PANEL_SIZE);
-    RectOf(panel)->SetAnchoredPosition(PANEL_AT);
     GameObject* owner = GameObject::Create("Clubhouse");
     owner->SetActive(false);
     auto* shack = owner->AddComponent<CaddieShackScript>();

@@ -80,9 +80,12 @@ constexpr float TOWN_WIDTH = 3600.0f;
 constexpr float BUILDING_W = 420.0f;
 constexpr float BUILDING_H = 520.0f;
 constexpr float ICON = 96.0f;
+// Bonus icons stand in rows of this many, so a full strip stays clear of the energy widget.
+constexpr int ICONS_PER_ROW = 4;
+constexpr int ICON_ROWS = 2;
 constexpr Color SKY{0.55f, 0.78f, 0.98f, 1.0f};
 constexpr Color GRASS{0.36f, 0.66f, 0.32f, 1.0f};
-constexpr Color PANEL_BACK{0.05f, 0.07f, 0.12f, 0.92f};
+constexpr Color PANEL_BACK{0.05f, 0.07f, 0.12f, 1.0f};
 constexpr Color SHADE{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr Color CLEAR{0, 0, 0, 0};
 constexpr Color FILL_BAR{0.53f, 1.0f, 0.0f, 1.0f};
@@ -173,10 +176,12 @@ void BuildEnergyWidget(GameObject* canvas, EnergyManager* energy) {
 
 /// The strip of bonus icons and the bonus pop-up.
 TownOverlayUI* BuildEventOverlay(GameObject* canvas, TownOverlayManager* manager) {
-    GameObject* strip = Panel("Event Icons", canvas, {1.0f, 1.0f}, {-GAP, -GAP}, {8 * (ICON + GAP), ICON});
+    GameObject* strip = Panel("Event Icons", canvas, {1.0f, 1.0f}, {-GAP, -GAP},
+                              {ICONS_PER_ROW * (ICON + GAP), ICON_ROWS * (ICON + GAP) - GAP});
     auto* ui = strip->AddComponent<TownOverlayUI>();
     for (int i = 0; i < 8; ++i) {
-        GameObject* iconObj = Panel("Icon " + std::to_string(i), strip, {1.0f, 0.5f}, {-(ICON + GAP) * static_cast<float>(i), 0}, {ICON, ICON});
+        const Vector2 at{-(ICON + GAP) * static_cast<float>(i % ICONS_PER_ROW), -(ICON + GAP) * static_cast<float>(i / ICONS_PER_ROW)};
+        GameObject* iconObj = Panel("Icon " + std::to_string(i), strip, {1.0f, 1.0f}, at, {ICON, ICON});
         auto* icon = iconObj->AddComponent<TownOverlayIndividualBonusUI>();
         icon->bonusBackground = Fill(iconObj, GameColors::UNSELECTED_OVERLAY_BONUS);
         icon->bonusIcon = Fill(Panel("Picture", iconObj, {0.5f, 0.5f}, {0, 0}, {ICON * 0.7f, ICON * 0.7f}), kEventColors[i], false);
@@ -189,7 +194,7 @@ TownOverlayUI* BuildEventOverlay(GameObject* canvas, TownOverlayManager* manager
     exit->SetActive(false);
     ui->ExitBonusDescriptionObj = exit;
 
-    GameObject* popObj = Panel("Bonus Pop-up", canvas, {1.0f, 1.0f}, {-GAP, -2 * GAP - ICON}, {640, 420});
+    GameObject* popObj = Panel("Bonus Pop-up", canvas, {1.0f, 1.0f}, {-GAP, -2 * GAP - ICON_ROWS * (ICON + GAP)}, {640, 420});
     Fill(popObj, PANEL_BACK);
     auto* popup = popObj->AddComponent<BonusTypeDataPopUp>();
     popup->BonusName = TextAt("Name", popObj, {0.5f, 1.0f}, {0, -GAP}, {600, 60}, "", FONT * 1.1f);
@@ -394,7 +399,10 @@ void BuildTown(bool tutorial) {
     hub->MasterShopRect = RectOf(town.buildings[4]);
     hub->BallAbilityBoothRect = RectOf(town.buildings[5]);
 
+    // The town's own widgets come before the building screens, so an open screen covers them.
     BuildEnergyWidget(canvas, energy);
+    // Under the energy widget; the settings hold the tutorial replay outside the tutorial.
+    ButtonAt("Settings", canvas, {0.0f, 1.0f}, {GAP, -150 - 2 * GAP}, [settings] { settings->ToggleSettings(); });
     BuildEventOverlay(canvas, overlayManager);
 
     GameObject* shortcuts = Panel("Quick Scroll", canvas, {0.5f, 0.0f}, {0, GAP}, {6 * (170 + GAP), BUTTON_H});
@@ -495,8 +503,6 @@ void BuildTown(bool tutorial) {
 
     GameObject* overlay = OverlayCanvas("Overlay Canvas", nullptr, 100);
     GameObject* settingsPanel = SettingsPanelBuilder::Build(overlay, *settings);
-    // Under the energy widget; the settings hold the tutorial replay outside the tutorial.
-    ButtonAt("Settings", canvas, {0.0f, 1.0f}, {GAP, -150 - 2 * GAP}, [settings] { settings->ToggleSettings(); });
     TutorialLoadSection* replay = tutorial ? nullptr : tutorial_layer::BuildReplay(overlay, settingsPanel);
     const cloud_merge::Built cloud = cloud_merge::Build(overlay);
     // The milestone prizes of the report.

@@ -28,9 +28,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 
-// Below the town's energy widget and Settings button, which stay above every building screen.
 constexpr Vector2 PANEL_SIZE{1040, 1600};
-constexpr float PANEL_DROP = 130.0f;
 constexpr Vector2 TILE{300, 330};
 constexpr float PICTURE = 150.0f;
 constexpr float CAROUSEL_H = 330.0f;
@@ -274,7 +272,6 @@ private:
 MasterShopManager* BuildMasterShop(GameObject* screen, CourseSelectionScript* map) {
     GameObject* panel = screen->transform()->Find("Panel")->gameObject();
     RectOf(panel)->SetSizeDelta(PANEL_SIZE);
-    RectOf(panel)->SetAnchoredPosition({0, -PANEL_DROP});
     item_slot::Register();
     BuildWaves(panel);
     MasterShopFeaturedItems* carousel = BuildCarousel(panel);

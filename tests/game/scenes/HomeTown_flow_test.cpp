@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 #include <nlohmann/json.hpp>
 
@@ -129,6 +130,44 @@ TEST_F(HomeTownFlow, TheClubhouseCarouselStepsThroughTheUpgrades) {
     StepFrames(40);
     EXPECT_TRUE(ui.FindByText("More Tables"));
     EXPECT_FALSE(log().Contains("ScrollSnap: no item"));
+}
+
+TEST_F(HomeTownFlow, AnOpenScreenCoversTheTownsWidgetsAndSigns) {
+    OpenTown();
+    auto* hub = engine::Object::FindObjectOfType<game::TownManagerScript>();
+    game::EventManager::TriggerEvent(game::AllGameEvents::TITLE_END_ANIM);
+    StepFrames(2);
+    UiDriver ui(world());
+    engine::GameObject* settings = ui.FindButtonWithText("Settings");
+    engine::GameObject* energy = ui.Find("Town Canvas/Energy");
+    engine::GameObject* clubhouse = hub->ClubHouseRect->gameObject();
+    ASSERT_TRUE(settings && energy);
+    // With no screen open the town's own widgets take the taps.
+    ASSERT_TRUE(ui.Reaches(settings));
+    ASSERT_TRUE(ui.Reaches(energy));
+    ASSERT_TRUE(ui.Reaches(clubhouse));
+    const std::pair<const char*, std::function<void(bool)>> screens[] = {
+        {"course selection", [hub](bool on) { hub->ToggleCourseSelectionUI(on); }},
+        {"clubhouse", [hub](bool on) { hub->ToggleClubHouse(on); }},
+        {"changing room", [hub](bool on) { hub->ToggleChangingRoomUI(on); }},
+        {"pro shop", [hub](bool on) { hub->ToggleProShopUI(on); }},
+        {"master shop", [hub](bool on) { hub->ToggleMasterShopUI(on); }},
+        {"ball booth", [hub](bool on) { hub->ToggleBallBoothUI(on); }},
+        {"town board", [hub](bool on) { hub->ToggleTownBoardUI(on); }},
+        {"leaderboards", [hub](bool on) { hub->ToggleLeaderboardAchievementUI(on); }},
+    };
+    for (const auto& [name, toggle] : screens) {
+        SCOPED_TRACE(name);
+        toggle(true);
+        StepFrames(2);
+        // Hits follow the drawing order: what a tap cannot reach is drawn beneath the screen.
+        EXPECT_FALSE(ui.Reaches(settings));
+        EXPECT_FALSE(ui.Reaches(energy));
+        EXPECT_FALSE(ui.Reaches(clubhouse));
+        toggle(false);
+        StepFrames(2);
+    }
+    EXPECT_TRUE(ui.Reaches(settings));
 }
 
 TEST_F(HomeTownFlow, OfflinePlayAnywayStillPaysEnergy) {
