@@ -7,6 +7,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameColors.h"
 #include "game/items/ItemReferenceManager.h"
+#include "game/live/NotificationManager.h"
 #include "game/persistence/SaveLoadManager.h"
 #include "game/scenes/CharacterCreatorBuilder.h"
 #include "game/scenes/ErrorCatcherBuilder.h"
@@ -53,6 +54,7 @@ void BuildCharacterCreatorScene(engine::Scene&) {
     row.shouldSaveData = false;
     manager->AllSceneSaveLoadData.push_back(row);
     error_catcher::Build(manager);
+    GameObject::Create("Notifications")->AddComponent<NotificationManager>();
     saves->SetActive(true);
     creator->gameObject()->SetActive(true);
 }

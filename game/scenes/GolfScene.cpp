@@ -64,6 +64,7 @@
 #include "game/scenes/SceneSound.h"
 #include "game/scenes/AdManagerBuilder.h"
 #include "game/live/QuestManager.h"
+#include "game/live/NotificationManager.h"
 #include "game/progression/AchievementManager.h"
 #include "game/progression/PlayerProgressData.h"
 #include "game/progression/XPGoldDropBoostManager.h"
@@ -636,6 +637,7 @@ void BuildGolfScene(bool tutorial) {
     saves->SetActive(true);
     // The mulligan is paid for with a rewarded advert.
     AdManagerBuilder::Build();
+    GameObject::Create("Notifications")->AddComponent<NotificationManager>();
 }
 
 }  // namespace

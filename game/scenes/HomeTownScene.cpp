@@ -15,6 +15,7 @@
 #include "game/core/AllGameEvents.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameColors.h"
+#include "game/live/NotificationManager.h"
 #include "game/live/BonusTypeDataPopUp.h"
 #include "game/live/EnergyManager.h"
 #include "game/live/PotionBonusManager.h"
@@ -373,6 +374,7 @@ void BuildTown(bool tutorial) {
     GameObject* managers = GameObject::Create("Town Managers");
     auto* energy = managers->AddComponent<EnergyManager>();
     managers->AddComponent<PotionBonusManager>();
+    managers->AddComponent<NotificationManager>();
     auto* overlayManager = managers->AddComponent<TownOverlayManager>();
     auto* bonuses = managers->AddComponent<TownUpgradeBonusManager>();
     GameObject* timeObj = GameObject::Create("Time Manager");

@@ -6,6 +6,7 @@
 #include "game/core/GameColors.h"
 #include "game/persistence/SaveLoadManager.h"
 #include "game/scenes/ErrorCatcherBuilder.h"
+#include "game/live/NotificationManager.h"
 #include "game/ui/SceneWidgets.h"
 #include "game/startup/SplashScreenAutoCloudLoad.h"
 #include "game/startup/SplashVideo.h"
@@ -83,6 +84,8 @@ void BuildSplashScreen(engine::Scene&) {
     splash->SignInWarningMessage = warning;
 
     error_catcher::Build(nullptr);
+    // Every scene clears the reminders when the game starts or comes back, and sets them when it is sent away.
+    GameObject::Create("Notifications")->AddComponent<NotificationManager>();
     root->SetActive(true);
 }
 
@@ -115,6 +118,7 @@ void BuildTitleScene(engine::Scene&) {
         manager->AllSceneSaveLoadData.push_back(row);
     }
     error_catcher::Build(manager);
+    GameObject::Create("Notifications")->AddComponent<NotificationManager>();
     saves->SetActive(true);
 }
 
