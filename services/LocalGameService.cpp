@@ -240,7 +240,7 @@ void LocalGameService::LoadTopScores(const std::string& boardId, int maxEntries,
             return lower ? a.value < b.value : a.value > b.value;
         });
         LeaderboardScores result;
-        result.title = boardId;
+        result.title = settings_.LeaderboardTitle(boardId);
         for (size_t i = 0; i < all.size(); ++i) {
             all[i].rank = static_cast<long long>(i) + 1;
             if (all[i].playerId == accountId_) result.localPlayerScore = all[i];

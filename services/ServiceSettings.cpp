@@ -48,6 +48,11 @@ std::string ServiceSettings::LeaderboardId(const std::string& internalName) cons
     return it == leaderboardIds.end() ? internalName : it->second;
 }
 
+std::string ServiceSettings::LeaderboardTitle(const std::string& boardId) const {
+    auto it = leaderboardTitles.find(boardId);
+    return it == leaderboardTitles.end() ? boardId : it->second;
+}
+
 std::string ServiceSettings::ResolvedCloudFolder(const std::string& dataFolder) const {
     return cloudFolder.empty() ? ServiceFolder(dataFolder, "cloud") : cloudFolder;
 }
@@ -78,6 +83,7 @@ ServiceSettings ServiceSettings::Load(const std::string& dataFolder) {
             ReadNumber(j, "errorReportConfigureSeconds", s.errorReportConfigureSeconds);
             ReadMap(j, "achievementIds", s.achievementIds);
             ReadMap(j, "leaderboardIds", s.leaderboardIds);
+            ReadMap(j, "leaderboardTitles", s.leaderboardTitles);
             if (auto it = j.find("lowestFirstLeaderboards"); it != j.end() && it->is_array()) {
                 s.lowestFirstLeaderboards.clear();
                 for (auto& v : *it)

@@ -39,7 +39,30 @@ struct ServiceSettings {
         "ROLLIN_GREEN_BEST_SCORE",  "ROLLIN_GREEN_BEST_SCORE_HC", "FORGOT_SAND_BEST_SCORE",
         "FORGOT_SAND_BEST_SCORE_HC", "CANDY_KING_BEST_SCORE",     "CANDY_KING_BEST_SCORE_HC"};
 
+    /// The titles the store shows for the boards, by store id; a board without one is titled by
+    /// its id.
+    std::map<std::string, std::string> leaderboardTitles = {
+        {"ROLLIN_GREEN_BEST_SCORE", "Rolling Greens Best Score"},
+        {"ROLLIN_GREEN_BEST_SCORE_HC", "Rolling Greens Hardcore Best Score"},
+        {"FORGOT_SAND_BEST_SCORE", "Forgotten Sands Best Score"},
+        {"FORGOT_SAND_BEST_SCORE_HC", "Forgotten Sands Hardcore Best Score"},
+        {"CANDY_KING_BEST_SCORE", "Candy Kingdom Best Score"},
+        {"CANDY_KING_BEST_SCORE_HC", "Candy Kingdom Hardcore Best Score"},
+        {"KILL_MAIN_BOSSES", "Bosses Killed"},
+        {"KILL_MINI_BOSSES", "Mini-Bosses Killed"},
+        {"KILLED_ENEMIES", "Enemies Killed"},
+        {"PLAYER_LEVEL", "Player Level"},
+        {"MYTHIC_ITEM_DROP", "Mythic Items Found"},
+        {"SET_ITEM_DROP", "Set Items Found"},
+        {"LEGENDARY_ITEM_DROP", "Legendary Items Found"},
+        {"HOLES_IN_ONE", "Holes in One"},
+        {"HOLES_UNDER_PAR", "Holes Under Par"},
+        {"BATTLE_GOLD_EARNED", "Battle Gold Earned"},
+        {"QUESTS_COMPLETED", "Quests Completed"},
+        {"CADDIE_LEVELS_EARNED", "Caddie Levels Earned"}};
+
     std::string AchievementId(const std::string& internalName) const;
+    std::string LeaderboardTitle(const std::string& boardId) const;
     std::string LeaderboardId(const std::string& internalName) const;
     /// The folder the cloud store uses for this data folder.
     std::string ResolvedCloudFolder(const std::string& dataFolder) const;

@@ -26,13 +26,14 @@
 #include "game/courses/TypeOfPlay.h"
 #include "game/live/EnergyManager.h"
 #include "game/persistence/RequiresSaveLoad.h"
+#include "game/progression/PlayerProgressData.h"
 
 namespace game {
 
 class ScrollSnap;
 class AfterActionGolfMilestones;
 
-class CourseSelectionScript : public RequiresSaveLoad {
+class CourseSelectionScript : public RequiresSaveLoad, public CourseBestScoreSource {
 public:
     /// Only the first three courses have a hardcore difficulty.
     static constexpr int LAST_HARDCORE_COURSE = 2;
@@ -139,8 +140,8 @@ public:
                                               bool completedAllHolesSuccessive, int newSuccessivePar,
                                               bool completedAllHoles, int newOverallPar, bool beatenNine,
                                               bool underParedAllHoles);
-    int GetNormalCourseBestScore(int index) const;
-    int GetHardcoreCourseBestScore(int index) const;
+    int GetNormalCourseBestScore(int index) const override;
+    int GetHardcoreCourseBestScore(int index) const override;
     int GetMaxCourse() const { return currentMaxCourseUnlocked; }
     bool GetHardcore() const { return isHardcore; }
     bool FinishedAllCourses() const { return hasBeatenAllCourses; }

@@ -1,9 +1,14 @@
 #include "game/progression/PlayerProgressData.h"
 
 #include <array>
+#include <iterator>
 
-#include "game/persistence/SaveRecordRow.h"
+#include "engine/core/Log.h"
+#include "game/core/HelperFunctions.h"
 #include "game/core/IsTutorial.h"
+#include "game/items/PlayerInventoryManager.h"
+#include "game/persistence/SaveRecordRow.h"
+#include "services/Services.h"
 
 namespace game {
 
@@ -38,6 +43,36 @@ bool AchievementOf(T type, PlayerAchievementTypes& out) {
 }
 
 PlayerProgressData* Manager() { return PlayerProgressData::Instance(); }
+
+// The course boards in submission order: normal then hardcore of courses 0 to 2.
+constexpr const char* kCourseBoards[][2] = {
+    {"ROLLIN_GREEN_BEST_SCORE", "ROLLIN_GREEN_BEST_SCORE_HC"},
+    {"FORGOT_SAND_BEST_SCORE", "FORGOT_SAND_BEST_SCORE_HC"},
+    {"CANDY_KING_BEST_SCORE", "CANDY_KING_BEST_SCORE_HC"},
+};
+
+struct CounterBoard {
+    const char* board;
+    T counter;
+};
+constexpr CounterBoard kCounterBoards[] = {
+    {"KILLED_ENEMIES", T::ENEMY_KILLS},
+    {"KILL_MAIN_BOSSES", T::BOSS_KILLS},
+    {"KILL_MINI_BOSSES", T::MINI_BOSS_KILLS},
+    {"HOLES_IN_ONE", T::HOLE_IN_ONES},
+    {"HOLES_UNDER_PAR", T::COMPLETED_HOLES_UNDER_PAR},
+    {"MYTHIC_ITEM_DROP", T::MYTHIC_ITEMS_OWNED},
+    {"SET_ITEM_DROP", T::SET_ITEMS_OWNED},
+    {"LEGENDARY_ITEM_DROP", T::LEGENDARY_ITEMS_OWNED},
+    {"QUESTS_COMPLETED", T::QUESTS_COMPLETED},
+    {"PLAYER_LEVEL", T::PLAYER_LEVEL},
+    {"CADDIE_LEVELS_EARNED", T::CADDIE_LEVELS_EARNED},
+    {"BATTLE_GOLD_EARNED", T::GOLD_EARNED},
+};
+
+void Submit(const char* board, int64_t score) {
+    services::Services::Game().SubmitScore(services::Services::Settings().LeaderboardId(board), score);
+}
 
 }  // namespace
 
@@ -90,6 +125,24 @@ int64_t PlayerProgressData::GetIndividualProgrssData(PlayerProgressDataTypes pro
 int64_t PlayerProgressData::GetProgressByAchievementType(PlayerAchievementTypes achievement) const {
     const size_t a = static_cast<size_t>(achievement);
     return a < kCounterOfAchievement.size() ? GetIndividualProgrssData(kCounterOfAchievement[a]) : 0;
+}
+
+void PlayerProgressData::UpdateLeaderboards() {
+    services::GameService& account = services::Services::Game();
+    if (!ShouldUpdateLeaderboards || !account.IsSignedIn()) return;
+    const PlayerInventoryManager* inventory = PlayerInventoryManager::Instance();
+    if (!HelperFunctions::IsValidCloudUser(inventory->GetUserID(), account.PlayerDisplayName(), account.PlayerId(), false,
+                                           inventory->GetUserAccountID()))
+        return;
+    engine::Debug::Log("UPDATING LEADERBOARDS");
+    // Without the course selection there are no stored bests to send; the counter boards still go.
+    if (cs)
+        for (int course = 0; course < static_cast<int>(std::size(kCourseBoards)); ++course) {
+            Submit(kCourseBoards[course][0], cs->GetNormalCourseBestScore(course));
+            Submit(kCourseBoards[course][1], cs->GetHardcoreCourseBestScore(course));
+        }
+    for (const CounterBoard& b : kCounterBoards) Submit(b.board, GetIndividualProgrssData(b.counter));
+    ShouldUpdateLeaderboards = false;
 }
 
 void PlayerProgressData::ResetPlayerProgressForLocalDataReset() {

@@ -40,6 +40,15 @@ public:
     virtual void UpdateQuests(PlayerProgressDataTypes progressType, int64_t amount) = 0;
 };
 
+/// The course selection's stored best scores, which the course leaderboards carry. The map lives
+/// above the counters, so it is reached through this side of it.
+class CourseBestScoreSource {
+public:
+    virtual ~CourseBestScoreSource() = default;
+    virtual int GetNormalCourseBestScore(int index) const = 0;
+    virtual int GetHardcoreCourseBestScore(int index) const = 0;
+};
+
 struct PlayerProgressSaveData {
     /// The 35 stored defaults: 0, but level 1 and the course scores "none yet".
     std::vector<int64_t> PlayerSaveData = DefaultCounters();
@@ -52,6 +61,8 @@ public:
     /// The counters by index. A manager that never loaded holds the defaults, so an early deed is
     /// counted rather than lost.
     std::vector<HiddenLong> PlayerData;
+    /// The town's course selection, read only for the course leaderboards; none elsewhere.
+    const CourseBestScoreSource* cs = nullptr;
     bool ShouldUpdateLeaderboards = true;
 
     PlayerProgressData();
@@ -59,6 +70,9 @@ public:
     void SetIndividualValue(PlayerProgressDataTypes progressType, int64_t value, bool updateQuests);
     int64_t GetIndividualProgrssData(PlayerProgressDataTypes progressType) const;
     int64_t GetProgressByAchievementType(PlayerAchievementTypes achievement) const;
+    /// Sends the 18 leaderboard scores once per manager, and only while the signed-in account
+    /// owns the save.
+    void UpdateLeaderboards();
     /// Keeps every counter but the caddie levels (0) and the player level (1).
     void ResetPlayerProgressForLocalDataReset();
     void LoadPermPlayerData(const PlayerProgressSaveData& data);

@@ -30,6 +30,7 @@
 #include "game/scenes/ClubhouseBuilder.h"
 #include "game/scenes/BallAbilityBoothBuilder.h"
 #include "game/scenes/CourseSelectionBuilder.h"
+#include "game/scenes/LeaderboardsBuilder.h"
 #include "game/scenes/QuestScreenBuilder.h"
 #include "game/scenes/MasterShopBuilder.h"
 #include "game/scenes/ProShopBuilder.h"
@@ -38,6 +39,7 @@
 #include "game/scenes/LoginCalendarBuilder.h"
 #include "game/scenes/RewardCodesBuilder.h"
 #include "game/town/AfterActionReportScript.h"
+#include "game/progression/PlayerProgressData.h"
 #include "game/progression/PlayerStatManager.h"
 #include "game/town/CaddieShackScript.h"
 #include "game/caddies/CaddieManager.h"
@@ -406,6 +408,8 @@ void BuildTown(bool tutorial) {
     // Under the energy widget; the settings hold the tutorial replay outside the tutorial.
     ButtonAt("Settings", canvas, {0.0f, 1.0f}, {GAP, -150 - 2 * GAP}, [settings] { settings->ToggleSettings(); });
     BuildEventOverlay(canvas, overlayManager);
+    // Under the settings button; made before the screens, so an open screen covers it.
+    ButtonAt("Leaderboards", canvas, {0.0f, 1.0f}, {GAP, -150 - 3 * GAP - BUTTON_H}, [hub] { hub->ToggleLeaderboardAchievementUI(true); });
 
     GameObject* shortcuts = Panel("Quick Scroll", canvas, {0.5f, 0.0f}, {0, GAP}, {6 * (170 + GAP), BUTTON_H});
     const std::pair<const char*, std::function<void()>> quick[] = {
@@ -436,7 +440,10 @@ void BuildTown(bool tutorial) {
     time->masterShopManager = BuildMasterShop(hub->MasterShopUI.get(), map);
     hub->BallAbilityBoothUI = Screen("Ball Ability Booth", canvas, [hub] { hub->ToggleBallBoothUI(false); });
     BuildBallAbilityBooth(hub->BallAbilityBoothUI.get(), map);
-    hub->LeaderboardAchievementUI = Screen("Leaderboards", canvas, [hub] { hub->ToggleLeaderboardAchievementUI(false); });
+    hub->LeaderboardAchievementUI =
+        Screen("Leaderboards", canvas, [hub] { hub->ToggleLeaderboardAchievementUI(false); }, LEADERBOARD_PANEL_SIZE);
+    BuildLeaderboards(hub->LeaderboardAchievementUI.get());
+    PlayerProgressData::Instance()->cs = map;
     GameObject* board = Screen("Town Board", canvas, [hub] { hub->ToggleTownBoardUI(false); });
     hub->TownBoardUI = board;
     GameObject* boardPanel = board->transform()->Find("Panel")->gameObject();

@@ -104,6 +104,7 @@ TEST_F(GameServiceTest, TopScoresRankEveryAccountOfTheCloudWithTheLocalPlayersOw
     EXPECT_EQ(board->top[1].formattedValue, "50");
     ASSERT_TRUE(board->localPlayerScore);
     EXPECT_EQ(board->localPlayerScore->rank, 3) << "the local player's rank even outside the top";
+    EXPECT_EQ(board->title, "Enemies Killed") << "the board's title from the settings";
 
     std::optional<LeaderboardScores> golf;
     ann->LoadTopScores("ROLLIN_GREEN_BEST_SCORE", 10, [&](auto b) { golf = b; });
