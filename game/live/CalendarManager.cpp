@@ -271,6 +271,8 @@ void CalendarManager::DisableFunctionality() {
     if (CollectibleButton) CollectibleButton->SetInteractable(false);
     hasCollected = true;
     disabled_ = true;
+    // Offline the day's reward counts as collected: the board's badge follows the quests alone.
+    EventManager::TriggerEvent(AllGameEvents::TOWN_BOARD_NOTIFICATION_CHANGE);
 }
 
 void CalendarManager::AttemptingToReconnect(int seconds) {

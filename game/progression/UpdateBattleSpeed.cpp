@@ -6,6 +6,7 @@
 namespace game {
 
 void UpdateBattleSpeed::Start() { ShowSpeed(); }
+void UpdateBattleSpeed::OnEnable() { ShowSpeed(); }
 
 void UpdateBattleSpeed::ChangeBattleSpeed() {
     XPGoldDropBoostManager::Instance()->SetNewBattleSpeed();

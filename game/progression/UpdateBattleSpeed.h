@@ -19,6 +19,9 @@ public:
 
 protected:
     void Start() override;
+    // Each fight shows the speed afresh: a run resumed in a fight may build its speeds after the
+    // button first woke.
+    void OnEnable() override;
 
 private:
     void ShowSpeed();

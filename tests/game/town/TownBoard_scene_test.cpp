@@ -119,9 +119,10 @@ TEST_F(TownBoard, TheBadgeShowsWhileTheDaysRewardOrACompletedQuestWaits) {
 
     // Without server time the calendar counts as collected: the badge follows the quests alone.
     calendar->hasCollected = false;
-    calendar->DisableFunctionality();
     EventManager::TriggerEvent(AllGameEvents::TOWN_BOARD_NOTIFICATION_CHANGE);
-    EXPECT_FALSE(badge->activeSelf());
+    ASSERT_TRUE(badge->activeSelf());
+    calendar->DisableFunctionality();
+    EXPECT_FALSE(badge->activeSelf()) << "the calendar tells the badge as it goes offline";
 
     // Hidden, it hears nothing; shown again, it catches up.
     button->SetActive(false);
