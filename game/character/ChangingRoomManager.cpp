@@ -99,6 +99,10 @@ void ChangingRoomManager::Awake() {
 }
 
 void ChangingRoomManager::Start() {
+    // Drawn whole once, body look included; the redraws after an equip change only what is worn.
+    const bool cosmetics = PlayerInventoryManager::Instance()->GetShowCosmetics();
+    for (FriendlySpriteLayering* figure : {fsl.get(), fslOverlay.get()})
+        if (figure && player) figure->InitFriendlyBody(player, false, cosmetics, false);
     if (pss) pss->SetNewPlayerStats(player);
     if (TutorialRunning()) EventManager::TriggerEvent(AllGameEvents::TUTORIAL_PROGRESSION_EVENT, TUTORIAL_STEP);
 }

@@ -164,6 +164,9 @@ void ChangingRoomManager::UseConsumableCallback(const ItemDataHolder& item, int6
         if (pss) pss->SetNewPlayerStats(player);
     } else if (type == ConsumableType::BALL_ABILITY_TOKEN) {
         inventory->IncreasePlayerAbilityTokens(amt);
+    } else if (type == ConsumableType::RESET_CHARACTER_COSMETIC) {
+        // The creator redraws the room's figure; the player seated in the cart picture is ours.
+        CartTakesPlayerLooks();
     }
     engine::Debug::Log("Successfully used the consumable: " + consumable->ItemName + " and used amount: " + std::to_string(amt));
     if (amt >= inventory->PlayerInventory[at].GetCount()) inventory->EraseStack(at);

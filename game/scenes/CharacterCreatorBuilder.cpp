@@ -221,17 +221,20 @@ CharacterCreator* Build(GameObject* parent, bool creating, Controls controls) {
     creator->StylePrefab = MakeTile;
     styleTab->SetActive(false);
 
-    ButtonAt("Random", screen, {0.0f, 0.0f}, {GAP * 3, 40}, [creator] { creator->RandomizeData(); });
-    creator->ResetButton = ButtonAt("Reset", screen, {0.5f, 0.0f}, {-140, 40}, [creator] { creator->ResetCosmetics(); })->gameObject();
-    creator->CancelButton = ButtonAt("Cancel", screen, {0.5f, 0.0f}, {140, 40}, [creator, cancelled = controls.cancelled] {
+    // One row along the bottom; the new-game scene hides Reset and Cancel, leaving the outer two.
+    const Vector2 size{BUTTON_W - 10, BUTTON_H};
+    auto at = [&](int slot) { return Vector2{(static_cast<float>(slot) - 1.5f) * (BUTTON_W + GAP), 40}; };
+    ButtonAt("Random", screen, {0.5f, 0.0f}, at(0), [creator] { creator->RandomizeData(); }, size);
+    creator->ResetButton = ButtonAt("Reset", screen, {0.5f, 0.0f}, at(1), [creator] { creator->ResetCosmetics(); }, size)->gameObject();
+    creator->CancelButton = ButtonAt("Cancel", screen, {0.5f, 0.0f}, at(2), [creator, cancelled = controls.cancelled] {
         creator->CancelCosmetics();
         if (cancelled) cancelled();
-    })->gameObject();
+    }, size)->gameObject();
     // Confirms what the player sees, then hands on.
-    ButtonAt(controls.confirmText, screen, {1.0f, 0.0f}, {-GAP * 3, 40}, [creator, confirmed = controls.confirmed] {
+    ButtonAt(controls.confirmText, screen, {0.5f, 0.0f}, at(3), [creator, confirmed = controls.confirmed] {
         creator->ConfirmCosmetics();
         if (confirmed) confirmed();
-    });
+    }, size);
     return creator;
 }
 

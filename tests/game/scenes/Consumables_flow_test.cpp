@@ -1,11 +1,16 @@
 // Consumables used in the town's changing room as a player would: stat points placed through the
-// panel leave the inventory one per point and grow the stats, and both survive a save and a new
-// town.
+// panel leave the inventory one per point and grow the stats, a look reset restyles the player in
+// the character creator and dresses every figure of the room, and all of it survives a save and a
+// new town.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "game/character/ChangingRoomManager.h"
+#include "game/character/CharacterCreator.h"
+#include "game/character/FriendlySpriteLayering.h"
+#include "game/character/PreviewCartCosmetics.h"
 #include "game/character/PlayerStatsSetting.h"
 #include "game/items/Consumable.h"
 #include "game/items/ItemReferenceManager.h"
@@ -34,14 +39,19 @@ protected:
         ItemReferenceManager* catalogue = ItemReferenceManager::Instance();
         catalogue->EnsureContent();
         for (Item* c : catalogue->AllGameConsumables)
-            if (auto* k = dynamic_cast<Consumable*>(c); k && k->consumableType == ConsumableType::STAT_POINT) points = k;
-        ASSERT_TRUE(points);
+            if (auto* k = dynamic_cast<Consumable*>(c)) {
+                if (k->consumableType == ConsumableType::STAT_POINT) points = k;
+                if (k->consumableType == ConsumableType::RESET_CHARACTER_COSMETIC) look = k;
+            }
+        ASSERT_TRUE(points && look);
         ASSERT_TRUE(SaveLoad<PlayerSaveLoad>::Save(PlayerInventoryManager::NewPlayerRecord(), Folder::PERSISTENT_DATA_FOLDER,
                                                    File::PLAYER_SAVE_DATA));
         PlayerInventoySaveLoad inventory;
         ItemSaveData row = ItemSaveData::FromDefinition(*points);
         row.itemCount = 5;
-        inventory.PlayerInventory = {row};
+        ItemSaveData lookRow = ItemSaveData::FromDefinition(*look);
+        lookRow.itemCount = 1;
+        inventory.PlayerInventory = {row, lookRow};
         ASSERT_TRUE(SaveLoad<PlayerInventoySaveLoad>::Save(inventory, Folder::PERSISTENT_DATA_FOLDER, File::INVENTORY_SAVE_DATA));
     }
     ChangingRoomManager* OpenRoom() {
@@ -62,12 +72,22 @@ protected:
             if (cell->GetItemRef().GetItem() == item && cell->cg && cell->cg->alpha > 0.5f) return cell;
         return nullptr;
     }
-    int64_t Owned() {
+    int64_t Owned(const Item* item = nullptr) {
         for (const ItemDataHolder& s : PlayerInventoryManager::Instance()->PlayerInventory)
-            if (s.GetItem() == points) return s.GetCount();
+            if (s.GetItem() == (item ? item : points)) return s.GetCount();
         return 0;
     }
+    void UseFromGrid(const Item* item) {
+        UiDriver ui(world());
+        InventoryUIHolderDynamicScroll* cell = CellShowing(item);
+        ASSERT_TRUE(cell) << item->ItemName << " is in the grid";
+        ASSERT_TRUE(ui.Click(cell->gameObject()));
+        world().StepFrames(1);
+        ASSERT_TRUE(ui.Click(ui.FindButtonWithText("Use")));
+        world().StepFrames(1);
+    }
     Consumable* points = nullptr;
+    Consumable* look = nullptr;
 };
 
 TEST_F(ConsumablesFlow, TwoOfFiveStatPointsPlacedAndConfirmedAreUsedAndKept) {
@@ -77,12 +97,7 @@ TEST_F(ConsumablesFlow, TwoOfFiveStatPointsPlacedAndConfirmedAreUsedAndKept) {
     const int health = PlayerStatManager::Instance()->GetHealthStat();
     const int mana = PlayerStatManager::Instance()->GetManaStat();
     const std::string healthBefore = room->pss->HealthText->text();
-    InventoryUIHolderDynamicScroll* cell = CellShowing(points);
-    ASSERT_TRUE(cell) << "the stat points are in the grid";
-    ASSERT_TRUE(ui.Click(cell->gameObject()));
-    world().StepFrames(1);
-    ASSERT_TRUE(ui.Click(ui.FindButtonWithText("Use")));
-    world().StepFrames(1);
+    UseFromGrid(points);
 
     auto* panel = engine::Object::FindObjectOfType<TownStatAllocationManager>();
     ASSERT_TRUE(panel) << "the stat panel opened";
@@ -106,6 +121,39 @@ TEST_F(ConsumablesFlow, TwoOfFiveStatPointsPlacedAndConfirmedAreUsedAndKept) {
     EXPECT_EQ(PlayerStatManager::Instance()->GetHealthStat(), health + 1);
     EXPECT_EQ(PlayerStatManager::Instance()->GetManaStat(), mana + 1);
     EXPECT_EQ(room->pss->HealthText->text(), shownHealth);
+}
+
+TEST_F(ConsumablesFlow, ALookResetRestylesThePlayerOnEveryFigureOfTheRoomAndIsKept) {
+    ChangingRoomManager* room = OpenRoom();
+    ASSERT_TRUE(room);
+    UiDriver ui(world());
+    UseFromGrid(look);
+    auto* creator = engine::Object::FindObjectOfType<CharacterCreator>();
+    ASSERT_TRUE(creator) << "the creator opened over the room";
+    world().StepFrames(2);
+    ASSERT_GE(creator->ColorPresetUI.size(), 3u);
+    // A skin preset other than the saved one, then Confirm.
+    const int pick = PlayerInventoryManager::Instance()->PlayerCosmeticData.cosmeticData[0].colorPresetIdx == 2 ? 1 : 2;
+    ASSERT_TRUE(ui.Click(creator->ColorPresetUI[static_cast<size_t>(pick)]->btn->gameObject()));
+    ASSERT_TRUE(ui.Click(ui.FindButtonWithText("Confirm")));
+    world().StepFrames(1);
+    EXPECT_FALSE(creator->gameObject()->activeInHierarchy());
+    EXPECT_EQ(Owned(look), 0);
+    const CharacterCosmeticAssets skin = PlayerInventoryManager::Instance()->PlayerCosmeticData.cosmeticData[0];
+    EXPECT_EQ(skin.colorPresetIdx, pick);
+    const engine::Color shown = skin.GetCosmeticColor();
+    auto sameColour = [&](const engine::Image* image) {
+        return image && std::abs(image->color().r - shown.r) < 0.01f && std::abs(image->color().g - shown.g) < 0.01f &&
+               std::abs(image->color().b - shown.b) < 0.01f;
+    };
+    EXPECT_TRUE(sameColour(room->fsl->HeadImage)) << "the room's figure";
+    EXPECT_TRUE(sameColour(room->cartCosmetics->cartCaddieFsl[0]->HeadImage)) << "the player seated in the cart";
+
+    ASSERT_TRUE(engine::Object::FindObjectOfType<SaveLoadManager>()->SaveAllGameData());
+    room = OpenRoom();
+    ASSERT_TRUE(room);
+    EXPECT_EQ(PlayerInventoryManager::Instance()->PlayerCosmeticData.cosmeticData[0].colorPresetIdx, pick);
+    EXPECT_TRUE(sameColour(room->fsl->HeadImage)) << "the room draws the saved look when it first opens";
 }
 
 }  // namespace
