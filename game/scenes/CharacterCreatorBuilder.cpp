@@ -222,8 +222,8 @@ CharacterCreator* Build(GameObject* parent, bool creating, Controls controls) {
     styleTab->SetActive(false);
 
     // One row along the bottom; the new-game scene hides Reset and Cancel, leaving the outer two.
-    const Vector2 size{BUTTON_W - 10, BUTTON_H};
-    auto at = [&](int slot) { return Vector2{(static_cast<float>(slot) - 1.5f) * (BUTTON_W + GAP), 40}; };
+    const Vector2 size{BUTTON_W - 2 * GAP, BUTTON_H};
+    auto at = [&](int slot) { return Vector2{(static_cast<float>(slot) - 1.5f) * (size.x + GAP), 40}; };
     ButtonAt("Random", screen, {0.5f, 0.0f}, at(0), [creator] { creator->RandomizeData(); }, size);
     creator->ResetButton = ButtonAt("Reset", screen, {0.5f, 0.0f}, at(1), [creator] { creator->ResetCosmetics(); }, size)->gameObject();
     creator->CancelButton = ButtonAt("Cancel", screen, {0.5f, 0.0f}, at(2), [creator, cancelled = controls.cancelled] {
