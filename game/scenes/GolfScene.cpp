@@ -568,7 +568,8 @@ void BuildGolfScene(bool tutorial) {
     auto* potions = GameObject::Create("Potion Manager", battleRoot)->AddComponent<PotionBattleManager>();
     potions->battleManagerRef = bm;
     engine::Transform* battleCanvas = battleRoot->transform()->Find("Battle Canvas");
-    potion_panel::Build(battleCanvas ? battleCanvas->gameObject() : nullptr, potions, bm);
+    engine::Button* potionButton = potion_panel::Build(battleCanvas ? battleCanvas->gameObject() : nullptr, potions, bm);
+    if (tutorial) tutorial_layer::BuildGolfPotionLesson(battleCanvas ? battleCanvas->gameObject() : nullptr, potionButton);
     gm->bs = golf.ball;
     golf.ball->gameObject()->AddComponent<EquippedBallLook>()->ball = golf.ball;
     gm->battleCamera = battleCam;

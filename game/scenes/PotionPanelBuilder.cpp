@@ -41,7 +41,7 @@ constexpr Color CATCHER_COLOR{0.0f, 0.0f, 0.0f, 0.01f};
 
 }  // namespace
 
-void Build(GameObject* battleCanvas, PotionBattleManager* potions, BattleManager* bm) {
+engine::Button* Build(GameObject* battleCanvas, PotionBattleManager* potions, BattleManager* bm) {
     item_slot::Register();
     // Everything under the panel's own object: a tap that reaches one of its buttons through the
     // catcher presses it without closing the panel first.
@@ -111,6 +111,7 @@ void Build(GameObject* battleCanvas, PotionBattleManager* potions, BattleManager
     auto* button = ButtonAt("Potions", canvas, {1.0f, 1.0f}, {-GAP * 2, -GAP * 2}, [potions] { potions->TogglePotionUI(); });
     if (bm->BattleButtons) bm->BattleButtons->AlphaHitSet.emplace_back(button);
     bm->PotionManager = potions;
+    return button;
 }
 
 }  // namespace game::potion_panel

@@ -16,6 +16,7 @@
 #include "game/persistence/SaveLoadManager.h"
 #include "game/tutorial/TutorialContent.h"
 #include "game/tutorial/TutorialEventTriggerManager.h"
+#include "game/tutorial/TutorialFixerScript.h"
 #include "game/tutorial/TutorialLoadSection.h"
 #include "game/tutorial/TutorialManagerScript.h"
 #include "game/ui/SceneWidgets.h"
@@ -38,6 +39,10 @@ constexpr engine::Vector2 ARROW_SIZE{90.0f, 90.0f};
 constexpr float ARROW_STROKE = 30.0f;
 constexpr float TEXT_BOX_H = 260.0f;
 constexpr float TEXT_BOX_MARGIN = 40.0f;
+constexpr engine::Vector2 POTION_HINT_SIZE{820.0f, 150.0f};
+/// Below the battle's top row of buttons.
+constexpr float POTION_HINT_Y = -200.0f;
+constexpr const char* POTION_HINT_TEXT = "Hurt? Tap Potions, choose a potion, then tap a party member to drink it.";
 
 /// The shot slider as one behaviour for the gate: its drag moves the slider, and its press and
 /// release reach the slider and the putt's power control, as a direct touch would.
@@ -218,6 +223,27 @@ constexpr Color TOWN_PICTURE{0.36f, 0.66f, 0.32f, 1.0f};
 constexpr Color GOLF_PICTURE{0.55f, 0.78f, 0.98f, 1.0f};
 
 }  // namespace
+
+TutorialFixerScript* BuildGolfPotionLesson(GameObject* battleCanvas, engine::Button* potionButton) {
+    if (!battleCanvas || !potionButton) {
+        engine::Debug::LogError("The golf tutorial has no battle screen or potion button for its potion lesson");
+        return nullptr;
+    }
+    GameObject* hint = Panel("Use Potion Lesson", battleCanvas, {0.5f, 1.0f}, {0, POTION_HINT_Y}, POTION_HINT_SIZE);
+    Fill(hint, TEXT_BACK, false);
+    engine::Text* text = Label(hint, POTION_HINT_TEXT);
+    text->raycastTarget = false;
+    text->SetWordWrapping(true);
+    hint->SetActive(false);
+    // Outside a tutorial the turn flow lets the button be pressed; here the lesson opens it.
+    potionButton->SetInteractable(false);
+    // The hint has been followed once the panel opens.
+    potionButton->onClick.AddPersistent([hint] { hint->SetActive(false); });
+    auto* fixer = GameObject::Create("Tutorial Fixer")->AddComponent<TutorialFixerScript>();
+    fixer->PotionButton = potionButton;
+    fixer->UsePotionOnCathArea = hint;
+    return fixer;
+}
 
 TutorialLoadSection* BuildReplay(GameObject* overlay, GameObject* settingsPanel) {
     std::vector<TutorialReplayEntry> entries;

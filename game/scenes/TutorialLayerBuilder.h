@@ -3,6 +3,7 @@
 // text box and the exit controls, the manager running the scene's sections from content/tutorial,
 // and in the golf tutorial the input gate over the golf screen.
 #include "engine/core/Object.h"
+#include "engine/ui/Selectable.h"
 #include "game/persistence/SaveData.h"
 
 namespace game {
@@ -10,6 +11,7 @@ namespace game {
 class PuttingScript;
 class SaveLoadManager;
 class SettingsManager;
+class TutorialFixerScript;
 class TutorialLoadSection;
 
 namespace tutorial_layer {
@@ -23,6 +25,10 @@ inline constexpr const char* REPLAY_CONTENT = "tutorial/replay.json";
 SaveData BuildTown(SaveLoadManager* saves);
 /// Builds the golf tutorial's layer and the gate over `putt`'s camera pad and power slider.
 SaveData BuildGolf(SaveLoadManager* saves, PuttingScript* putt);
+
+/// The golf tutorial's set-up with its potion lesson: the battle's potion button, held back until
+/// the enemies have first acted, and the lesson's hint over `battleCanvas`.
+TutorialFixerScript* BuildGolfPotionLesson(engine::GameObject* battleCanvas, engine::Button* potionButton);
 
 /// The town's tutorial replay panel on `overlay`, opened from the settings panel; its save row
 /// (the tutorial record) is the caller's. None when the replay list could not be read.

@@ -1,0 +1,118 @@
+// The golf tutorial's potion lesson as a player meets it: the battle's Potions button stays shut
+// until the enemies have first acted; then the lesson's hint shows, and a potion is drunk by taps.
+#include <gtest/gtest.h>
+
+#include "engine/core/Application.h"
+#include "game/battle/BattleManager.h"
+#include "game/battle/Friendly.h"
+#include "game/battle/PotionData.h"
+#include "game/battle/ui/PotionBattleManager.h"
+#include "game/core/AllGameEvents.h"
+#include "game/core/EventManager.h"
+#include "game/persistence/CloudSaveAdapter.h"
+#include "game/persistence/SaveLoad.h"
+#include "game/scenes/SceneList.h"
+#include "game/tutorial/TutorialFixerScript.h"
+#include "game/tutorial/TutorialManagerScript.h"
+#include "game/tutorial/TutorialSaveData.h"
+#include "tests/game/town/TownContent.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/LocalServicesScope.h"
+#include "tests/support/UiDriver.h"
+
+using namespace game;
+
+namespace {
+
+using testing_support::UiDriver;
+constexpr auto P = SaveLoadFolderNames::PERSISTENT_DATA_FOLDER;
+
+/// Hands the party back to the player once the enemies have first acted, as the lesson expects.
+class TakeTheParty : public engine::Component {
+public:
+    BattleManager* bm = nullptr;
+    void On(const EventPayload& step) {
+        if (step && *step == "6" && bm) bm->playerControlsParty = true;
+    }
+};
+
+class PotionLessonFlow : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        setenv("FAIRLUNE_SAVE_KEY", "0123456789abcdef", 1);
+        oldContent_ = engine::Application::contentPath();
+        engine::Application::SetContentPath(town_test::ContentDir().string());
+        engine::Application::SetScreen(1080, 1920, 60);
+        CloudSaveAdapter::Reset();
+        services_ = std::make_unique<testing_support::LocalServicesScope>(engine::Application::persistentDataPath());
+        RegisterScenes(engine().scenes());
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        services_.reset();
+        CloudSaveAdapter::Reset();
+        engine::Application::SetContentPath(oldContent_);
+        unsetenv("FAIRLUNE_SAVE_KEY");
+    }
+    template <class F> bool RunUntil(F done, double realSeconds = 20.0) { return testing_support::StepUntil(world(), done, realSeconds); }
+
+    std::unique_ptr<testing_support::LocalServicesScope> services_;
+    std::string oldContent_;
+};
+
+TEST_F(PotionLessonFlow, TheLessonOpensOnceTheEnemiesHaveActedAndAPotionIsDrunkByTaps) {
+    TutorialSaveData record;
+    record.lastSection = 1;
+    record.tutorialSceneName = "GolfTutorialScene";
+    ASSERT_TRUE(SaveLoad<TutorialSaveData>::Save(record, P, SaveLoadFileNames::TUTORIAL_PROGRESS_DATA));
+    PotionSaveData potions;
+    potions.Potions = {{0, 2}};
+    ASSERT_TRUE(SaveLoad<PotionSaveData>::Save(potions, P, SaveLoadFileNames::POTIONS_SAVE_DATA));
+    engine().scenes().LoadSceneNow("GolfTutorialScene");
+    ASSERT_TRUE(RunUntil([&] { return engine::Object::FindObjectOfType<TutorialManagerScript>() != nullptr; }));
+    StepFrames(3);
+    auto* fixer = engine::Object::FindObjectOfType<TutorialFixerScript>();
+    ASSERT_NE(fixer, nullptr) << "the golf tutorial places its set-up";
+    engine::Button* potionButton = fixer->PotionButton.get();
+    ASSERT_TRUE(potionButton && fixer->UsePotionOnCathArea);
+    EXPECT_FALSE(potionButton->IsInteractable()) << "the potions wait for their lesson";
+    auto* bm = engine::Object::FindObjectOfType<BattleManager>(true);
+    bm->playerControlsParty = false;
+    auto* hand = testing_support::MakeObjectWith<TakeTheParty>("Take The Party");
+    hand->bm = bm;
+    EventManager::StartListening(AllGameEvents::TUTORIAL_PROGRESSION_EVENT, EventHandler::Of(hand, &TakeTheParty::On));
+
+    // The section's first steps, as the player plays them: a tap, a look round, a putt.
+    UiDriver ui(world());
+    ui.Tap({540.0f, 960.0f});
+    ui.Drag({300.0f, 900.0f}, {700.0f, 900.0f});
+    engine::GameObject* knob = ui.Find("Golf/Golf Canvas/Golf UI/Shot Controls/Power/Power Slider/Handle Area/Handle");
+    ASSERT_TRUE(knob);
+    const engine::Vector2 from = UiDriver::ScreenCentre(knob);
+    ui.Drag(from, {from.x + 250.0f, from.y}, 25);
+    ASSERT_TRUE(RunUntil([&] { return bm->gameObject()->activeInHierarchy(); }, 60.0)) << "a fight opens where the ball stops";
+    ASSERT_TRUE(RunUntil([&] { return bm->playerControlsParty && bm->isFriendlyTurn; }, 120.0)) << "the enemies act";
+    EXPECT_TRUE(fixer->UsePotionOnCathArea->activeInHierarchy()) << "the lesson's hint shows";
+    EXPECT_TRUE(potionButton->IsInteractable());
+    // The step over the fight takes its tap first, as it would from a player.
+    ui.Tap({540.0f, 1500.0f});
+    StepFrames(2);
+
+    ASSERT_TRUE(ui.Click(potionButton->gameObject())) << "the Potions button takes the tap";
+    auto* panel = engine::Object::FindObjectOfType<PotionBattleManager>(true);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->IsOpen());
+    EXPECT_FALSE(fixer->UsePotionOnCathArea->activeSelf()) << "the hint has been followed";
+    Friendly* hero = bm->friendlyParty[0];
+    ui.Tap(UiDriver::ScreenCentre(hero->GetEntityButton()->gameObject()));
+    StepFrames(2);
+    ASSERT_TRUE(RunUntil([&] { return ui.FindButtonWithText("Drink") != nullptr; }, 5.0)) << "the member is asked to drink";
+    ASSERT_TRUE(ui.Click(ui.FindButtonWithText("Drink")));
+    StepFrames(2);
+    EXPECT_FALSE(hero->GetCanUsePotion()) << "the member has had the run's potion";
+    ASSERT_FALSE(panel->Potions.empty());
+    EXPECT_EQ(panel->Potions[0].numberOfPotion, 1);
+}
+
+}  // namespace
