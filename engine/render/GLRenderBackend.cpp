@@ -88,14 +88,40 @@ GLenum BlendOf(float f) {
     return GL_ONE;
 }
 
+/// Pixels in a target, bottom-left origin, from (x0, y0) up to but not including (x1, y1).
+struct PixelBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x0 >= x1 || y0 >= y1; }
+    void Merge(const PixelBox& o) {
+        if (o.empty()) return;
+        if (empty()) {
+            *this = o;
+            return;
+        }
+        x0 = std::min(x0, o.x0), y0 = std::min(y0, o.y0), x1 = std::max(x1, o.x1), y1 = std::max(y1, o.y1);
+    }
+    /// Grows to every pixel a quad with these corners can touch, within a w x h target.
+    void Add(const Vector2 (&c)[4], int w, int h) {
+        float lx = c[0].x, hx = c[0].x, ly = c[0].y, hy = c[0].y;
+        for (const Vector2& p : c) lx = std::min(lx, p.x), hx = std::max(hx, p.x), ly = std::min(ly, p.y), hy = std::max(hy, p.y);
+        // A pixel more on each side keeps rounding out; clamped as floats, so no overflow on the way to int.
+        auto clampTo = [](float v, int most) { return static_cast<int>(std::clamp(v, 0.0f, static_cast<float>(most))); };
+        Merge({clampTo(std::floor(lx) - 1, w), clampTo(std::floor(ly) - 1, h), clampTo(std::ceil(hx) + 1, w), clampTo(std::ceil(hy) + 1, h)});
+    }
+};
+
 struct Target {
     GLuint fbo = 0, color = 0, depth = 0;
     int width = 0, height = 0;
+    /// Where the UI may have left stencil marks since it last cleared them.
+    PixelBox stencilDirty;
     void Ensure(int w, int h) {
         if (fbo && w == width && h == height) return;
         Release();
         width = w;
         height = h;
+        // A new buffer holds anything.
+        stencilDirty = {0, 0, w, h};
         glGenTextures(1, &color);
         glBindTexture(GL_TEXTURE_2D, color);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -154,6 +180,8 @@ struct UiDepthBatch {
 struct UiState {
     Vector3 hsv{0, 1, 1};
     Canvas2D::Stencil stencil;
+    /// For a write at level 1: the stencil to clear first (not part of the state's identity).
+    PixelBox clear;
     bool operator==(const UiState& o) const {
         return hsv.x == o.hsv.x && hsv.y == o.hsv.y && hsv.z == o.hsv.z && stencil.op == o.stencil.op &&
                stencil.level == o.stencil.level;
@@ -230,7 +258,7 @@ struct GLRenderBackend::Impl {
         return it->second;
     }
     /// The UI's flat drawing onto a target (the frame, or a camera's texture), in its pixels.
-    void DrawFlat(const Canvas2D& canvas, const Target& target);
+    void DrawFlat(const Canvas2D& canvas, Target& target);
 
     GLuint TextureOf(const Texture* t) {
         if (!t) return whiteTex;
@@ -702,7 +730,7 @@ PlacedGlyph Sharpen(const Canvas2D::Glyph& g, ImFont* base, const ImFontGlyph* f
 
 }  // namespace
 
-void GLRenderBackend::Impl::DrawFlat(const Canvas2D& canvas, const Target& target) {
+void GLRenderBackend::Impl::DrawFlat(const Canvas2D& canvas, Target& target) {
     Impl& d = *this;
     const int width = target.width, height = target.height;
     ImGuiContext* previous = ImGui::GetCurrentContext();
@@ -720,6 +748,12 @@ void GLRenderBackend::Impl::DrawFlat(const Canvas2D& canvas, const Target& targe
     };
     std::vector<UiState> states(1);
     UiState current;
+    // Only what the masks touched is cleared: a whole-screen stencil clear of a packed
+    // depth-stencil buffer is a full-screen pass for a software rasteriser.
+    PixelBox dirty = target.stencilDirty;
+    auto marked = [&](const Vector2 (&c)[4]) {
+        if (current.stencil.op == Canvas2D::Stencil::Op::Write) dirty.Add(c, width, height);
+    };
     // Depth-tested quads bypass the 2D list: runs of them (one texture, one clip) are drawn at
     // their place in it.
     std::vector<UiDepthVertex> depthVerts;
@@ -728,6 +762,10 @@ void GLRenderBackend::Impl::DrawFlat(const Canvas2D& canvas, const Target& targe
     std::optional<Rect> batchClip;
     auto setState = [&](UiState s, bool force) {
         if (s == current && !force) return;
+        if (force) {
+            s.clear = dirty;
+            dirty = {};
+        }
         states.push_back(s);
         dl->AddCallback(&UiStateMarker, reinterpret_cast<void*>(static_cast<intptr_t>(states.size() - 1)));
         current = s;
@@ -768,10 +806,12 @@ void GLRenderBackend::Impl::DrawFlat(const Canvas2D& canvas, const Target& targe
                                   ImVec2(q.uv.xMax(), q.uv.y)};
             ImU32 c = maskWrite ? IM_COL32_WHITE : col(q.color);
             const ImU32 cs[4] = {c, c, c, c};
+            marked(q.corners);
             depthQuad(d.TextureOf(q.texture.get()), cmd.clip, q.corners, q.depth, uv, cs);
         } else if (cmd.quad) {
             batchOpen = false;
             const auto& q = *cmd.quad;
+            marked(q.corners);
             ImTextureID tex = reinterpret_cast<ImTextureID>(static_cast<intptr_t>(d.TextureOf(q.texture.get())));
             dl->AddImageQuad(tex, flip(q.corners[0]), flip(q.corners[1]), flip(q.corners[2]), flip(q.corners[3]),
                              ImVec2(q.uv.x, q.uv.y), ImVec2(q.uv.x, q.uv.yMax()), ImVec2(q.uv.xMax(), q.uv.yMax()),
@@ -780,6 +820,7 @@ void GLRenderBackend::Impl::DrawFlat(const Canvas2D& canvas, const Target& targe
         if (cmd.text) {
             batchOpen = false;
             const auto& t = *cmd.text;
+            if (maskWrite) dirty = {0, 0, width, height};
             dl->AddText(t.bold ? d.bold : d.regular, t.size, flip(t.position), col(t.color), t.text.c_str(), nullptr,
                         t.wrapWidth);
         }
@@ -791,6 +832,7 @@ void GLRenderBackend::Impl::DrawFlat(const Canvas2D& canvas, const Target& targe
             if (fg && fg->Visible) {
                 const PlacedGlyph pg = Sharpen(g, font, fg, g.bold ? d.sharpBold : d.sharpRegular);
                 const ImFontGlyph* sg = pg.glyph;
+                marked(pg.corners);
                 const auto texId = pg.font->ContainerAtlas->TexID;
                 if (g.depthTested) {
                     const ImVec2 uv[4] = {ImVec2(sg->U0, sg->V1), ImVec2(sg->U0, sg->V0), ImVec2(sg->U1, sg->V0), ImVec2(sg->U1, sg->V1)};
@@ -814,6 +856,7 @@ void GLRenderBackend::Impl::DrawFlat(const Canvas2D& canvas, const Target& targe
     }
     ImGui::Render();
     ImDrawData* data = ImGui::GetDrawData();
+    target.stencilDirty = dirty;
 
     glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
     glViewport(0, 0, width, height);
@@ -842,11 +885,11 @@ void GLRenderBackend::Impl::DrawFlat(const Canvas2D& canvas, const Target& targe
         }
         glEnable(GL_STENCIL_TEST);
         glStencilMask(0xFF);
-        if (write && st.level == 1) {
-            glDisable(GL_SCISSOR_TEST);
+        // Every draw sets its own scissor, so the clear's can stay.
+        if (write && st.level == 1 && !s.clear.empty()) {
+            glScissor(s.clear.x0, s.clear.y0, s.clear.x1 - s.clear.x0, s.clear.y1 - s.clear.y0);
             glClearStencil(0);
             glClear(GL_STENCIL_BUFFER_BIT);
-            glEnable(GL_SCISSOR_TEST);
         }
         // Each mask adds one where the ones before it all were; the masked draw needs every one.
         glStencilFunc(GL_EQUAL, write ? st.level - 1 : st.level, 0xFF);

@@ -5,6 +5,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/render/Camera.h"
 #include "engine/render/GLRenderBackend.h"
@@ -365,6 +369,50 @@ TEST_F(UiTextEffectsGl, EffectsWhoseKeywordIsOffDrawNothing) {
             differ += std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b) > 0.02f ? 1 : 0;
         }
     EXPECT_EQ(differ, 0);
+}
+
+// The stencil the effects leave behind is cleared only where they drew; marks from the frame
+// before must not hold back the next frame's layers.
+TEST_F(UiTextEffectsGl, EffectsDrawTheSameAfterOtherTextsEffects) {
+    const std::vector<std::pair<const char*, std::function<void(UIMaterial&)>>> cases = {
+        {"outline", [](UIMaterial& m) {
+             m.SetVector("_OutlineColor", {1, 0, 0, 1});
+             m.SetFloat("_OutlineWidth", 0.5f);
+         }},
+        {"soft_underlay", [](UIMaterial& m) {
+             m.SetVector("_UnderlayColor", {0, 0, 1, 1});
+             m.SetFloat("_UnderlayOffsetX", 0.5f);
+             m.SetFloat("_UnderlaySoftness", 0.5f);
+             m.EnableKeyword("UNDERLAY_ON");
+         }},
+        {"bevel", [](UIMaterial& m) {
+             m.SetFloat("_Bevel", 1.0f);
+             m.SetFloat("_BevelWidth", 0.5f);
+             m.SetFloat("_BevelRoundness", 1.0f);
+             m.EnableKeyword("BEVEL_ON");
+         }},
+    };
+    auto differing = [](const Texture2D& a, const Texture2D& b) {
+        int n = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                Color p = a.GetPixel(x, y), q = b.GetPixel(x, y);
+                n += std::fabs(p.r - q.r) + std::fabs(p.g - q.g) + std::fabs(p.b - q.b) > 0.02f ? 1 : 0;
+            }
+        return n;
+    };
+    for (const auto& [name, set] : cases) {
+        const std::string shot = std::string("ui_text_effects_again_") + name;
+        text_->SetText("IH");
+        Texture2D fresh = ShotWith(shot, set);
+        // Another text's layers in between leave their marks elsewhere.
+        text_->SetText("HI");
+        Texture2D other = Shot(shot + "_other");
+        text_->SetText("IH");
+        Texture2D again = Shot(shot + "_again");
+        EXPECT_GT(differing(fresh, other), 50) << name << ": the texts differ";
+        EXPECT_EQ(differing(fresh, again), 0) << name;
+    }
 }
 
 TEST_F(UiTextEffectsGl, RoundnessFadesTheBevelsLightTowardsItsInnerEnd) {
