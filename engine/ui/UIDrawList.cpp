@@ -34,7 +34,17 @@ UIDrawLayer UIDrawList::BuildLayer(const Canvas& canvas) {
         item.graphic = g;
         g->PopulateDrawItem(item);
         item.color = g->color() * g->transitionTint;
-        item.color.a *= CanvasGroup::AlphaOf(g->gameObject());
+        const float groupAlpha = CanvasGroup::AlphaOf(g->gameObject());
+        item.color.a *= groupAlpha;
+        if (item.kind == DrawKind::Text) {
+            // Glyphs carry their own colours (rich-text runs, gradients): the tint and the
+            // groups' fade must reach them too, or a faded screen keeps its texts at full.
+            Color k = g->transitionTint;
+            k.a *= groupAlpha;
+            for (UIGlyphQuad& q : item.glyphs)
+                for (Color& c : q.colors) c = c * k;
+            for (UILine& l : item.lines) l.color = l.color * k;
+        }
         item.material = g->material.get();
         if (item.material) ApplyMaterialColors(*item.material, item.color);
         const Mask* own = nullptr;

@@ -67,6 +67,20 @@ TEST_F(DrawListTest, LayersAndItemsComeInDrawOrderWithFinalColoursAndClips) {
     EXPECT_EQ(text.glyphs[0].codepoint, U'h');
     EXPECT_EQ(text.glyphs[1].colors[2], Color(0, 1, 0, 1));
 
+    // A fading group and a state tint reach a text's glyphs and lines as they reach an image.
+    auto* faded = MakeRect("faded", panel, {0, 0}, {100, 100})->AddComponent<Text>();
+    faded->SetText("<s>ok</s>");
+    faded->SetColor(Color(1, 1, 1, 0.8f));
+    faded->transitionTint = Color(0.5f, 0.5f, 0.5f, 1);
+    UIModule::UpdateNow();
+    const UIDrawLayer base = UIDrawList::BuildLayer(*canvas);
+    ASSERT_EQ(base.items.size(), 2u);
+    const UIDrawItem& fadedItem = base.items[1];
+    ASSERT_FALSE(fadedItem.glyphs.empty());
+    EXPECT_EQ(fadedItem.glyphs[0].colors[0], Color(0.5f, 0.5f, 0.5f, 0.4f));
+    ASSERT_FALSE(fadedItem.lines.empty());
+    EXPECT_EQ(fadedItem.lines[0].color, Color(0.5f, 0.5f, 0.5f, 0.4f));
+
     // Edited vertices are what is drawn, until the text is laid out again.
     label->textInfo().characterInfo[0].vertices[0] += Vector3(0, 7, 0);
     label->UpdateVertexData();
