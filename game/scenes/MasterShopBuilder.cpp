@@ -241,7 +241,6 @@ MasterShopOfferPopUp* BuildOfferPopUp(GameObject* screen, CourseSelectionScript*
     popUp->OfferPrice = TextAt("Offer Price", price, {1.0f, 0.5f}, {-10, 0}, {270, BUTTON_H}, "", FONT);
     popUp->CurrencySprites = CurrencyIcons();
     popUp->BuyItemButton = ButtonAt("Buy", box, {1.0f, 0.0f}, {-GAP, 2 * GAP + BUTTON_H}, [] {});
-    popUp->BuyItemFade = popUp->BuyItemButton->gameObject()->AddComponent<engine::CanvasGroup>();
     ButtonAt("Close", box, {0.5f, 0.0f}, {0, GAP}, [popUp] { popUp->CloseOffer(); });
     popUp->csc = map;
     cover->SetActive(false);

@@ -15,8 +15,6 @@ namespace game {
 
 namespace {
 
-constexpr float DISABLED_BUY_ALPHA = 0.35f;
-
 int64_t OwnedCount(Item* item) {
     if (!item) return 0;
     return PlayerInventoryManager::Instance()->GetItemCount(ItemDataHolder(item, 1, false, 0, ItemBuildPaths::HEALTH_MAIN, 0, true));
@@ -107,7 +105,6 @@ void MasterShopOfferPopUp::UpdateItemCost() {
     const bool affordable = currentRewardReference->currencyType == CurrencyTypes::GEMS ? inventory->HasEnoughHardCurrency(price)
                                                                                         : inventory->HasEnoughGold(price);
     if (BuyItemButton) BuyItemButton->SetInteractable(affordable);
-    if (BuyItemFade) BuyItemFade->alpha = affordable ? 1.0f : DISABLED_BUY_ALPHA;
 }
 
 std::vector<std::string> MasterShopOfferPopUp::ChanceTexts(const std::vector<MasterShopChestWeighting>& entries) {

@@ -41,8 +41,6 @@ public:
     using BuyItem = std::function<void(int multiplier)>;
 
     engine::Ref<engine::Button> BuyItemButton;
-    /// Dims Buy while the player cannot pay, so the refusal shows before the press.
-    engine::Ref<engine::CanvasGroup> BuyItemFade;
     engine::Ref<engine::Text> OfferPrice;
     engine::Ref<engine::Text> PriceMultiplier;
     engine::Ref<engine::Text> OfferName;

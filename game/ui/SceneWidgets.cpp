@@ -6,6 +6,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "game/core/GameColors.h"
+#include "game/ui/ButtonDisabledLook.h"
 
 namespace game::scene_widgets {
 
@@ -85,6 +86,7 @@ engine::Button* ButtonAt(const std::string& text, GameObject* parent, Vector2 an
     auto* b = go->AddComponent<engine::Button>();
     b->onClick.AddPersistent(std::move(action));
     Label(go, text);
+    ButtonDisabledLook::AddTo(b);
     return b;
 }
 
