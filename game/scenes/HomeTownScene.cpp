@@ -17,6 +17,7 @@
 #include "game/core/GameColors.h"
 #include "game/live/NotificationManager.h"
 #include "game/live/BonusTypeDataPopUp.h"
+#include "game/live/CalendarManager.h"
 #include "game/live/EnergyManager.h"
 #include "game/live/PotionBonusManager.h"
 #include "game/live/QuestManager.h"
@@ -453,6 +454,8 @@ void BuildTown(bool tutorial) {
     BuildQuestScreen(canvas, boardTabs.quests, quests, map->EnergySource());
     CalendarManager* calendar = BuildLoginCalendar({canvas, boardTabs.calendar, boardTabs.blocker, time, map->EnergySource()});
     BuildTownBoardBadge(shortcuts->transform()->Find("Board")->gameObject(), calendar);
+    MarkOnTab(boardTabs, 0, calendar->notificationIcon.get());
+    MarkOnTab(boardTabs, 1, quests->notificationIcon.get());
     BuildRewardCodes(canvas, boardPanel, time, map->EnergySource());
     if (engine::Application::isDeveloperMode())
         ButtonAt("Reset player data", boardPanel, {0.5f, 0.0f}, {0, GAP + BUTTON_H + GAP}, [hub] { hub->ResetAllPlayerData(); },

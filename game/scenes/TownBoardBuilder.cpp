@@ -33,6 +33,7 @@ TownBoardTabs BuildTownBoard(GameObject* board, GameObject* boardPanel) {
         engine::Button* tab = ButtonAt(names[i], row, {0.0f, 0.5f}, {(TAB_W + GAP) * static_cast<float>(i), 0},
                                        [manager, i] { manager->SetCurrentUITab(i); }, {TAB_W, BUTTON_H});
         manager->TabButtonImages.emplace_back(tab->gameObject()->GetComponent<engine::Image>());
+        t.buttons.push_back(tab->gameObject());
     }
     GameObject* content = Panel("Tab Contents", boardPanel, {0.5f, 1.0f}, {0, -(TABS_TOP + BUTTON_H + GAP)}, CONTENT);
     GameObject** tabs[] = {&t.calendar, &t.quests, &t.news};
@@ -51,6 +52,11 @@ TownBoardTabs BuildTownBoard(GameObject* board, GameObject* boardPanel) {
     manager->LoadingText = Label(blocker, TownBoardManager::DEFAULT_LOADING_TEXT);
     t.blocker = blocker;
     return t;
+}
+
+void MarkOnTab(const TownBoardTabs& tabs, int tab, GameObject* badge) {
+    if (!badge || tab < 0 || tab >= static_cast<int>(tabs.buttons.size())) return;
+    badge->transform()->SetParent(tabs.buttons[static_cast<size_t>(tab)]->transform(), false);
 }
 
 void BuildTownBoardBadge(GameObject* boardButton, CalendarManager* calendar) {

@@ -54,8 +54,9 @@ void TownBoardNotification::OnDisable() {
 }
 
 void TownBoardNotification::CheckNotifications(const EventPayload&) {
-    // Without a calendar there is no reward of the day to wait for.
-    const bool calendarCollected = !CalendarReference || CalendarReference->HasCollectedDailies();
+    // Without a calendar there is no reward of the day to wait for; offline, none can be collected.
+    const bool calendarCollected =
+        !CalendarReference || CalendarReference->HasCollectedDailies() || CalendarReference->isDisabled();
     const bool shown = !calendarCollected || QuestManager::Instance()->HasUncollectedQuest();
     Show(NotificationObject, shown);
     Show(NotificationOverlayObject, shown);

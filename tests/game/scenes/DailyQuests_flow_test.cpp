@@ -49,6 +49,7 @@ TEST_F(DailyQuestsFlow, TheBoardOpensTheQuestsACompletedOneIsCollectedAndACharge
     ASSERT_TRUE(RunUntil([&] { return hub->QuickScrollPanel->activeSelf() && !hub->BlockAllIncomingInput->activeSelf(); }));
     ASSERT_TRUE(ui.Click(hub->QuickScrollPanel->transform()->Find("Board")->gameObject()));
     ASSERT_TRUE(RunUntil([&] { return ui.Reaches(ui.FindButtonWithText("Quests")); })) << "the board waits for the server time";
+    EXPECT_TRUE(quests->notificationIcon->activeInHierarchy()) << "the Quests tab carries the mark while the board opens on the calendar";
     ASSERT_TRUE(ui.Click(ui.FindButtonWithText("Quests")));
     ASSERT_TRUE(RunUntil([&] { return ui.FindButtonWithText("Daily quests") != nullptr; }));
     ASSERT_TRUE(ui.Click(ui.FindButtonWithText("Daily quests")));

@@ -123,6 +123,9 @@ TEST_F(TownBoard, TheBadgeShowsWhileTheDaysRewardOrACompletedQuestWaits) {
     ASSERT_TRUE(badge->activeSelf());
     calendar->DisableFunctionality();
     EXPECT_FALSE(badge->activeSelf()) << "the calendar tells the badge as it goes offline";
+    calendar->hasCollected = false;  // a server time arriving while the remote values are still missing
+    EventManager::TriggerEvent(AllGameEvents::TOWN_BOARD_NOTIFICATION_CHANGE);
+    EXPECT_FALSE(badge->activeSelf()) << "nothing can be collected while the calendar is offline";
 
     // Hidden, it hears nothing; shown again, it catches up.
     button->SetActive(false);
