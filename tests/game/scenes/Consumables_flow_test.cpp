@@ -42,8 +42,9 @@ protected:
             if (auto* k = dynamic_cast<Consumable*>(c)) {
                 if (k->consumableType == ConsumableType::STAT_POINT) points = k;
                 if (k->consumableType == ConsumableType::RESET_CHARACTER_COSMETIC) look = k;
+                if (k->consumableType == ConsumableType::BALL_ABILITY_TOKEN) tokens = k;
             }
-        ASSERT_TRUE(points && look);
+        ASSERT_TRUE(points && look && tokens);
         ASSERT_TRUE(SaveLoad<PlayerSaveLoad>::Save(PlayerInventoryManager::NewPlayerRecord(), Folder::PERSISTENT_DATA_FOLDER,
                                                    File::PLAYER_SAVE_DATA));
         PlayerInventoySaveLoad inventory;
@@ -51,7 +52,9 @@ protected:
         row.itemCount = 5;
         ItemSaveData lookRow = ItemSaveData::FromDefinition(*look);
         lookRow.itemCount = 1;
-        inventory.PlayerInventory = {row, lookRow};
+        ItemSaveData tokenRow = ItemSaveData::FromDefinition(*tokens);
+        tokenRow.itemCount = 3;
+        inventory.PlayerInventory = {row, lookRow, tokenRow};
         ASSERT_TRUE(SaveLoad<PlayerInventoySaveLoad>::Save(inventory, Folder::PERSISTENT_DATA_FOLDER, File::INVENTORY_SAVE_DATA));
     }
     ChangingRoomManager* OpenRoom() {
@@ -88,6 +91,7 @@ protected:
     }
     Consumable* points = nullptr;
     Consumable* look = nullptr;
+    Consumable* tokens = nullptr;
 };
 
 TEST_F(ConsumablesFlow, TwoOfFiveStatPointsPlacedAndConfirmedAreUsedAndKept) {
@@ -121,6 +125,22 @@ TEST_F(ConsumablesFlow, TwoOfFiveStatPointsPlacedAndConfirmedAreUsedAndKept) {
     EXPECT_EQ(PlayerStatManager::Instance()->GetHealthStat(), health + 1);
     EXPECT_EQ(PlayerStatManager::Instance()->GetManaStat(), mana + 1);
     EXPECT_EQ(room->pss->HealthText->text(), shownHealth);
+}
+
+// Tokens leave the host shown with nothing in it; the room must still answer.
+TEST_F(ConsumablesFlow, TokensGoInAsAStackAndTheRoomStillAnswersAfterwards) {
+    ChangingRoomManager* room = OpenRoom();
+    ASSERT_TRUE(room);
+    const int64_t before = PlayerInventoryManager::Instance()->GetAbilityTokens();
+    UseFromGrid(tokens);
+    EXPECT_EQ(Owned(tokens), 0);
+    EXPECT_EQ(PlayerInventoryManager::Instance()->GetAbilityTokens(), before + 3);
+    UiDriver ui(world());
+    InventoryUIHolderDynamicScroll* cell = CellShowing(points);
+    ASSERT_TRUE(cell);
+    EXPECT_TRUE(ui.Click(cell->gameObject())) << "nothing covers the grid";
+    world().StepFrames(1);
+    EXPECT_TRUE(room->currentLookedAtItem.has_value());
 }
 
 TEST_F(ConsumablesFlow, ALookResetRestylesThePlayerOnEveryFigureOfTheRoomAndIsKept) {
