@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/anim/AnimatorController.h"
+#include "engine/render/TextureLibrary.h"
 #include "engine/ui/Graphic.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/Enemy.h"
@@ -33,8 +34,39 @@ constexpr int LORE_CANVAS_ORDER = 40;
 
 constexpr Color CHARGE_GLOW{1.0f, 0.45f, 0.1f, 0.55f};
 constexpr Color SHIELD_TINT{0.55f, 0.75f, 1.0f, 0.5f};
-constexpr Color LORE_PANEL{0.06f, 0.06f, 0.1f, 0.94f};
-constexpr Color PORTRAIT_TINT{0.85f, 0.35f, 0.3f, 1.0f};
+constexpr Color LORE_PANEL{0.06f, 0.06f, 0.1f, 1.0f};
+constexpr int PORTRAIT_PIXELS = 64;
+constexpr const char* PORTRAIT_SPRITE = "boss-lore/portrait";
+constexpr Color PORTRAIT_SKIN{0.78f, 0.3f, 0.24f, 1.0f};
+constexpr Color PORTRAIT_CLOAK{0.5f, 0.16f, 0.16f, 1.0f};
+constexpr Color PORTRAIT_HORN{0.92f, 0.86f, 0.7f, 1.0f};
+constexpr Color PORTRAIT_EYE{1.0f, 0.9f, 0.2f, 1.0f};
+constexpr Color PORTRAIT_MOUTH{0.2f, 0.05f, 0.05f, 1.0f};
+
+/// Placeholder art for the lore pop-up: a horned head and shoulders, which the lord's own colour
+/// shift tints as it tints him on the field.
+engine::SpriteRef PortraitSprite() {
+    constexpr int n = PORTRAIT_PIXELS;
+    auto tex = std::make_shared<engine::Texture2D>(n, n, Color(0, 0, 0, 0));
+    auto inCircle = [](float x, float y, float cx, float cy, float r) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; };
+    for (int py = 0; py < n; ++py)
+        for (int px = 0; px < n; ++px) {
+            const float x = static_cast<float>(px) + 0.5f, y = static_cast<float>(py) + 0.5f;
+            // Mirrored about the middle: one horn and one eye describe both.
+            const float mx = x < n / 2.0f ? x : n - x;
+            const float t = (y - 44.0f) / 16.0f;
+            Color c(0, 0, 0, 0);
+            const float sx = (x - 32.0f) / 28.0f, sy = y / 22.0f;
+            if (sx * sx + sy * sy <= 1.0f) c = PORTRAIT_CLOAK;
+            if (t >= 0.0f && t <= 1.0f && mx >= 19.0f - 6.0f * t && mx <= 26.0f - 9.0f * t) c = PORTRAIT_HORN;
+            if (inCircle(x, y, 32.0f, 34.0f, 16.0f)) c = PORTRAIT_SKIN;
+            if (inCircle(mx, y, 26.0f, 37.0f, 2.8f)) c = PORTRAIT_EYE;
+            if (y >= 26.0f && y <= 28.0f && mx >= 27.0f) c = PORTRAIT_MOUTH;
+            tex->SetPixel(px, py, c);
+        }
+    tex->Apply();
+    return engine::TextureLibrary::MakeSprite(PORTRAIT_SPRITE, tex);
+}
 
 /// A pulse of the indicator's glow, as long as the ability's wait.
 std::shared_ptr<engine::AnimationClip> Pulse(const char* name, float seconds) {
@@ -96,7 +128,9 @@ BossScreenParts Build(const battle_screen::BattleScreenParts& screen, BattleMana
     Fill(panel, LORE_PANEL, false);
     parts.lore = cover->AddComponent<LoreTextTransitionManager>();
     GameObject* portrait = Panel("Portrait", panel, {0.5f, 0.5f}, {-LORE_W * 0.27f, 0}, {PORTRAIT, PORTRAIT});
-    parts.lore->entityImg = Fill(portrait, PORTRAIT_TINT, false);
+    parts.lore->entityImg = Fill(portrait, Color::white(), false);
+    parts.lore->portrait = PortraitSprite();
+    parts.lore->entityImg->SetSprite(parts.lore->portrait);
     GameObject* words = Panel("Words", panel, {1.0f, 0.5f}, {-GAP * 2, 0}, {LORE_W * 0.58f, LORE_H - 8 * GAP});
     parts.lore->currentMessage = Readable(Label(words, "", FONT));
     parts.lore->currentMessage->SetWordWrapping(true);

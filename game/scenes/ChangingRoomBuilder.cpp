@@ -251,10 +251,11 @@ void BuildInspection(GameObject* parent, ChangingRoomManager* room) {
     panel->SetActive(false);
 }
 
-/// The full hidden-stat list over the stat panel, opened beside the cosmetics controls.
-void BuildHiddenStats(GameObject* root, ChangingRoomManager* room, float controlsY) {
-    // Made before the list, which covers it while it shows; the list's Back closes it.
-    SmallButton("Hidden stats", root, RIGHT_X + 440, controlsY, [room] { room->ToggleStatPage(true); });
+/// The full hidden-stat list over the stat panel, opened from the stat panel's free corner.
+void BuildHiddenStats(GameObject* root, ChangingRoomManager* room) {
+    // Beside the stats, clear of the cart below; made before the list, which covers it while it
+    // shows, and the list's Back closes it.
+    SmallButton("Hidden stats", root, RIGHT_X + 440, TOP, [room] { room->ToggleStatPage(true); });
     HiddenStatDescriptionManager* list = HiddenStatDescriptionManager::Build(root, {640, FIGURE_AREA.y});
     engine::RectTransform* rect = RectOf(list->gameObject());
     rect->SetAnchors({0, 1}, {0, 1});
@@ -330,7 +331,7 @@ ChangingRoomManager* BuildChangingRoom(GameObject* panel) {
     room->CosmeticPanelManager = cosmetics;
     looks->SetActive(false);
 
-    BuildHiddenStats(root, room, controlsY);
+    BuildHiddenStats(root, room);
     BuildInspection(root, room);
     // Over the whole screen, not only the room's panel.
     consumable_dialogs::Build(panel->parent(), room);

@@ -26,7 +26,7 @@ constexpr Vector2 SCREEN{1000, 1500};
 constexpr Vector2 CELL{124, 140};
 constexpr float CELL_STEP = 134.0f;
 constexpr float PICTURE = 70.0f;
-constexpr Color PANEL_BACK{0.05f, 0.07f, 0.12f, 0.92f};
+constexpr Color PANEL_BACK{0.05f, 0.07f, 0.12f, 1.0f};
 constexpr Color SHADE{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr Color CELL_BACK{0.18f, 0.22f, 0.32f, 1};
 constexpr Color GREYED{0.0f, 0.0f, 0.0f, 0.6f};

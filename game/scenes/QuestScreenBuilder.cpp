@@ -34,7 +34,7 @@ constexpr float DETAILS_W = 490.0f;
 constexpr Vector2 TRACKER{440, 130};
 constexpr float TRACKER_ICON = 80.0f;
 constexpr float CIRCLE_START = 84.0f;
-constexpr Color PANEL_BACK{0.05f, 0.07f, 0.12f, 0.92f};
+constexpr Color PANEL_BACK{0.05f, 0.07f, 0.12f, 1.0f};
 constexpr Color SHADE{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr Color PROMPT_BACK{0.2f, 0.25f, 0.36f, 1};
 constexpr Color CELL_BACK{0.18f, 0.22f, 0.32f, 1};

@@ -24,7 +24,7 @@ constexpr float KEY_STEP = 94.0f;
 constexpr int KEYS_PER_ROW = 9;
 // Codes are published in upper case, so the keyboard offers nothing else.
 constexpr const char* KEYS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-constexpr Color PANEL_BACK{0.05f, 0.07f, 0.12f, 0.92f};
+constexpr Color PANEL_BACK{0.05f, 0.07f, 0.12f, 1.0f};
 constexpr Color SHADE{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr Color CODE_BACK{0.15f, 0.18f, 0.26f, 1};
 

@@ -184,6 +184,7 @@ TEST_F(BossFightFlow, TheNinthHolesLordIsFoughtThroughHisStagesToVictory) {
     const bool decided = RunUntil(
         [&] {
             if (lore->gameObject()->activeInHierarchy()) {
+                EXPECT_TRUE(lore->entityImg->sprite()) << "the lord's portrait beside his story is a picture";
                 EXPECT_TRUE(ui.Click(lore->gameObject())) << "the story takes the tap";
                 ++pagesRead;
             }
