@@ -12,9 +12,11 @@
 #include "engine/core/DataFolderLock.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/host/WindowHost.h"
+#include "game/live/authoring/LivePublisher.h"
 #include "game/persistence/ServicesCloudSaveStore.h"
 #include "game/scenes/SceneList.h"
 #include "services/AdvertOverlay.h"
+#include "services/LocalRemoteConfig.h"
 #include "services/ScreenshotSource.h"
 #include "services/Services.h"
 #include "services/ServiceSettings.h"
@@ -123,6 +125,17 @@ int ParseArgs(int argc, char** argv, Args& out) {
     return -1;
 }
 
+// The remote values stand in for what the designers publish to the live service. A data folder
+// without them starts with the shipped month, week and codes, so the calendar, the week's events
+// and the reward codes work on a fresh install; values already there are never touched.
+void SeedRemoteValues(const std::string& dataDir) {
+    const std::string values = services::ServiceSettings::Load(dataDir).ResolvedRemoteConfigValues(dataDir);
+    std::error_code ec;
+    if (std::filesystem::exists(values, ec) || ec) return;
+    if (!game::PublishLivePayloads(engine::Application::contentPath(), values, services::kProductionEnvironment))
+        std::cerr << "fairlune: the shipped live content could not be published to " << values << "\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -170,6 +183,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!args.account.empty()) services::ServiceSettings::SetCommandLineAccount(args.account);
+    SeedRemoteValues(args.dataDir);
     // The stand-ins are made here, after the account flag, so error reports can take screenshots.
     services::Services::Reports();
     services::InstallScreenshotSource();

@@ -129,7 +129,11 @@ void TutorialManagerScript::TutorialOnClickCallback() {
     if (!section || currenTutorialSectionIndex >= section->GetTutorialStepCount()) return;
     const TutorialInfo& step = section->GetTutorialStep(currenTutorialSectionIndex);
     if (step.tutorialEvent != TutorialEventParamaters::NONE) return;
-    if ((!step.TargetObject && !step.alternateClick) || step.shouldNotInteractWithButton || ClicksProperObject()) {
+    // A control that is not on screen cannot be pressed: its step passes on any tap instead of
+    // leaving the player stuck (the town's course report, say, shows only after a finished run).
+    const engine::RectTransform* control = step.alternateClick ? step.alternateClick.get() : step.TargetObject.get();
+    const bool controlShowing = control && control->gameObject()->activeInHierarchy();
+    if (!control || !controlShowing || step.shouldNotInteractWithButton || ClicksProperObject()) {
         GoToNextTutorialSectionStep(std::nullopt);
     }
 }

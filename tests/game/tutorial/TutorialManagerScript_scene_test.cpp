@@ -106,6 +106,19 @@ TEST_F(TutorialManagerTest, OnlyATapOnTheInteractableTargetPressesItAndAdvances)
     EXPECT_EQ(manager->currenTutorialSectionIndex, 1);
 }
 
+// A replayed section can point at a screen this visit never shows; its step must not be a dead end.
+TEST_F(TutorialManagerTest, AStepWhoseControlIsNotShowingPassesOnAnyTap) {
+    manager->AllTutorialData = {Section({TapStep(locked), TapStep(play), TapStep()}, TutorialSections::TOWN_INTRO)};
+    locked->SetInteractable(true);
+    locked->gameObject()->SetActive(false);
+    Run();
+    ui->Tap({10.0f, 10.0f});
+    EXPECT_EQ(manager->currenTutorialSectionIndex, 1);
+    EXPECT_EQ(lockedPresses, 0);
+    ui->Tap({10.0f, 10.0f});
+    EXPECT_EQ(manager->currenTutorialSectionIndex, 1) << "a showing control still has to be pressed";
+}
+
 TEST_F(TutorialManagerTest, ASignalStepIgnoresTapsAndOtherSignals) {
     TutorialInfo waiting = SignalStep(TutorialEventParamaters::TRANSITION_TO_BATTLE);
     int callbacks = 0;

@@ -137,12 +137,18 @@ TEST_F(TutorialFlow, AFirstLaunchPlaysTheTutorialThroughToTheTown) {
     EXPECT_EQ(Where(back), std::make_pair(2, 0));
     testing_support::UiDriver tour(world());
     tour.Tap({540.0f, 960.0f});
+    // The run's report covers the town, so it is closed before the clubhouse is shown.
+    engine::GameObject* report = tour.Find("Town Canvas/After Action Report");
+    ASSERT_TRUE(report && report->activeInHierarchy());
+    tour.Tap(testing_support::UiDriver::ScreenCentre(tour.Find("Town Canvas/After Action Report/Panel/Close")));
+    ASSERT_EQ(Where(back), std::make_pair(2, 2));
+    EXPECT_FALSE(report->activeInHierarchy());
     engine::GameObject* clubhouse = tour.Find("Town Canvas/Town View/Town Content/Clubhouse");
     tour.Tap(testing_support::UiDriver::ScreenCentre(clubhouse));
-    ASSERT_TRUE(RunUntil([&] { return Where(back) == std::make_pair(2, 3); }));
+    ASSERT_TRUE(RunUntil([&] { return Where(back) == std::make_pair(2, 4); }));
     StepFrames(10);
     tour.Tap(testing_support::UiDriver::ScreenCentre(tour.Find("Town Canvas/Clubhouse/Panel/Close")));
-    ASSERT_EQ(Where(back), std::make_pair(2, 4));
+    ASSERT_EQ(Where(back), std::make_pair(2, 5));
     tour.Tap({540.0f, 960.0f});
     ASSERT_TRUE(RunUntil([&] { return Scene() == "HomeTownScene"; })) << Scene();
     auto done = SaveLoad<TutorialSaveData>::Load(P, RECORD);
