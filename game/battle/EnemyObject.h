@@ -11,7 +11,7 @@
 #include "engine/core/Math.h"
 #include "game/battle/EnemyTypes.h"
 #include "game/battle/EntityObject.h"
-#include "game/courses/CourseDropLocation.h"
+#include "game/core/CourseDropLocation.h"
 
 namespace game {
 

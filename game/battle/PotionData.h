@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/live/ConsumableType.h"
+#include "game/core/ConsumableType.h"
 #include "game/persistence/JsonRecord.h"
 
 namespace game {

@@ -4,9 +4,9 @@
 #include <set>
 
 #include "engine/core/Log.h"
-#include "game/items/BodyPartShapes.h"
 #include "game/caddies/CaddieContent.h"
-#include "game/courses/CourseDropLocation.h"
+#include "game/core/CourseDropLocation.h"
+#include "game/items/BodyPartShapes.h"
 #include "game/persistence/SaveRecordRow.h"
 
 namespace game {

@@ -10,7 +10,7 @@
 #include "game/battle/FriendlyObject.h"
 #include "game/battle/HiddenStat.h"
 #include "game/caddies/CaddieTree.h"
-#include "game/courses/CourseDropLocation.h"
+#include "game/core/CourseDropLocation.h"
 #include "game/persistence/JsonRecord.h"
 
 namespace game {

@@ -12,7 +12,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "game/courses/CourseDropLocation.h"
+#include "game/core/CourseDropLocation.h"
 #include "game/items/ItemEnums.h"
 
 namespace game {

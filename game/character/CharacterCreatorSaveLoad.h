@@ -9,7 +9,7 @@
 
 #include "game/items/PlayerSaveRecords.h"
 #include "game/persistence/RequiresSaveLoad.h"
-#include "game/tutorial/TutorialSaveData.h"
+#include "game/persistence/TutorialSaveData.h"
 
 namespace game {
 

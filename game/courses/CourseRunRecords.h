@@ -11,8 +11,8 @@
 #include "game/courses/TypeOfPlay.h"
 #include "game/courses/obstacles/ObstacleSaveData.h"
 #include "game/golf/abilities/BallAbilitySerializeData.h"
-#include "game/live/DailyEvents.h"
 #include "game/persistence/JsonRecord.h"
+#include "game/progression/DailyEvents.h"
 
 namespace game {
 

@@ -23,7 +23,7 @@
 #include "game/golf/GolfCourseView.h"
 #include "game/golf/abilities/BallAbilityCourseView.h"
 #include "game/golf/abilities/BallAbilityData.h"
-#include "game/live/DailyEvents.h"
+#include "game/progression/DailyEvents.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "engine/assets/DataLoader.h"
-#include "game/courses/CourseDropLocation.h"
+#include "game/core/CourseDropLocation.h"
 #include "game/courses/CourseJson.h"
 #include "game/courses/obstacles/ObstacleBuilders.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // A consumable item: potions drunk in battle, boost potions, energy drinks, stat and look resets,
 // ball-ability tokens.
+#include "game/core/ConsumableType.h"
 #include "game/items/Item.h"
-#include "game/live/ConsumableType.h"
 
 namespace game {
 

@@ -12,10 +12,10 @@
 #include "game/battle/BattleWeapon.h"
 #include "game/battle/HiddenStat.h"
 #include "game/battle/HiddenStatData.h"
-#include "game/progression/Stats.h"
-#include "game/courses/CourseDropLocation.h"
+#include "game/core/CourseDropLocation.h"
 #include "game/golf/BallCosmeticData.h"
 #include "game/items/ItemEnums.h"
+#include "game/progression/Stats.h"
 
 namespace game {
 

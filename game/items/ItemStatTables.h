@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "game/progression/Stats.h"
-#include "game/courses/CourseDropLocation.h"
+#include "game/core/CourseDropLocation.h"
 #include "game/items/ItemEnums.h"
 #include "game/items/ProShopTables.h"
+#include "game/progression/Stats.h"
 
 namespace game {
 

@@ -9,8 +9,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "game/live/DailyEvents.h"
 #include "game/live/PotionBonusManager.h"
+#include "game/progression/DailyEvents.h"
 
 namespace game {
 

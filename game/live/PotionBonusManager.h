@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "engine/core/DateTime.h"
+#include "game/core/ConsumableType.h"
 #include "game/core/Singleton.h"
-#include "game/live/ConsumableType.h"
-#include "game/live/DailyEvents.h"
 #include "game/persistence/JsonDateTime.h"
 #include "game/persistence/JsonRecord.h"
+#include "game/progression/DailyEvents.h"
 
 namespace game {
 

@@ -16,10 +16,10 @@
 #include "engine/core/TimeSpan.h"
 #include "game/core/EventManager.h"
 #include "game/core/Singleton.h"
-#include "game/live/DailyEvents.h"
 #include "game/live/TimeSensitiveSaveData.h"
 #include "game/persistence/JsonDateTimeConvert.h"
 #include "game/persistence/RequiresSaveLoad.h"
+#include "game/progression/DailyEvents.h"
 
 namespace services {
 class HttpClient;

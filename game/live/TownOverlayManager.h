@@ -10,7 +10,7 @@
 #include "engine/core/TimeSpan.h"
 #include "engine/ui/Sprite.h"
 #include "game/core/Singleton.h"
-#include "game/live/DailyEvents.h"
+#include "game/progression/DailyEvents.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "engine/ui/EventData.h"
 #include "engine/ui/Graphic.h"
 #include "game/live/BonusTypeDataPopUp.h"
-#include "game/live/DailyEvents.h"
+#include "game/progression/DailyEvents.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "game/live/DailyEvents.h"
+#include "game/progression/DailyEvents.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/live/DailyEvents.h"
+#include "game/progression/DailyEvents.h"
 
 #include "engine/core/JsonRead.h"
 

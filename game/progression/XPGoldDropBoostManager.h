@@ -8,7 +8,7 @@
 #include "game/core/HiddenFloat.h"
 #include "game/core/HiddenInt.h"
 #include "game/core/Singleton.h"
-#include "game/live/DailyEvents.h"
+#include "game/progression/DailyEvents.h"
 
 namespace game {
 

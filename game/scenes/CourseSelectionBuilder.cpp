@@ -9,7 +9,7 @@
 #include "game/courses/AfterActionGolfMilestones.h"
 #include "game/caddies/CaddieManager.h"
 #include "game/core/GameColors.h"
-#include "game/courses/CourseDropLocation.h"
+#include "game/core/CourseDropLocation.h"
 #include "game/courses/CourseModelBuilder.h"
 #include "game/courses/CoursePictures.h"
 #include "game/courses/CourseSelectionScript.h"

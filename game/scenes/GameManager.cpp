@@ -9,7 +9,7 @@
 #include "game/caddies/CourseCompletionManager.h"
 #include "game/core/AllGameConstants.h"
 #include "game/core/AllGameEvents.h"
-#include "game/courses/CourseDropLocation.h"
+#include "game/core/CourseDropLocation.h"
 #include "game/courses/CourseScript.h"
 #include "game/courses/HoleReferenceHolderScript.h"
 #include "game/golf/BallScript.h"

@@ -9,7 +9,7 @@
 #include "game/persistence/AESEncryption.h"
 #include "game/persistence/SaveLoad.h"
 #include "game/persistence/SaveLoadFiles.h"
-#include "game/tutorial/TutorialSaveData.h"
+#include "game/persistence/TutorialSaveData.h"
 #include "services/KeyValueSet.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include "game/core/AllGameConstants.h"
 #include "game/persistence/GameManagerSaveLoad.h"
 #include "game/persistence/SaveLoad.h"
-#include "game/tutorial/TutorialSaveData.h"
+#include "game/persistence/TutorialSaveData.h"
 #include "game/ui/AsyncLoadingScript.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/Core.h"
-#include "game/live/ConsumableType.h"
+#include "game/core/ConsumableType.h"
 
 namespace game {
 

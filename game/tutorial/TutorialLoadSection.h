@@ -12,8 +12,8 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/persistence/RequiresSaveLoad.h"
+#include "game/persistence/TutorialSaveData.h"
 #include "game/tutorial/TutorialEnums.h"
-#include "game/tutorial/TutorialSaveData.h"
 
 namespace game {
 

@@ -10,8 +10,8 @@
 #include "engine/ui/Selectable.h"
 #include "game/core/EventManager.h"
 #include "game/persistence/RequiresSaveLoad.h"
+#include "game/persistence/TutorialSaveData.h"
 #include "game/tutorial/TutorialArrowBounceScript.h"
-#include "game/tutorial/TutorialSaveData.h"
 #include "game/tutorial/TutorialSectionData.h"
 #include "game/tutorial/TutorialTextBoxScript.h"
 

@@ -12,7 +12,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
-#include "game/live/ConsumableType.h"
+#include "game/core/ConsumableType.h"
 
 namespace game {
 

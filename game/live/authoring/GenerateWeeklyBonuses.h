@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/live/DailyEvents.h"
+#include "game/progression/DailyEvents.h"
 
 namespace game {
 

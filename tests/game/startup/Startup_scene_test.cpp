@@ -3,18 +3,18 @@
 #include <filesystem>
 #include <memory>
 
+#include "game/core/AllGameEvents.h"
+#include "game/core/EventManager.h"
 #include "game/persistence/AESEncryption.h"
 #include "game/persistence/CloudSaveAdapter.h"
 #include "game/persistence/GameManagerSaveLoad.h"
 #include "game/persistence/SaveLoad.h"
+#include "game/persistence/TutorialSaveData.h"
 #include "game/scenes/SceneList.h"
 #include "game/startup/SplashScreenAutoCloudLoad.h"
 #include "game/startup/SplashVideo.h"
 #include "game/startup/TitleManager.h"
 #include "game/startup/TitleStartedSave.h"
-#include "game/core/AllGameEvents.h"
-#include "game/core/EventManager.h"
-#include "game/tutorial/TutorialSaveData.h"
 #include "tests/game/persistence/SaveTestRecords.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LocalServicesScope.h"
