@@ -6,13 +6,14 @@
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/town/TownUpgradeListener.h"
 
 namespace game {
 
 class ProShopTradeObject;
 class ProShopTradeUpgradeReforgePanel;
 
-class ProShopTradeTabManager : public engine::Component {
+class ProShopTradeTabManager : public engine::Component, public TownUpgradeListener {
 public:
     static constexpr const char* RANDOM_KEY = "ProShopTradeTabManager";
 
@@ -32,7 +33,7 @@ public:
     /// again first, so a discount bought while the shop was closed shows when it opens.
     void RefreshTradeValues();
     /// Sets every panel up again so each price carries the town's current discounts.
-    void UpdateTradeUIAfterTownUpgrade();
+    void UpdateTradeUIAfterTownUpgrade() override;
     void TradePurchaseCallback(int tradeIndex);
     void PurchaseTrade();
     void CancelTrade();

@@ -5,11 +5,11 @@
 #include "game/caddies/CaddieObject.h"
 #include "game/core/HelperFunctions.h"
 #include "game/items/PlayerInventoryManager.h"
-#include "game/shops/ProShopTradeTabManager.h"
 #include "game/town/CaddieMoreInfoUI.h"
 #include "game/town/CaddieRoomScript.h"
 #include "game/town/CaddieShackCaddies.h"
 #include "game/town/CaddieShackScript.h"
+#include "game/town/TownUpgradeListener.h"
 #include "game/town/TownUpgradeManager.h"
 #include "game/town/TownUpgradeSaveLoad.h"
 #include "game/ui/DynamicCurrencyText.h"
@@ -116,7 +116,7 @@ void CaddieShackScript::ApplyUpgrade(TownUpgradeTypes kind, const TownUpgradeDat
             return;
         case TownUpgradeTypes::MATERIAL_COST:
         case TownUpgradeTypes::GOLD_COST:
-            if (auto* trades = engine::Object::FindObjectOfType<ProShopTradeTabManager>(true)) trades->UpdateTradeUIAfterTownUpgrade();
+            if (auto* trades = engine::Object::FindObjectOfType<TownUpgradeListener>(true)) trades->UpdateTradeUIAfterTownUpgrade();
             return;
         default: break;
     }

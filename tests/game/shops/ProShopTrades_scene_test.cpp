@@ -7,6 +7,7 @@
 #include "game/shops/ProShopTradeObject.h"
 #include "game/shops/ProShopTradeTabManager.h"
 #include "game/shops/ProShopTradeUpgradeReforgePanel.h"
+#include "game/town/TownUpgradeListener.h"
 #include "tests/game/shops/ProShopFixture.h"
 
 using namespace game;
@@ -98,7 +99,10 @@ TEST_F(Trades, PanelsFollowTheStocksAndTheTownDiscount) {
     EXPECT_TRUE(Buyable(0)) << "exactly enough left";
     EXPECT_FALSE(Buyable(1)) << "5 needed, 4 left";
     SetTownLevel(TownUpgradeTypes::MATERIAL_COST, 4);
-    trades->UpdateTradeUIAfterTownUpgrade();
+    // The caddie shack reaches the trades through the town's listener when a cost upgrade is bought.
+    auto* listener = engine::Object::FindObjectOfType<TownUpgradeListener>(true);
+    ASSERT_EQ(listener, static_cast<TownUpgradeListener*>(trades));
+    listener->UpdateTradeUIAfterTownUpgrade();
     EXPECT_TRUE(Buyable(1)) << "5 less 20 % is 4";
     BuyTrade(1);
     EXPECT_EQ(MaterialCount(0), 0);
