@@ -210,6 +210,23 @@ struct GLRenderBackend::Impl {
     // The pixel-sized bakes of each, from kSharpFontMin up, one per pixel of size.
     std::vector<ImFont*> sharpRegular, sharpBold;
     int width = 1, height = 1;
+    /// The frame starts black; that clear waits for the first drawing, so a first camera that
+    /// clears the whole frame anyway does it alone (each full clear is a pass over every pixel).
+    bool frameCleared = false;
+    void EnsureFrameCleared() {
+        if (frameCleared) return;
+        frameCleared = true;
+        glBindFramebuffer(GL_FRAMEBUFFER, frame.fbo);
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glDepthMask(GL_TRUE);
+        glStencilMask(0xFF);
+        glClearColor(0, 0, 0, 1);
+        glClearStencil(0);
+        // Stencil too: one clear of the packed depth-stencil buffer instead of a masked one.
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        frame.stencilDirty = {};
+    }
 
     GLint U(GLuint prog, const char* name) { return glGetUniformLocation(prog, name); }
 
@@ -563,8 +580,7 @@ void GLRenderBackend::BeginFrame(int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, d.frame.fbo);
     glViewport(0, 0, d.width, d.height);
     glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    d.frameCleared = false;
     for (auto& [k, m] : d.meshes) m.used = false;
     for (auto& [k, t] : d.textures) t.used = false;
 }
@@ -622,6 +638,15 @@ void GLRenderBackend::DrawCamera(const CameraPass& pass) {
         glBindFramebuffer(GL_FRAMEBUFFER, final->fbo);
         glViewport(pass.x, pass.y, pass.width, pass.height);
     }
+    const bool clearsColour = pass.clearFlags == CameraClearFlags::Skybox || pass.clearFlags == CameraClearFlags::SolidColor;
+    Target& drawn = post ? d.post : *final;
+    const bool whole = post || (pass.x <= 0 && pass.y <= 0 && pass.x + pass.width >= drawn.width && pass.y + pass.height >= drawn.height);
+    if (final == &d.frame) {
+        // This camera's clear covers the frame's own.
+        if (!post && whole && clearsColour) d.frameCleared = true;
+        else d.EnsureFrameCleared();
+        glBindFramebuffer(GL_FRAMEBUFFER, drawn.fbo);
+    }
     glEnable(GL_SCISSOR_TEST);
     if (post) glScissor(0, 0, pass.width, pass.height);
     else glScissor(pass.x, pass.y, pass.width, pass.height);
@@ -629,7 +654,18 @@ void GLRenderBackend::DrawCamera(const CameraPass& pass) {
         case CameraClearFlags::Skybox:
         case CameraClearFlags::SolidColor:
             glClearColor(pass.backgroundColor.r, pass.backgroundColor.g, pass.backgroundColor.b, inPlace ? 1.0f : pass.backgroundColor.a);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            if (whole) {
+                // The stencil with them: a whole clear of the packed depth-stencil buffer, not a
+                // masked pass over it. The UI's marks go with it.
+                glDisable(GL_SCISSOR_TEST);
+                glClearStencil(0);
+                glStencilMask(0xFF);
+                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+                glEnable(GL_SCISSOR_TEST);
+                drawn.stencilDirty = {};
+            } else {
+                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            }
             break;
         case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
         case CameraClearFlags::Nothing: break;
@@ -675,6 +711,7 @@ void GLRenderBackend::DrawCamera(const CameraPass& pass) {
 
 void GLRenderBackend::DrawCanvas(const Canvas2D& canvas) {
     if (!ok_ || canvas.commands().empty()) return;
+    impl_->EnsureFrameCleared();
     impl_->DrawFlat(canvas, impl_->frame);
 }
 
@@ -966,6 +1003,7 @@ void GLRenderBackend::Impl::DrawFlat(const Canvas2D& canvas, Target& target) {
 void GLRenderBackend::EndFrame() {
     if (!ok_) return;
     Impl& d = *impl_;
+    d.EnsureFrameCleared();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, d.frame.fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, d.width, d.height, 0, 0, d.width, d.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);

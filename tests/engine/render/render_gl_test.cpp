@@ -83,6 +83,21 @@ TEST_F(RenderGl, ClearColourFillsTheFrameWhereNothingIsDrawn) {
         EXPECT_TRUE(Near(px.GetPixel(x, y), Color(0.0f, 0.5f, 1.0f))) << x << "," << y;
 }
 
+TEST_F(RenderGl, WhereNoCameraDrawsTheFrameIsBlack) {
+    Camera* cam = MakeCamera(Color(1, 1, 1, 1));
+    Texture2D whole = Shot("render_gl_whole_camera");
+    EXPECT_TRUE(Near(whole.GetPixel(kWidth - 2, kHeight / 2), Color(1, 1, 1)));
+    // The camera now covers the left half only: the right half is black again, not last frame's.
+    cam->rect = Rect(0, 0, 0.5f, 1);
+    Texture2D half = Shot("render_gl_half_camera");
+    EXPECT_TRUE(Near(half.GetPixel(2, kHeight / 2), Color(1, 1, 1)));
+    EXPECT_TRUE(Near(half.GetPixel(kWidth - 2, kHeight / 2), Color(0, 0, 0)));
+    // And with no camera at all.
+    cam->SetEnabled(false);
+    Texture2D none = Shot("render_gl_no_camera");
+    EXPECT_TRUE(Near(none.GetPixel(2, kHeight / 2), Color(0, 0, 0)));
+}
+
 TEST_F(RenderGl, LitRedCubeIsRedInTheMiddleAndShadedByTheSun) {
     MakeCamera(Color(0, 0, 1, 1));
     MakeSun();
