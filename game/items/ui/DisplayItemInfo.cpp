@@ -49,6 +49,7 @@ void DisplayItemInfo::SetNewItemInfo(const game::Item* item, int level, int64_t 
     if (RarityOutline) RarityOutline->SetColor(ColorAt(GameColors::RARITY_OUTLINES(), rarity));
     if (RarityBackground) RarityBackground->SetColor(ColorAt(GameColors::RARITY_BACKGROUNDS(), rarity));
     CleanUp(true, item && item->Rarity == Rarities::COSMETIC ? 0 : rarity);
+    OnNewItem();
 }
 
 void DisplayItemInfo::SetCount(int64_t amount, bool isEquipped) {

@@ -57,6 +57,10 @@ public:
     void CleanUp(bool toggle, int rarity);
 
     virtual ~DisplayItemInfo() = default;
+
+protected:
+    /// Runs after `SetNewItemInfo` took its item, for kinds that react to a new item.
+    virtual void OnNewItem() {}
 };
 
 }  // namespace game

@@ -129,4 +129,52 @@ TEST_F(Tooltip, ASlotTapOpensItAndATapOutsideClosesItAndPressesTheButtonBelow) {
     EXPECT_EQ(pressed, 1) << "the closing tap reaches the button under it";
 }
 
+/// How many of the slot's rings are grown past their resting size.
+int Growing(const ItemDescriptionUIScript& slot) {
+    int n = 0;
+    for (const auto& ring : slot.RareItemAnimationImages)
+        if (ring->transform()->localScale().x > 1.001f) ++n;
+    return n;
+}
+
+TEST_F(Tooltip, RareSlotsPulseOneThreeOrFiveRingsAndRepeat) {
+    ASSERT_EQ(slot->RareItemAnimationImages.size(), 5u);
+    struct Case {
+        Rarities rarity;
+        int rings;
+    };
+    // A second in, every ring of the rarity has started and none has been reset.
+    const Case cases[] = {{Rarities::EPIC, 0}, {Rarities::LEGENDARY, 1}, {Rarities::SET, 3}, {Rarities::MYTHIC, 5}};
+    for (const Case& c : cases) {
+        catalogue.legendarySword->Rarity = c.rarity;
+        slot->SetNewItemInfo(catalogue.legendarySword, 0, 1, false, 0);
+        world().StepSeconds(1.1f);
+        EXPECT_EQ(Growing(*slot), c.rings) << static_cast<int>(c.rarity);
+        EXPECT_EQ(slot->animationParent->activeSelf(), c.rings > 0) << static_cast<int>(c.rarity);
+    }
+
+    // A legendary ring grows for 2 s, rests until 2.75 s, then grows again from its start.
+    catalogue.legendarySword->Rarity = Rarities::LEGENDARY;
+    slot->SetNewItemInfo(catalogue.legendarySword, 0, 1, false, 0);
+    engine::Image* ring = slot->RareItemAnimationImages[0].get();
+    world().StepSeconds(1.0f);
+    const float halfway = ring->transform()->localScale().x;
+    EXPECT_NEAR(halfway, 1.25f, 0.03f);
+    EXPECT_LT(ring->color().a, 0.6f) << "the ring fades as it grows";
+    world().StepSeconds(1.5f);
+    EXPECT_NEAR(ring->transform()->localScale().x, 1.5f, 0.03f);
+    world().StepSeconds(0.5f);
+    const float again = ring->transform()->localScale().x;
+    EXPECT_GT(again, 1.0f);
+    EXPECT_LT(again, halfway) << "the next cycle starts from the resting size";
+
+    // A hidden slot stops pulsing and hides its rings.
+    slot->gameObject()->SetActive(false);
+    EXPECT_FALSE(slot->animationParent->activeSelf());
+    catalogue.legendarySword->Rarity = Rarities::EPIC;
+    slot->SetNewItemInfo(catalogue.legendarySword, 0, 1, false, 0);  // shows the slot again
+    world().StepSeconds(0.5f);
+    EXPECT_EQ(Growing(*slot), 0);
+}
+
 }  // namespace
