@@ -36,6 +36,12 @@ constexpr std::array<P, TIERED_ACHIEVEMENT_COUNT> kRowCounters{
     P::MYTHIC_ITEMS_OWNED, P::SET_ITEMS_OWNED, P::LEGENDARY_ITEMS_OWNED, P::PLAYER_LEVEL, P::MAX_CADDIE_LEVELS,
     P::CALENDAR_REWARD_CLAIMED, P::CONSECUTIVE_LOGIN_DAYS, P::QUESTS_COMPLETED};
 
+// The counter a tiered row shows; the rows of the one-time feats have none.
+std::optional<P> CounterOfRow(size_t row) {
+    if (row >= kRowCounters.size()) return std::nullopt;
+    return kRowCounters[row];
+}
+
 void Show(const engine::Ref<engine::GameObject>& go, bool on) {
     if (go) go->SetActive(on);
 }
@@ -64,15 +70,6 @@ std::vector<services::PlayerProfile> NamesInScoreOrder(const std::vector<service
 
 const char* LeaderboardAchievementManager::LeaderboardName(int index) {
     return index >= 0 && index < LEADERBOARD_COUNT ? kBoards[static_cast<size_t>(index)] : nullptr;
-}
-
-PlayerAchievementTypes LeaderboardAchievementManager::AchievementOfRow(int row) {
-    return kRowAchievements[static_cast<size_t>(std::clamp(row, 0, ACHIEVEMENT_TYPE_COUNT - 1))];
-}
-
-std::optional<PlayerProgressDataTypes> LeaderboardAchievementManager::CounterOfRow(int row) {
-    if (row < 0 || row >= TIERED_ACHIEVEMENT_COUNT) return std::nullopt;
-    return kRowCounters[static_cast<size_t>(row)];
 }
 
 void LeaderboardAchievementManager::Awake() {
@@ -229,7 +226,7 @@ void LeaderboardAchievementManager::FillAchievementRows() {
     for (size_t row = 0; row < AchievementUIList.size() && row < kRowAchievements.size(); ++row) {
         AchievementEntryUI* entry = AchievementUIList[row].get();
         if (!entry) continue;
-        const auto counter = CounterOfRow(static_cast<int>(row));
+        const std::optional<P> counter = CounterOfRow(row);
         if (counter) {
             achievements->SetTieredAchievementUI(*entry, kRowAchievements[row], progress->GetIndividualProgrssData(*counter));
         } else {

@@ -29,10 +29,6 @@ public:
 
     /// The account's internal name of the board behind each board button, 0 to 17.
     static const char* LeaderboardName(int index);
-    /// The achievement shown in each of the 24 rows: the tiered types, then the one-time feats.
-    static PlayerAchievementTypes AchievementOfRow(int row);
-    /// The counter a tiered row shows; rows of the one-time feats show no counter.
-    static std::optional<PlayerProgressDataTypes> CounterOfRow(int row);
 
     engine::Ref<engine::Text> LeaderboardHeader;
     engine::Ref<engine::GameObject> LoadingScreen;
@@ -45,6 +41,7 @@ public:
     engine::Ref<engine::GameObject> LoadingScreenAchievements;
     engine::Ref<engine::GameObject> AchievementUI;
     engine::Ref<engine::ScrollRect> AchievementScroll;
+    /// The 24 rows: the tiered achievements in the list's own order, then the one-time feats.
     std::vector<engine::Ref<AchievementEntryUI>> AchievementUIList;
 
     /// Boards loaded this visit, by leaderboard identifier.

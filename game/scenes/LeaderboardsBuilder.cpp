@@ -29,6 +29,7 @@ constexpr float LIST_TOP = 230.0f;
 // The first rows of a board; a board asks the account for as many top scores as it has rows.
 constexpr int BOARD_ROWS = 25;
 constexpr float ROW_H = 64.0f;
+constexpr float WHEEL_STEP = 60.0f;
 constexpr float RANK_W = 120.0f;
 constexpr float SCORE_W = 260.0f;
 constexpr float ACHIEVEMENT_ROW_H = 150.0f;
@@ -78,6 +79,8 @@ engine::ScrollRect* ListView(const std::string& name, GameObject* parent, float 
     scroll->viewport = RectOf(view);
     scroll->horizontal = false;
     scroll->movementType = engine::ScrollRect::MovementType::Clamped;
+    // A notch of the mouse wheel moves about a row, not a pixel.
+    scroll->scrollSensitivity = WHEEL_STEP;
     *content = c;
     return scroll;
 }
