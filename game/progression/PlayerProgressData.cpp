@@ -136,10 +136,10 @@ void PlayerProgressData::UpdateLeaderboards() {
         return;
     engine::Debug::Log("UPDATING LEADERBOARDS");
     // Without the course selection there are no stored bests to send; the counter boards still go.
-    if (cs)
+    if (const auto* courses = dynamic_cast<const CourseBestScoreSource*>(cs.get()))
         for (int course = 0; course < static_cast<int>(std::size(kCourseBoards)); ++course) {
-            Submit(kCourseBoards[course][0], cs->GetNormalCourseBestScore(course));
-            Submit(kCourseBoards[course][1], cs->GetHardcoreCourseBestScore(course));
+            Submit(kCourseBoards[course][0], courses->GetNormalCourseBestScore(course));
+            Submit(kCourseBoards[course][1], courses->GetHardcoreCourseBestScore(course));
         }
     for (const CounterBoard& b : kCounterBoards) Submit(b.board, GetIndividualProgrssData(b.counter));
     ShouldUpdateLeaderboards = false;

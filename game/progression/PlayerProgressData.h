@@ -61,8 +61,9 @@ public:
     /// The counters by index. A manager that never loaded holds the defaults, so an early deed is
     /// counted rather than lost.
     std::vector<HiddenLong> PlayerData;
-    /// The town's course selection, read only for the course leaderboards; none elsewhere.
-    const CourseBestScoreSource* cs = nullptr;
+    /// The town's course selection (a CourseBestScoreSource), read only for the course
+    /// leaderboards; none elsewhere. A handle, so a manager that outlives the town never reads it.
+    engine::Ref<engine::Component> cs;
     bool ShouldUpdateLeaderboards = true;
 
     PlayerProgressData();

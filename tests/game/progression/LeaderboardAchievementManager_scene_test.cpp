@@ -24,7 +24,7 @@ constexpr int KILLED_ENEMIES = 4;
 constexpr int ROLLIN_GREEN = 0;
 constexpr int ROWS = 12;
 
-class BestScores : public CourseBestScoreSource {
+class BestScores : public engine::Component, public CourseBestScoreSource {
 public:
     int GetNormalCourseBestScore(int index) const override { return 40 + index; }
     int GetHardcoreCourseBestScore(int index) const override { return NO_COURSE_SCORE; }
@@ -80,7 +80,7 @@ protected:
         progress = player->AddComponent<PlayerProgressData>();
         achievements = player->AddComponent<AchievementManager>();
         PlayerInventoryManager::Instance()->SetUserID("player");
-        progress->cs = &bests;
+        progress->cs = player->AddComponent<BestScores>();
     }
     void TearDown() override {
         scope.reset();
@@ -133,7 +133,6 @@ protected:
     }
 
     std::unique_ptr<testing_support::LocalServicesScope> scope;
-    BestScores bests;
     engine::GameObject* player = nullptr;
     PlayerProgressData* progress = nullptr;
     AchievementManager* achievements = nullptr;
