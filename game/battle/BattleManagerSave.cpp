@@ -30,7 +30,14 @@ void BattleManager::Load(SaveLoadFolderNames folder, SaveLoadFileNames file) {
 }
 
 void BattleManager::Save(SaveLoadFolderNames folder, SaveLoadFileNames file, bool) {
-    if (file == File::BATTLE_SAVE_DATA) SaveLoad<BattleMangerSaveLoad>::Save(SaveBattleData(), folder, file);
+    if (file != File::BATTLE_SAVE_DATA) return;
+    // The record has no place for a move whose blow has landed and whose end is still to come:
+    // its end step (cost, after-ability passives, buff countdown) is settled before writing, as
+    // a resume could not tell it from a finished move. A replayed second strike or stage change
+    // ends its own move on resume.
+    if (IsBattleSceneOpen() && !isDoubleAttack && !bossUsingEntryAbility && !bossUsingExitAbility)
+        for (Entity* e : LivingSide(isFriendlyTurn)) e->SettleLandedMove();
+    SaveLoad<BattleMangerSaveLoad>::Save(SaveBattleData(), folder, file);
 }
 
 std::optional<ByteBuffer> BattleManager::GrabCorruptedSaveData(SaveLoadFolderNames, SaveLoadFileNames file) {

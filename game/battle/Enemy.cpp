@@ -125,7 +125,7 @@ void Enemy::TakeDamage(int damage, bool isAilment) {
     Entity::TakeDamage(damage, isAilment);
 }
 
-void Enemy::FinishAbility(bool countDown, bool) {
+void Enemy::SettleMoveEnd(bool countDown) {
     // A forced (charged or chained) ability is paid for when it was set up.
     if (abilityUsed && nextAbilityIndex == -1) RemoveMana(abilityUsed->ManaCost);
     UpdateManaUI();
@@ -135,7 +135,6 @@ void Enemy::FinishAbility(bool countDown, bool) {
     healthToStopChargeAttack = -1;
     nextAbilityIndex = -1;
     UpdateBossAbilityCooldowns();
-    EndTurn();
 }
 
 void Enemy::OnDied() {

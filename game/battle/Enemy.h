@@ -128,7 +128,7 @@ public:
 protected:
     /// The course row's and the template's stats for an enemy asset; a plain asset's own stats.
     Stats InitialStats(const EntityObject& obj, int currentLevel) const override;
-    void FinishAbility(bool countDown, bool isDoubleAttack) override;
+    void SettleMoveEnd(bool countDown) override;
     void OnDied() override;
 
 private:

@@ -72,6 +72,8 @@ public:
     float bonusDamageToTaken = 0.0f;
     bool mIsDead = false;
     bool mAbilityUsed = false;
+    /// The current move's end step ran early (SettleLandedMove).
+    bool moveEndSettled_ = false;
     std::map<PassiveCriticalPointTriggers, std::vector<ChangePassiveState>> PassiveTriggerPoints;
     std::vector<const Passives*> passives;
     std::map<PassiveTypes, PassiveSaveLoadData> PassiveData;
@@ -182,6 +184,10 @@ public:
     int GetEntityListIndex() const { return entityGroupListPosition; }
     const NormalAbility* GetTempAbilityUsedIndex() const { return abilityUsed; }
     bool GetIsAttacking() const { return isCurrentlyAttacking; }
+    /// Between a landed blow and the end of its move: runs the move's end step now, so a record
+    /// written meanwhile holds what the finished move leaves; the move's end then only ends it.
+    /// False when no blow is waiting for its end.
+    bool SettleLandedMove();
     const std::vector<const Passives*>& GetEntityPassives() const { return passives; }
     const std::vector<Entity*>& GetFriendlyEntities() const { return FriendlyEntities; }
     void SetBattleLog(BattleLogWriter* log) { BattleLog = log; }
@@ -270,8 +276,10 @@ public:
 protected:
     /// The kind's base stats from its asset at `currentLevel`.
     virtual Stats InitialStats(const EntityObject& obj, int currentLevel) const { return obj.EntityStats; }
-    /// What the kind does once an ability has played out: pay, count down, end the move.
-    virtual void FinishAbility(bool countDown, bool isDoubleAttack);
+    /// Once an ability has played out: its end step (unless already settled), then the move ends.
+    void FinishAbility(bool countDown, bool isDoubleAttack);
+    /// The kind's end step of a move: pay, after-ability passives, count down.
+    virtual void SettleMoveEnd(bool countDown);
     /// The kind's reaction to its own death (the battle hears of it).
     virtual void OnDied() {}
     float Roll(float min, float max);

@@ -86,12 +86,25 @@ void Entity::ResetAttackState(bool isDoubleAttack) {
 }
 
 void Entity::FinishAbility(bool countDown, bool) {
+    if (!moveEndSettled_) SettleMoveEnd(countDown);
+    moveEndSettled_ = false;
+    EndTurn();
+}
+
+void Entity::SettleMoveEnd(bool countDown) {
     // Passives see the ability before its cost is paid (a refund makes it free).
     TriggerPassives(PassiveCriticalPointTriggers::ON_AFTER_ABILITY_USED);
     if (abilityUsed) RemoveMana(abilityUsed->ManaCost);
     UpdateManaUI();
     if (countDown) UpdateBuffDebuffTurnCounters(true);
-    EndTurn();
+}
+
+bool Entity::SettleLandedMove() {
+    // Only a strike waits between its blow and its end; heals and orbs end as they land.
+    if (!isCurrentlyAttacking || !mAbilityUsed || moveEndSettled_ || !abilityUsed || abilityUsed->HasBuffDebuffs()) return false;
+    SettleMoveEnd(true);
+    moveEndSettled_ = true;
+    return true;
 }
 
 bool Entity::AccuracyCheck() {
