@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIDrawList.h"
 #include "tests/support/EngineTest.h"
@@ -198,6 +199,44 @@ TEST_F(UiPassGl, ShapeMasksClipChildrenToTheMaskSpritesAlpha) {
         {100, 90, kBackground, "inside the inner, outside the outer mask's shape"},
         {80, 210, kRed, "after the masks: unclipped"},
     });
+}
+
+TEST_F(UiPassGl, WhatComesAfterAMaskedScrollListCoversItsContent) {
+    auto opaque = MakeSprite("opaque", 4, 4, [](int, int) { return Color(1, 1, 1, 1); });
+    GameObject* canvas = MakeCanvas();
+    // Two lists side by side, one clipped by its rect, one by a shape mask, each with a scrolling
+    // content of a cell and an outlined label; a pop-up drawn after both lies over them.
+    GameObject* rectList = Place(canvas, "Rect List", {-40, 0}, {60, 120});
+    rectList->AddComponent<RectMask2D>();
+    GameObject* shapeList = Place(canvas, "Shape List", {40, 0}, {60, 120});
+    AddImage(shapeList, Color(1, 1, 1, 1), opaque);
+    shapeList->AddComponent<Mask>()->showMaskGraphic = false;
+    for (GameObject* list : {rectList, shapeList}) {
+        GameObject* content = Place(list, "Content", {0, 0}, {60, 200});
+        auto* scroll = list->AddComponent<ScrollRect>();
+        scroll->content = dynamic_cast<RectTransform*>(content->transform());
+        scroll->horizontal = false;
+        AddImage(Place(content, "Cell", {0, 40}, {50, 30}), kGreen);
+        auto* label = Place(content, "Label", {0, -10}, {60, 50})->AddComponent<Text>();
+        label->SetFontSize(40);
+        label->SetColor(kYellow);
+        label->SetText("WW");
+        auto outline = std::make_shared<UIMaterial>();
+        outline->SetVector("_OutlineColor", {1, 0, 0, 1});
+        outline->SetFloat("_OutlineWidth", 0.6f);
+        label->material = outline;
+    }
+    AddImage(Place(canvas, "Pop-up", {0, -10}, {150, 60}), kBlue);
+    Texture2D px = Shot("ui_pass_after_scroll_list");
+    ExpectProbes(px, {
+        {40, 160, kGreen, "a cell of the rect-clipped list"},
+        {120, 160, kGreen, "a cell of the shape-masked list"},
+    });
+    // Nothing of either label shows over the pop-up.
+    int through = 0;
+    for (int y = 92; y < 128; ++y)
+        for (int x = 10; x < 150; ++x) through += Near(px.GetPixel(x, y), kBlue) ? 0 : 1;
+    EXPECT_EQ(through, 0) << "pixels of the lists' labels drawn over the pop-up after them";
 }
 
 TEST_F(UiPassGl, AnImagesOwnMaterialShiftsHueSaturationAndBrightness) {
