@@ -154,6 +154,26 @@ struct Target {
     }
 };
 
+// The mesh's box wholly on the outer side of one of the view's clip planes: it cannot
+// touch a pixel. Worked in clip space, so corners behind the camera count rightly.
+bool OutsideView(const Mesh& mesh, const Matrix4x4& clipFromModel) {
+    const Bounds& b = mesh.bounds();
+    Vector4 c[8];
+    for (int k = 0; k < 8; ++k) {
+        const Vector3 p = b.center + Vector3(k & 1 ? b.extents.x : -b.extents.x, k & 2 ? b.extents.y : -b.extents.y,
+                                             k & 4 ? b.extents.z : -b.extents.z);
+        c[k] = clipFromModel * Vector4(p.x, p.y, p.z, 1.0f);
+    }
+    auto allOutside = [&](auto outside) {
+        for (const Vector4& v : c)
+            if (!outside(v)) return false;
+        return true;
+    };
+    return allOutside([](const Vector4& v) { return v.x < -v.w; }) || allOutside([](const Vector4& v) { return v.x > v.w; }) ||
+           allOutside([](const Vector4& v) { return v.y < -v.w; }) || allOutside([](const Vector4& v) { return v.y > v.w; }) ||
+           allOutside([](const Vector4& v) { return v.z < -v.w; }) || allOutside([](const Vector4& v) { return v.z > v.w; });
+}
+
 struct GpuMesh {
     GLuint vao = 0, vbo = 0, ebo = 0;
     uint64_t version = 0;
@@ -366,6 +386,8 @@ struct GLRenderBackend::Impl {
         for (const DrawItem& it : items) {
             const Material& m = *it.material;
             if (!m.shader() || !it.mesh || it.mesh->vertexCount() == 0) continue;
+            // Off-screen meshes still cost their vertices' shading and clipping.
+            if (OutsideView(*it.mesh, vp * it.model)) continue;
             ShaderProgram prog = m.shader()->program;
             const unsigned mode = prog == ShaderProgram::Lit ? 0 : prog == ShaderProgram::Particles ? 2 : prog == ShaderProgram::Sprite ? 3 : 1;
             const float hsvShift = m.GetFloat("_HsvShift");

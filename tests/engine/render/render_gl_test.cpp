@@ -116,6 +116,26 @@ TEST_F(RenderGl, LitRedCubeIsRedInTheMiddleAndShadedByTheSun) {
     EXPECT_LT(dark.GetPixel(kWidth / 2, kHeight / 2).r, centre.r - 0.1f);
 }
 
+TEST_F(RenderGl, MeshesReachingIntoTheViewAreDrawnWhereverTheirCornersLie) {
+    MakeCamera(Color(0, 0, 1, 1));
+    MakeSun();
+    // A floor under the camera and far past it on every side: no corner of it is in view.
+    GameObject* floor = CreatePrimitive(PrimitiveType::Cube, Color(1, 0, 0, 1));
+    floor->transform()->SetPosition({0, -2, 0});
+    floor->transform()->SetLocalScale({200, 0.5f, 200});
+    // A cube over the left edge, most of it outside.
+    GameObject* edge = CreatePrimitive(PrimitiveType::Cube, Color(0, 1, 0, 1));
+    edge->transform()->SetPosition({-2.4f, 1.5f, 0});
+    Texture2D px = Shot("render_gl_reaching_meshes");
+    Color under = px.GetPixel(kWidth / 2, 4);
+    EXPECT_GT(under.r, 0.2f);
+    EXPECT_LT(under.b, 0.1f);
+    int green = 0;
+    for (int y = 0; y < kHeight; ++y) green += px.GetPixel(0, y).g > 0.2f && px.GetPixel(0, y).b < 0.1f ? 1 : 0;
+    EXPECT_GT(green, 5) << "the edge cube shows at the left edge";
+    EXPECT_TRUE(Near(px.GetPixel(kWidth - 2, kHeight - 2), Color(0, 0, 1)));
+}
+
 TEST_F(RenderGl, PixelationPassMakesBlocksOfOneColour) {
     Camera* cam = MakeCamera(Color(0, 0, 0, 1));
     MakeSun();
