@@ -13,7 +13,13 @@ void EndlessScrollRow::Init(const std::vector<RectTransform*>& items) {
     RectTransform* content = scroll ? scroll->content.get() : nullptr;
     if (content) {
         LayoutRebuilder::ForceRebuildLayoutImmediate(content);
-        for (auto* g : content->gameObject()->GetComponents<LayoutGroup>()) g->SetEnabled(false);
+        auto off = [this](Component* c) {
+            if (!c->enabled()) return;
+            c->SetEnabled(false);
+            switchedOff_.emplace_back(c);
+        };
+        for (auto* g : content->gameObject()->GetComponents<LayoutGroup>()) off(g);
+        for (auto* f : content->gameObject()->GetComponents<ContentSizeFitter>()) off(f);
     }
     for (auto* i : items)
         if (i) items_.emplace_back(i);
@@ -26,6 +32,9 @@ void EndlessScrollRow::Init(const std::vector<RectTransform*>& items) {
 }
 
 void EndlessScrollRow::Reset() {
+    for (auto& c : switchedOff_)
+        if (c) c->SetEnabled(true);
+    switchedOff_.clear();
     items_.clear();
     period_ = 0.0f;
 }

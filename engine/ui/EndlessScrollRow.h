@@ -12,9 +12,10 @@ class ScrollRect;
 
 class EndlessScrollRow : public Component {
 public:
-    /// Takes over placing the items (the content's layout group is switched off).
+    /// Takes over placing the items (the content's layout group and size fitter are switched off,
+    /// so the row keeps the size and places they gave it).
     void Init(const std::vector<RectTransform*>& items);
-    /// Forgets the items.
+    /// Forgets the items and switches back on what `Init` switched off, so a new row lays out again.
     void Reset();
     const std::vector<Ref<RectTransform>>& items() const { return items_; }
     /// Distance after which the row repeats (item step x item count), canvas units.
@@ -25,6 +26,7 @@ protected:
 
 private:
     std::vector<Ref<RectTransform>> items_;
+    std::vector<Ref<Component>> switchedOff_;
     float period_ = 0.0f;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/ui/Layout.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/EndlessScrollRow.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/core/HelperFunctions.h"
 #include "game/courses/CourseSelectionScript.h"
@@ -118,6 +119,7 @@ MasterShopFeaturedItems* BuildCarousel(GameObject* panel) {
     // Every tile counts, however few the server sends.
     snap->baseCount = 0;
     carousel->sp = snap;
+    carousel->endlessScroll = view->AddComponent<engine::EndlessScrollRow>();
     carousel->itemParent = content;
     carousel->itemTemplate = [](GameObject* parent) { return MakeTile(parent, false); };
     GameObject* dots = Panel("Index Dots", root, {0.5f, 1.0f}, {0, -CAROUSEL_H - 8}, {600, 24});

@@ -1,5 +1,6 @@
 #include "game/shops/MasterShopFeaturedItems.h"
 
+#include "engine/ui/EndlessScrollRow.h"
 #include "game/core/AllGameConstants.h"
 #include "game/core/GameColors.h"
 #include "game/ui/ScrollSnap.h"
@@ -20,6 +21,7 @@ void MasterShopFeaturedItems::InitNewOffers(const ShopItems& offers, MasterShopI
         }
     currentFeaturedItems.clear();
     if (sp) sp->ClearAllButtons();
+    if (endlessScroll) endlessScroll->Reset();
     for (MasterShopTradeItemSO* offer : offers.items)
         if (offer) AddTile(offer, SaleType::LIMITED, callback);
     if (salePotion) AddTile(salePotion, SaleType::SALE, callback);
@@ -33,6 +35,12 @@ void MasterShopFeaturedItems::InitNewOffers(const ShopItems& offers, MasterShopI
     }
     if (count > 0 && !isRefresh && itemIndexObjects[0]) itemIndexObjects[0]->SetColor(GameColors::MASTER_SHOP_SELECTED_INDEX);
     if (sp) sp->Init();
+    if (endlessScroll) {
+        std::vector<engine::RectTransform*> row;
+        for (auto& tile : currentFeaturedItems)
+            if (tile) row.push_back(dynamic_cast<engine::RectTransform*>(tile->transform()));
+        endlessScroll->Init(row);
+    }
     if (gameObject()->activeInHierarchy()) {
         lastIdx = 0;
         UpdateUI(0);

@@ -12,6 +12,10 @@
 #include "engine/ui/Text.h"
 #include "game/shops/MasterShopItem.h"
 
+namespace engine {
+class EndlessScrollRow;
+}
+
 namespace game {
 
 class ScrollSnap;
@@ -30,6 +34,8 @@ public:
     /// Makes a carousel tile (a tile without a name label) under the parent.
     std::function<MasterShopItem*(engine::GameObject* parent)> itemTemplate;
     engine::Ref<ScrollSnap> sp;
+    /// Wraps the tile row round, so the move from the last tile to the first goes on forwards.
+    engine::Ref<engine::EndlessScrollRow> endlessScroll;
 
     std::vector<engine::Ref<engine::Image>> itemIndexObjects;
     std::vector<engine::Ref<MasterShopItem>> currentFeaturedItems;

@@ -159,4 +159,8 @@ TEST_F(ScrollTest, EndlessRowWrapsItemsAround) {
     Step();
     // Tile 0 left the view on the left by more than half the row: it now follows tile 3.
     EXPECT_NEAR(items[0]->worldCenter().x, items[3]->worldCenter().x + 100, 0.01f);
+    // A reset hands the placing back to the row's layout, so a rebuilt row lays out again.
+    EXPECT_FALSE(h->enabled());
+    row->Reset();
+    EXPECT_TRUE(h->enabled());
 }

@@ -15,6 +15,7 @@
 #include "game/scenes/MasterShopBuilder.h"
 #include "game/shops/MasterShopContent.h"
 #include "game/shops/MasterShopFeaturedItems.h"
+#include "game/ui/ScrollSnap.h"
 #include "game/shops/MasterShopManager.h"
 #include "game/shops/MasterShopOfferPopUp.h"
 #include "game/ui/SceneWidgets.h"
@@ -161,6 +162,33 @@ TEST_F(MasterShopScreen, TheCarouselShowsTheLimitedOffersThenTheSaleAndWrapsArou
     EXPECT_TRUE(carousel->IsDisabled());
     shop->SetLimitedTimeOffersFromServer(std::string("{}"));
     EXPECT_FALSE(carousel->IsDisabled());
+}
+
+TEST_F(MasterShopScreen, TheCarouselGoesOnForwardsFromTheLastTileToTheFirst) {
+    shop->LoadSaleData(MasterShopSaleSaveData());
+    shop->SetNewSaleItem(Utc(2026, 12, 27, 12, 0));
+    screen->SetActive(true);
+    MasterShopFeaturedItems* carousel = shop->FeaturedItemUI.get();
+    shop->SetLimitedTimeOffersFromServer(std::string(R"({"colossalIdx":0,"chestOffers":[2,0]})"));
+    ASSERT_EQ(carousel->currentFeaturedItems.size(), 4u);
+    engine::RectTransform* row = carousel->sp->scrollPnl.get();
+    engine::RectTransform* view = dynamic_cast<engine::RectTransform*>(row->parent());
+    auto centreOf = [](engine::Component* c) { return dynamic_cast<engine::RectTransform*>(c->transform())->worldCenter().x; };
+
+    world().StepSeconds(12.8f);  // the last tile is in view, the move back to the first is due
+    ASSERT_EQ(carousel->lastIdx, 3);
+    MasterShopItem* last = carousel->currentFeaturedItems[3].get();
+    MasterShopItem* first = carousel->currentFeaturedItems[0].get();
+    EXPECT_NEAR(centreOf(last), view->worldCenter().x, 1.0f);
+    float x = row->anchoredPosition().x;
+    for (int frame = 0; frame < 40; ++frame) {
+        world().Step();
+        EXPECT_LE(row->anchoredPosition().x, x + 0.01f) << "the row never runs back, frame " << frame;
+        x = row->anchoredPosition().x;
+    }
+    EXPECT_EQ(carousel->lastIdx, 0);
+    EXPECT_NEAR(centreOf(first), view->worldCenter().x, 1.0f);
+    EXPECT_GT(centreOf(first), centreOf(last)) << "the first tile came round after the last";
 }
 
 TEST_F(MasterShopScreen, ThePopUpPricesTheMultipliedDiscountAndBuysOnlyWhatThePlayerCanPay) {
