@@ -11,6 +11,7 @@
 #include "game/caddies/TableChairManager.h"
 #include "game/character/FriendlySpriteLayering.h"
 #include "game/character/FriendlySpriteLayeringBuilder.h"
+#include "game/character/PreviewCartCosmetics.h"
 #include "game/town/CaddieMoreInfoUI.h"
 #include "game/town/CaddieRoomScript.h"
 #include "game/town/CaddieShackCaddies.h"
@@ -50,6 +51,7 @@ constexpr float WALK_MIN_SECONDS = 1.2f, WALK_MAX_SECONDS = 3.0f;
 constexpr int SEAT_PAIRS = 4;
 constexpr int PEN_FIGURES = 12;
 constexpr int SEAT_LEVELS = 5;
+constexpr float CART_SCALE = 0.3f;
 constexpr float SLOT_W = 230.0f, SLOT_H = 310.0f;
 constexpr const char* CHAIR_PICTURE = "clubhouse/chair";
 constexpr const char* TABLE_PICTURE = "clubhouse/table";
@@ -201,6 +203,22 @@ void BuildParty(GameObject* panel, CaddieShackScript* shack, engine::Transform* 
     Label(exit, "Drop a caddie here to fire it", FONT * 0.8f);
 }
 
+// The party's cart, under the fire strip: the player and the hired caddies seated on it.
+void BuildPartyCart(GameObject* panel, CaddieShackScript* shack) {
+    GameObject* area = Panel("Party Cart", panel, {0.5f, 1.0f}, {0, -1110}, {420, 200});
+    GameObject* root = Panel("Cart Picture", area, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    root->transform()->SetLocalScale(engine::Vector3::one() * CART_SCALE);
+    auto* cart = root->AddComponent<PreviewCartCosmetics>();
+    cart->CartObjectSpawnPosition = Panel("Pieces", root, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    for (int k = 0; k < PreviewCartCosmetics::SEATED_BODIES; ++k) {
+        FriendlySpriteLayering* body = FriendlySpriteLayeringBuilder::Build(root, "Seated " + std::to_string(k));
+        cart->cartCaddieFsl[static_cast<size_t>(k)] = body;
+        // The player always rides; caddie seats show once hired.
+        if (k > 0) body->gameObject()->SetActive(false);
+    }
+    shack->cartCosmetics = cart;
+}
+
 void BuildBed(GameObject* panel, CaddieShackScript* shack) {
     engine::Button* bed = ButtonAt("Bed", panel, {1.0f, 0.0f}, {-GAP, GAP + 2 * (BUTTON_H + GAP)}, [shack] { shack->PromptBedUse(); });
     shack->bedButton = bed;
@@ -315,6 +333,7 @@ CaddieShackScript* BuildClubhouse(const ClubhouseParts& parts) {
     ButtonAt("Rooms", panel, {0.0f, 0.0f}, {GAP, GAP + 2 * (BUTTON_H + GAP)}, [shack] { shack->ToggleRoomUI(true); });
     ButtonAt("Caddie Tree", panel, {0.5f, 0.0f}, {0, GAP + 2 * (BUTTON_H + GAP)}, [shack] { shack->ToggleCaddieTreeUI(true); });
     BuildBed(panel, shack);
+    BuildPartyCart(panel, shack);
 
     shack->cmiUI = clubhouse::BuildDetailsPanel(panel);
     shack->crs = clubhouse::BuildRoomsScreen(panel, parts.wallet, shack);

@@ -6,6 +6,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/caddies/CaddieManager.h"
 #include "game/caddies/CaddieObject.h"
+#include "game/character/PreviewCartCosmetics.h"
 #include "game/core/ListExtensions.h"
 #include "game/core/RandomNumber.h"
 #include "game/items/PlayerInventoryManager.h"
@@ -72,6 +73,7 @@ void CaddieShackScript::AddToParty() {
         FreeFigure(c);
     }
     if (auto* panel = cmiUI.get()) panel->CleanUp();
+    DrawPartyCart();
     UpdateTeamCountUI();
 }
 
@@ -98,6 +100,7 @@ void CaddieShackScript::RemoveCaddie(int index, CaddieObject* eo) {
     eo->isOnTeam = false;
     FriendlyParty[static_cast<size_t>(index)] = nullptr;
     ShowInCard(index);
+    DrawPartyCart();
     UpdateTeamCountUI();
 }
 
@@ -129,6 +132,7 @@ int64_t CaddieShackScript::PurchaseOldTeam(const std::vector<FriendlyObject*>& t
     }
     UpdateTeamCountUI();
     if (auto* panel = cmiUI.get()) panel->CleanUp();
+    DrawPartyCart();
     return paid;
 }
 
@@ -263,6 +267,10 @@ void CaddieShackScript::SpawnCaddieToRoom(CaddieObject* eo) {
         figure->gameObject()->SetActive(true);
     }
     CaddiesInClubHouse[eo] = figure;
+}
+
+void CaddieShackScript::DrawPartyCart() {
+    if (auto* cart = cartCosmetics.get()) cart->SetEntirePlayerParty({FriendlyParty.begin(), FriendlyParty.end()});
 }
 
 void CaddieShackScript::UpdateTeamCountUI() {

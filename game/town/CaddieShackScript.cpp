@@ -164,6 +164,7 @@ void CaddieShackScript::Awake() {
         tutorialCaddie->Init(tutorialCaddieObject, [this](CaddieShackCaddies* f, CaddieObject* c) { DisplayCaddieInfoUI(f, c); });
         CaddiesInClubHouse[tutorialCaddieObject] = tutorialCaddie;
     }
+    DrawPartyCart();
 }
 
 void CaddieShackScript::Start() {

@@ -35,6 +35,7 @@ class CaddieShackCaddies;
 class DragAndDropCaddies;
 class DynamicCurrencyText;
 class FriendlyObject;
+class PreviewCartCosmetics;
 class TableChairManager;
 class TownUpgradeSaveLoad;
 
@@ -83,6 +84,8 @@ public:
     engine::Ref<engine::GameObject> bedPromptUI;
     engine::Ref<DynamicCurrencyText> bedCostUI;
     engine::Ref<engine::Button> bedConfirmButton;
+    /// The golf cart with the party seated on it.
+    engine::Ref<PreviewCartCosmetics> cartCosmetics;
     std::vector<engine::Ref<CaddieShackCaddies>> unusedPenCaddies, unusedSeatCaddies;
     /// Each roll caddie standing in the clubhouse now, with its figure (none when the pool ran out).
     std::map<CaddieObject*, engine::Ref<CaddieShackCaddies>> CaddiesInClubHouse;
@@ -167,6 +170,7 @@ private:
     /// The hire price of the highest unlocked course.
     int BaseHirePrice() const;
     void ShowInCard(int slot);
+    void DrawPartyCart();
     void FreeFigure(CaddieObject* caddie);
     engine::Ref<CaddieShackCaddies> TakeFigure(size_t rollPosition);
     void DrawTablesAndChairs();

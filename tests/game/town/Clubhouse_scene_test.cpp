@@ -9,6 +9,8 @@
 
 #include "engine/ui/RectTransform.h"
 #include "game/caddies/CaddieManager.h"
+#include "game/character/FriendlySpriteLayeringBuilder.h"
+#include "game/character/PreviewCartCosmetics.h"
 #include "game/core/EventManager.h"
 #include "game/core/RandomNumber.h"
 #include "game/items/PlayerInventoryManager.h"
@@ -205,6 +207,34 @@ TEST_F(Clubhouse, HiringFillsTheFirstFreeSlotAndFiringRefundsTodaysPriceAndGives
     // One who is not in the party changes nothing.
     shack->RemoveCaddie(-1, Caddie(5, 0));
     EXPECT_EQ(inventory()->GetGold(), 5000 - HIRE_PRICE + HIRE_PRICE / 2);
+}
+
+TEST_F(Clubhouse, TheCartSeatsThePartyAsItIsHiredAndFired) {
+    auto* cart = Ui("Cart")->AddComponent<PreviewCartCosmetics>();
+    cart->isPreview = true;  // no look from the scene's player
+    std::vector<FriendlySpriteLayering*> seats;
+    for (int k = 0; k < PreviewCartCosmetics::SEATED_BODIES; ++k) {
+        seats.push_back(FriendlySpriteLayeringBuilder::Build(cart->gameObject(), "Seated " + std::to_string(k)));
+        cart->cartCaddieFsl[static_cast<size_t>(k)] = seats.back();
+    }
+    shack->cartCosmetics = cart;
+    auto riding = [&] {
+        int n = 0;
+        for (size_t k = 1; k < seats.size(); ++k) n += seats[k]->gameObject()->activeSelf() ? 1 : 0;
+        return n;
+    };
+    CaddiePartySaveLoad party;
+    party.CaddieParty[2] = {4, 3, 1};
+    party.CaddiesInClubHouse = {{2, 0, 1}};
+    Open(party, {}, WithLevels(1));
+    EXPECT_EQ(riding(), 1) << "the saved party rides from the start";
+    ASSERT_FALSE(shack->CaddiesToSpawn.empty());
+
+    inventory()->SetGold(5000);
+    Hire(shack->CaddiesToSpawn[0]);
+    EXPECT_EQ(riding(), 2);
+    shack->RemoveCaddie(2, nullptr);
+    EXPECT_EQ(riding(), 1) << "a fired caddie leaves the cart";
 }
 
 TEST_F(Clubhouse, TheSavedRollKeepsHiredCaddiesWhoGetNoFigureWhileInTheParty) {
