@@ -134,8 +134,8 @@ public:
     void InitializeCourseScript();
     void SetNextHole();
     void UpdateComplete();
-    int GetUnderPar() const;
-    float GetMiscBonus(MiscAlterationTypes type) const;
+    int GetUnderPar() const override;
+    float GetMiscBonus(MiscAlterationTypes type) const override;
     void IncreaseMiscBonus(int type, float amount);
     void ResetMiscBonuses();
     int GetNumberOfFrozenObstacles() const override;

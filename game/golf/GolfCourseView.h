@@ -6,7 +6,7 @@
 
 #include "engine/core/Bounds.h"
 #include "engine/core/Core.h"
-#include "game/courses/CourseRunView.h"
+#include "game/progression/CourseRunView.h"
 
 namespace game {
 
@@ -14,8 +14,6 @@ class HoleScript;
 
 class GolfCourseView : public CourseRunView {
 public:
-    /// Golf-only play: no battles follow rests.
-    virtual bool IsJustGolf() const = 0;
     /// `holePar` of the hole being played.
     virtual int CurrentHolePar() const = 0;
     /// The hole being played; null before the course is built.

@@ -8,7 +8,7 @@
 #include "game/core/ListExtensions.h"
 #include "game/core/RandomNumber.h"
 #include "game/core/StaticRandomNumber.h"
-#include "game/courses/CourseScript.h"
+#include "game/progression/CourseRunView.h"
 #include "game/progression/PlayerProgressData.h"
 #include "game/progression/XPGoldDropBoostManager.h"
 
@@ -48,9 +48,9 @@ float DropTableTemplateData::GetItemRarityIncrease(Rarities r) const { return Ra
 
 DropRollInputs DropRollInputs::FromRun() {
     DropRollInputs in;
-    if (const CourseScript* course = engine::Object::FindObjectOfType<CourseScript>()) {
-        in.difficulty = course->isHardcore ? 1 : 0;
-        in.justGolf = course->GetPlayeSessionType() == TypeOfPlay::JUST_GOLF;
+    if (const CourseRunView* course = engine::Object::FindObjectOfType<CourseRunView>()) {
+        in.difficulty = course->IsHardcore() ? 1 : 0;
+        in.justGolf = course->IsJustGolf();
         in.underPar = course->GetUnderPar();
         in.rarityBonus = course->GetMiscBonus(MiscAlterationTypes::ITEM_RARITY);
         in.findBonus = course->GetMiscBonus(MiscAlterationTypes::ITEM_FIND);

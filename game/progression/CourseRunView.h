@@ -1,7 +1,10 @@
 #pragma once
-// What hole obstacles read of the course-run runner on the object "Course": the zero-based hole
-// being played, whether a time crunch holds every obstacle still and whether the run is hardcore.
+// What the areas below the course run read of its runner on the object "Course": the hole
+// obstacles the zero-based hole being played, whether a time crunch holds every obstacle still and
+// whether the run is hardcore; the XP, gold and drop rolls the play type, the strokes under par and
+// the run's bonus shares.
 #include "engine/core/Core.h"
+#include "game/core/MiscAlterationTypes.h"
 
 namespace game {
 
@@ -16,6 +19,12 @@ public:
     /// Set while an obstacle moves the camera; the putt camera stays still meanwhile.
     virtual bool ObstacleMoveCamera() const { return false; }
     virtual void SetObstacleMoveCamera(bool) {}
+    /// Golf-only play: no battles follow rests.
+    virtual bool IsJustGolf() const { return false; }
+    /// Strokes under par over the holes played so far, never below 0.
+    virtual int GetUnderPar() const { return 0; }
+    /// The run's bonus share of a kind; 0.1 adds 10 %.
+    virtual float GetMiscBonus(MiscAlterationTypes) const { return 0.0f; }
 };
 
 }  // namespace game

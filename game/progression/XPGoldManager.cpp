@@ -5,12 +5,12 @@
 
 #include "game/core/AllGameEvents.h"
 #include "game/core/HelperFunctions.h"
-#include "game/courses/CourseScript.h"
 #include "game/items/Item.h"
 #include "game/items/ItemReferenceManager.h"
 #include "game/items/NewDropsEvent.h"
 #include "game/items/ui/DisplayItemInfo.h"
 #include "game/items/ui/ShowItemDescriptionEvent.h"
+#include "game/progression/CourseRunView.h"
 #include "game/progression/PlayerProgressData.h"
 #include "game/settings/SettingsManager.h"
 
@@ -26,7 +26,7 @@ int64_t ParseLong(const std::string& text) {
     }
 }
 
-int64_t Bonus(const CourseScript* course, MiscAlterationTypes type, int64_t amount) {
+int64_t Bonus(const CourseRunView* course, MiscAlterationTypes type, int64_t amount) {
     const float share = course ? course->GetMiscBonus(type) : 0.0f;
     return static_cast<int64_t>(std::ceil(share * static_cast<float>(amount)));
 }
@@ -77,7 +77,7 @@ void XPGoldManager::IncrementXPGold(const EventPayload& data) {
     const size_t bar = text.find('|');
     const int64_t xp = ParseLong(text.substr(0, bar));
     const int64_t gold = bar == std::string::npos ? 0 : ParseLong(text.substr(bar + 1));
-    const CourseScript* course = cs.get();
+    const CourseRunView* course = cs.get();
     const int64_t xpBonus = Bonus(course, MiscAlterationTypes::XP, xp);
     const int64_t goldBonus = Bonus(course, MiscAlterationTypes::GOLD, gold);
     XP = XP + xp + xpBonus;

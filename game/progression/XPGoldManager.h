@@ -22,7 +22,7 @@
 
 namespace game {
 
-class CourseScript;
+class CourseRunView;
 class DisplayItemInfo;
 class Item;
 class PlayerLevelUpPanelScript;
@@ -50,7 +50,7 @@ public:
     engine::Ref<engine::Button> ContinueButton;
     engine::Ref<PlayerLevelUpPanelScript> LevelUpPanelManager;
     std::vector<engine::Ref<engine::Selectable>> BattleButtons;
-    engine::Ref<CourseScript> cs;
+    engine::Ref<CourseRunView> cs;
     float timeToAnimate = 1.0f;
 
     HiddenLong Gold;

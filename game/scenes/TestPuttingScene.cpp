@@ -27,7 +27,7 @@
 #include "game/core/GameColors.h"
 #include "game/courses/CourseLayers.h"
 #include "game/courses/CourseModelBuilder.h"
-#include "game/courses/CourseRunView.h"
+#include "game/progression/CourseRunView.h"
 #include "game/courses/HoleReferenceHolderScript.h"
 #include "game/courses/HoleScript.h"
 #include "game/golf/AimArrow.h"

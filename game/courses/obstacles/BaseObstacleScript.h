@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/Core.h"
-#include "game/courses/CourseRunView.h"
 #include "game/courses/obstacles/ObstacleSaveData.h"
+#include "game/progression/CourseRunView.h"
 
 namespace game {
 

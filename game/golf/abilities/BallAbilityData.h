@@ -5,10 +5,11 @@
 #include <array>
 #include <vector>
 
+#include "game/core/MiscAlterationTypes.h"
+
 namespace game {
 
 enum class BallAlterationSlots { MAIN_BALL_ABILITY = 0, BATTLE = 1, MISC_1 = 2, MISC_2 = 3, ABILITY_UPGRADE_1 = 4, ABILITY_UPGRADE_2 = 5 };
-enum class MiscAlterationTypes { XP = 0, GOLD = 1, ITEM_FIND = 2, ITEM_RARITY = 3, PAR_DOWN = 4, COOLDOWN_DOWN = 5, GRAVITY_WELL = 6 };
 
 inline constexpr int BALL_ALTERATION_SLOT_COUNT = 6;
 inline constexpr int EMPTY_ALTERATION_INDEX = -1;
