@@ -166,6 +166,8 @@ public:
     void LoadBattleData(const std::optional<BattleMangerSaveLoad>& record);
     /// A fight is in progress, as the record counts it.
     bool IsBattleSceneOpen() const;
+    /// A double strike's second blow is still to land: a saved fight replays it on resume.
+    bool SecondStrikeOwed() const;
 
     // Boss stage transitions (BattleManagerBoss.cpp).
     /// An exit ability is in progress or due; with `bossJustTransition` it is still to be performed.

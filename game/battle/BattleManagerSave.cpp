@@ -35,7 +35,7 @@ void BattleManager::Save(SaveLoadFolderNames folder, SaveLoadFileNames file, boo
     // its end step (cost, after-ability passives, buff countdown) is settled before writing, as
     // a resume could not tell it from a finished move. A replayed second strike or stage change
     // ends its own move on resume.
-    if (IsBattleSceneOpen() && !isDoubleAttack && !bossUsingEntryAbility && !bossUsingExitAbility)
+    if (IsBattleSceneOpen() && !SecondStrikeOwed() && !bossUsingEntryAbility && !bossUsingExitAbility)
         for (Entity* e : LivingSide(isFriendlyTurn)) e->SettleLandedMove();
     SaveLoad<BattleMangerSaveLoad>::Save(SaveBattleData(), folder, file);
 }
@@ -49,6 +49,11 @@ void BattleManager::PrintCurrentSaveData() { SaveLoad<BattleMangerSaveLoad>::Pri
 
 void BattleManager::LoadInTutorialData(SaveLoadFileNames file, const std::string& data) {
     if (file == File::BATTLE_SAVE_DATA) LoadBattleData(SaveLoad<BattleMangerSaveLoad>::LoadTutorialData(data));
+}
+
+bool BattleManager::SecondStrikeOwed() const {
+    // The flag stays up until the move ends, so once the repeat has landed nothing is owed.
+    return isDoubleAttack && !(activeEntity && activeEntity->HasLandedSecondStrike());
 }
 
 bool BattleManager::IsBattleSceneOpen() const {
@@ -105,7 +110,7 @@ BattleMangerSaveLoad BattleManager::SaveBattleData() const {
     }
     out.gameOver = gameOver;
     // A resumed stage change replays the boss's step from its start, so no second strike is owed.
-    out.isDoubleAttack = isDoubleAttack && !bossUsingEntryAbility && !bossUsingExitAbility;
+    out.isDoubleAttack = SecondStrikeOwed() && !bossUsingEntryAbility && !bossUsingExitAbility;
     out.doubleAttackAbilityIndex = doubleAttackAbilityIndex;
     out.doubleAttackEntityIndex = doubleAttackActiveEntity;
     out.doubleAttackAttackList = doubleAttackEntityList;

@@ -74,6 +74,8 @@ public:
     bool mAbilityUsed = false;
     /// The current move's end step ran early (SettleLandedMove).
     bool moveEndSettled_ = false;
+    /// The repeat of a double strike has landed and its move has not ended yet.
+    bool secondStrikeLanded_ = false;
     std::map<PassiveCriticalPointTriggers, std::vector<ChangePassiveState>> PassiveTriggerPoints;
     std::vector<const Passives*> passives;
     std::map<PassiveTypes, PassiveSaveLoadData> PassiveData;
@@ -188,6 +190,8 @@ public:
     /// written meanwhile holds what the finished move leaves; the move's end then only ends it.
     /// False when no blow is waiting for its end.
     bool SettleLandedMove();
+    /// A double strike's second blow has landed and its move is still to end: no strike is owed.
+    bool HasLandedSecondStrike() const { return secondStrikeLanded_; }
     const std::vector<const Passives*>& GetEntityPassives() const { return passives; }
     const std::vector<Entity*>& GetFriendlyEntities() const { return FriendlyEntities; }
     void SetBattleLog(BattleLogWriter* log) { BattleLog = log; }

@@ -35,6 +35,7 @@ void Entity::Attack(const std::vector<Entity*>& entities, const NormalAbility* a
     tempAttackEntityList = entities;
     abilityUsed = attackAbility;
     isCurrentlyAttacking = true;
+    secondStrikeLanded_ = false;
     if (attackAbility->HasBuffDebuffs()) StartCoroutine(OrbEffect(true, false));
     else HandleAttackAnimation(isDoubleAttack);
 }
@@ -64,6 +65,7 @@ engine::Routine Entity::AttackMotion(bool isDoubleAttack) {
     if (t.impact > at) co_await engine::WaitForSeconds{(t.impact - at) * m};
     bool flag = isDoubleAttack;
     HandleAttack(flag);
+    secondStrikeLanded_ = isDoubleAttack;
     // The first strike rolled a second one: the battle records it so a saved fight can replay it.
     if (flag) EventManager::TriggerEvent(AllGameEvents::DOUBLE_ATTACK);
     if (t.end > t.impact) co_await engine::WaitForSeconds{(t.end - t.impact) * m};
@@ -88,6 +90,7 @@ void Entity::ResetAttackState(bool isDoubleAttack) {
 void Entity::FinishAbility(bool countDown, bool) {
     if (!moveEndSettled_) SettleMoveEnd(countDown);
     moveEndSettled_ = false;
+    secondStrikeLanded_ = false;
     EndTurn();
 }
 

@@ -131,6 +131,62 @@ protected:
         found->AddItemsToInventory({table->DropTableItems[0], table->DropTableItems[0]});
     }
 
+    /// What a member and its target keep of the member's move once the move is over, with the
+    /// fight played straight through or quit after the move's last blow landed (the repeat, for
+    /// a double strike) and before the move ended, then resumed.
+    nlohmann::json MoveOutcome(bool doubleStrike, bool quitAfterTheBlow) {
+        StartRun();
+        EXPECT_TRUE(RunUntil([&] { return bm->GetTurnOwner() == BattleTurnOwner::PARTY_COMMAND; }, 20.0f));
+        game::Friendly* member = bm->MembersAwaitingCommand().front();
+        const size_t slot = static_cast<size_t>(member->GetEntityListIndex());
+        // A buff with turns to count down, and the costliest strike the member can make.
+        member->BuffEntity({game::BuffDebuffInfo(3, {game::HiddenStat::EVASION, 0.1f})}, 0.0f);
+        member->AddMana(1000);
+        if (doubleStrike) {
+            member->AddToStat(game::HiddenStat::DOUBLE_ATTACK, 5.0f);
+            member->AddToStat(game::HiddenStat::ACCURACY, 5.0f);
+        }
+        int costliest = -1;
+        for (int i = 0; i < static_cast<int>(member->GetAbilities().size()); ++i) {
+            const game::NormalAbility* a = member->GetAbilities()[static_cast<size_t>(i)].Ability;
+            if (a && !a->IsHealing && !a->HasBuffDebuffs() && a->ManaCost <= member->GetCurrentMana() &&
+                (costliest < 0 || a->ManaCost > member->GetAbilities()[static_cast<size_t>(costliest)].Ability->ManaCost))
+                costliest = i;
+        }
+        EXPECT_GE(costliest, 0);
+        EXPECT_GT(member->GetAbilities()[static_cast<size_t>(std::max(costliest, 0))].Ability->ManaCost, 0)
+            << "the move costs mana; abilities " << member->GetAbilities().size() << ", mana " << member->GetCurrentMana();
+        game::Entity* target = bm->LivingSide(false).front();
+        // The target outlives both blows, so the fight goes on to the enemies' turn.
+        target->mStats.mMaxHealth = 100000.0f;
+        target->mCurrentHealth = 100000;
+        const size_t targetSlot = static_cast<size_t>(target->GetEntityListIndex());
+        EXPECT_TRUE(bm->CommandMember(member, costliest, target));
+        EXPECT_TRUE(RunUntil([&] { return member->IsAbilityUsed() && member->GetIsAttacking(); }, 5.0f)) << "the blow has landed";
+        if (doubleStrike) {
+            EXPECT_TRUE(bm->isDoubleAttack) << "the first blow rolled a second";
+            const int afterFirst = target->GetCurrentHealth();
+            EXPECT_TRUE(RunUntil([&] { return target->GetCurrentHealth() < afterFirst || target->IsDead(); }, 5.0f));
+            EXPECT_TRUE(member->GetIsAttacking()) << "the second blow has landed and the move has not ended";
+        }
+        const int healthAfterTheBlow = target->GetCurrentHealth();
+        if (quitAfterTheBlow) {
+            QuitAndRead();
+            Load();
+        }
+        EXPECT_TRUE(RunUntil([&] { return bm->gameObject()->activeInHierarchy() && bm->GetTurnOwner() == BattleTurnOwner::ENEMIES; }, 20.0f))
+            << "the party's last move is over";
+        const nlohmann::json record = nlohmann::json(bm->SaveBattleData());
+        const nlohmann::json& row = record["FriendlyBattleData"][slot];
+        engine().scenes().LoadSceneNow("HomeTownScene");
+        Step();
+        SaveLoad<game::CourseTEMPData>::DeleteAllSaveDataInFolder(Folder::TEMP_DATA_FOLDER);
+        return nlohmann::json{{"mana", row["currentMP"]},
+                              {"buffs", row["CurrentBuffs"]},
+                              {"passives", row["PassiveData"]},
+                              {"health lost after the blow", healthAfterTheBlow - record["EnemyBattleData"][targetSlot]["currentHP"].get<int>()}};
+    }
+
     game::GameManager* gm = nullptr;
     BattleManager* bm = nullptr;
 
@@ -251,6 +307,9 @@ TEST_F(BattleSaveFlow, AQuitDuringAMoveCountsTheMemberAsActedOnlyOnceItsBlowHasL
         game::Friendly* member = bm->MembersAwaitingCommand().front();
         const size_t slot = static_cast<size_t>(member->GetEntityListIndex());
         game::Entity* target = bm->LivingSide(false).front();
+        // The target outlives both blows, so the fight goes on to the enemies' turn.
+        target->mStats.mMaxHealth = 100000.0f;
+        target->mCurrentHealth = 100000;
         const size_t targetSlot = static_cast<size_t>(target->GetEntityListIndex());
         const int health = target->GetCurrentHealth() + target->GetCurrentShield();
         bool moved = false;
@@ -282,44 +341,13 @@ TEST_F(BattleSaveFlow, AQuitDuringAMoveCountsTheMemberAsActedOnlyOnceItsBlowHasL
 }
 
 TEST_F(BattleSaveFlow, ASaveBetweenALandedBlowAndTheEndOfItsMoveResumesAsTheUnbrokenMove) {
-    // What a member keeps of its move once the move is over, with the fight played straight
-    // through or quit between the blow and the move's end and resumed.
-    auto afterTheMove = [&](bool quitAfterTheBlow) {
-        StartRun();
-        EXPECT_TRUE(RunUntil([&] { return bm->GetTurnOwner() == BattleTurnOwner::PARTY_COMMAND; }, 20.0f));
-        game::Friendly* member = bm->MembersAwaitingCommand().front();
-        const size_t slot = static_cast<size_t>(member->GetEntityListIndex());
-        // A buff with turns to count down, and the costliest strike the member can make.
-        member->BuffEntity({game::BuffDebuffInfo(3, {game::HiddenStat::EVASION, 0.1f})}, 0.0f);
-        member->AddMana(1000);
-        int costliest = -1;
-        for (int i = 0; i < static_cast<int>(member->GetAbilities().size()); ++i) {
-            const game::NormalAbility* a = member->GetAbilities()[static_cast<size_t>(i)].Ability;
-            if (a && !a->IsHealing && !a->HasBuffDebuffs() && a->ManaCost <= member->GetCurrentMana() &&
-                (costliest < 0 || a->ManaCost > member->GetAbilities()[static_cast<size_t>(costliest)].Ability->ManaCost))
-                costliest = i;
-        }
-        EXPECT_GE(costliest, 0);
-        EXPECT_GT(member->GetAbilities()[static_cast<size_t>(std::max(costliest, 0))].Ability->ManaCost, 0)
-            << "the move costs mana; abilities " << member->GetAbilities().size() << ", mana " << member->GetCurrentMana();
-        EXPECT_TRUE(bm->CommandMember(member, costliest, bm->LivingSide(false).front()));
-        EXPECT_TRUE(RunUntil([&] { return member->IsAbilityUsed() && member->GetIsAttacking(); }, 5.0f)) << "the blow has landed";
-        if (quitAfterTheBlow) {
-            QuitAndRead();
-            Load();
-        }
-        EXPECT_TRUE(RunUntil([&] { return bm->gameObject()->activeInHierarchy() && bm->GetTurnOwner() == BattleTurnOwner::ENEMIES; }, 20.0f))
-            << "the party's last move is over";
-        const nlohmann::json row = nlohmann::json(bm->SaveBattleData())["FriendlyBattleData"][slot];
-        engine().scenes().LoadSceneNow("HomeTownScene");
-        Step();
-        SaveLoad<game::CourseTEMPData>::DeleteAllSaveDataInFolder(Folder::TEMP_DATA_FOLDER);
-        return nlohmann::json{{"mana", row["currentMP"]}, {"buffs", row["CurrentBuffs"]}, {"passives", row["PassiveData"]}};
-    };
-    const nlohmann::json unbroken = afterTheMove(false);
-    ASSERT_FALSE(HasFailure());
-    const nlohmann::json resumed = afterTheMove(true);
-    EXPECT_EQ(resumed, unbroken) << "the move's cost, after-ability passives and buff countdown count once";
+    for (bool doubleStrike : {false, true}) {
+        SCOPED_TRACE(doubleStrike ? "double strike" : "single strike");
+        const nlohmann::json unbroken = MoveOutcome(doubleStrike, false);
+        ASSERT_FALSE(HasFailure());
+        const nlohmann::json resumed = MoveOutcome(doubleStrike, true);
+        EXPECT_EQ(resumed, unbroken) << "the move's blows, cost, after-ability passives and buff countdown count once";
+    }
 }
 
 }  // namespace
