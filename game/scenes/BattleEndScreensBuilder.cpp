@@ -86,8 +86,10 @@ DefeatUITween* BuildDefeat(GameObject* parent, BattleManager* bm, std::function<
 
     auto* revive = ButtonAt(REVIVE_TEXT, screen, {0.5f, 0.5f}, {0, 0}, [bm] { bm->WatchAdForRevive(); }, {DEFEAT_BUTTON_W, BUTTON_H});
     bm->RevivalButton = revive->gameObject();
-    auto* leave = ButtonAt(GIVE_UP_TEXT, screen, {0.5f, 0.5f}, {0, -160}, [bm, giveUp = std::move(giveUp)] {
+    // The screen goes as the player gives up, so a second tap cannot end the run twice.
+    auto* leave = ButtonAt(GIVE_UP_TEXT, screen, {0.5f, 0.5f}, {0, -160}, [bm, tween, giveUp = std::move(giveUp)] {
         bm->LeavingGame();
+        tween->HideDefeatScreen();
         if (giveUp) giveUp();
     }, {DEFEAT_BUTTON_W, BUTTON_H});
     tween->continueText = leave->GetComponentInChildren<engine::Text>();

@@ -159,8 +159,12 @@ TEST_F(BattleEnd, AWipeOffersOneReviveAfterAnAdvertThenOnlyGivingUp) {
     EXPECT_EQ(heard->revived, 1);
     ASSERT_TRUE(end.defeatScreen->activeSelf());
     EXPECT_FALSE(sides.bm->RevivalButton->activeSelf());
-    ASSERT_TRUE(ui.Click(ui.FindButtonWithText(battle_end::GIVE_UP_TEXT)));
+    engine::GameObject* giveUp = ui.FindButtonWithText(battle_end::GIVE_UP_TEXT);
+    ASSERT_TRUE(ui.Click(giveUp));
     EXPECT_EQ(giveUps, 1);
+    EXPECT_FALSE(end.defeatScreen->activeSelf()) << "giving up hides the screen";
+    ui.Tap(testing_support::UiDriver::ScreenCentre(giveUp));
+    EXPECT_EQ(giveUps, 1) << "so a second tap cannot give up again";
 }
 
 }  // namespace
