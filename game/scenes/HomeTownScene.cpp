@@ -93,6 +93,7 @@ constexpr Color PANEL_BACK{0.05f, 0.07f, 0.12f, 1.0f};
 constexpr Color SHADE{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr Color CLEAR{0, 0, 0, 0};
 constexpr Color FILL_BAR{0.53f, 1.0f, 0.0f, 1.0f};
+constexpr Vector2 WEEK_PANEL_SIZE{1000, 1200};
 
 // Placeholder colours of the event kinds, in kind order.
 constexpr Color kEventColors[] = {
@@ -226,13 +227,14 @@ TownOverlayUI* BuildEventOverlay(GameObject* canvas, TownOverlayManager* manager
     return ui;
 }
 
+/// The week's events, held by the board's news tab.
 WeeklyEventScheduleUI* BuildWeekSchedule(GameObject* canvas, GameObject* boardTab) {
-    GameObject* screen = Screen("Weekly Events", canvas, [] {}, {1000, 1200});
-    GameObject* panel = screen->transform()->Find("Panel")->gameObject();
-    screen->SetActive(false);
+    GameObject* screen = BoardScreenRoot("Weekly Events", canvas, boardTab);
+    GameObject* panel = Panel("Panel", screen, {0.5f, 0.5f}, {0, 0}, WEEK_PANEL_SIZE);
+    Fill(panel, PANEL_BACK);
+    TextAt("Title", panel, {0.5f, 1.0f}, {0, -GAP}, {WEEK_PANEL_SIZE.x - 2 * GAP, BUTTON_H}, "Weekly Events", FONT * 1.3f);
     auto* schedule = screen->AddComponent<WeeklyEventScheduleUI>();
-    panel->transform()->Find("Close")->gameObject()->GetComponent<engine::Button>()->onClick.AddPersistent(
-        [screen] { screen->SetActive(false); });
+    if (!boardTab) ButtonAt("Close", panel, {0.5f, 0.0f}, {0, GAP}, [screen] { screen->SetActive(false); });
     for (int k = 0; k < 7; ++k) {
         GameObject* dayObj = Panel("Day " + std::to_string(k), panel, {0.0f, 1.0f}, {GAP + 138.0f * static_cast<float>(k), -120}, {130, 330});
         auto* day = dayObj->AddComponent<DailyEventScheduleUI>();
@@ -254,8 +256,6 @@ WeeklyEventScheduleUI* BuildWeekSchedule(GameObject* canvas, GameObject* boardTa
         schedule->InspectDailyEventBonuses.emplace_back(row);
     }
     schedule->TimeRemaining = TextAt("Reset", panel, {0.5f, 0.0f}, {0, 120}, {900, 60});
-    ButtonAt("Weekly events", boardTab, {0.5f, 0.5f}, {0, BOARD_TAB_BUTTON_Y},
-             [screen] { screen->SetActive(true); }, {2 * BUTTON_W, BUTTON_H});
     return schedule;
 }
 
@@ -445,12 +445,12 @@ void BuildTown(bool tutorial) {
         Screen("Leaderboards", canvas, [hub] { hub->ToggleLeaderboardAchievementUI(false); }, LEADERBOARD_PANEL_SIZE);
     BuildLeaderboards(hub->LeaderboardAchievementUI.get());
     PlayerProgressData::Instance()->cs = map;
-    GameObject* board = Screen("Town Board", canvas, [hub] { hub->ToggleTownBoardUI(false); });
+    GameObject* board = Screen("Town Board", canvas, [hub] { hub->ToggleTownBoardUI(false); }, BOARD_PANEL_SIZE);
     hub->TownBoardUI = board;
     GameObject* boardPanel = board->transform()->Find("Panel")->gameObject();
     const TownBoardTabs boardTabs = BuildTownBoard(board, boardPanel);
-    // The week's events are the board's news.
-    BuildWeekSchedule(canvas, boardTabs.news);
+    // The week's events are the board's news; the overlay fills them in as the week's events arrive.
+    overlayManager->WeeklyEventsUI = BuildWeekSchedule(canvas, boardTabs.news);
     BuildQuestScreen(canvas, boardTabs.quests, quests, map->EnergySource());
     CalendarManager* calendar = BuildLoginCalendar({canvas, boardTabs.calendar, boardTabs.blocker, time, map->EnergySource()});
     BuildTownBoardBadge(shortcuts->transform()->Find("Board")->gameObject(), calendar);
@@ -458,8 +458,7 @@ void BuildTown(bool tutorial) {
     MarkOnTab(boardTabs, 1, quests->notificationIcon.get());
     BuildRewardCodes(canvas, boardPanel, time, map->EnergySource());
     if (engine::Application::isDeveloperMode())
-        ButtonAt("Reset player data", boardPanel, {0.5f, 0.0f}, {0, GAP + BUTTON_H + GAP}, [hub] { hub->ResetAllPlayerData(); },
-                 {2 * BUTTON_W, BUTTON_H});
+        ButtonAt("Reset player data", boardPanel, {0.0f, 0.0f}, {GAP, GAP}, [hub] { hub->ResetAllPlayerData(); }, {BOARD_SIDE_BUTTON_W, BUTTON_H});
 
     const std::vector<TownUpgradeData*> upgrades = LoadTownUpgrades();
     size_t carousel = 0;

@@ -27,7 +27,6 @@ constexpr Vector2 CELL{124, 140};
 constexpr float CELL_STEP = 134.0f;
 constexpr float PICTURE = 70.0f;
 constexpr Color PANEL_BACK{0.05f, 0.07f, 0.12f, 1.0f};
-constexpr Color SHADE{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr Color CELL_BACK{0.18f, 0.22f, 0.32f, 1};
 constexpr Color GREYED{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr Color CHECK{0.25f, 0.75f, 0.3f, 1};
@@ -75,12 +74,10 @@ engine::RectTransform* Marker(const std::string& name, GameObject* parent, Color
 }  // namespace
 
 CalendarManager* BuildLoginCalendar(const LoginCalendarParts& parts) {
-    GameObject* screen = FullPanel("Login Calendar", parts.canvas);
-    Fill(screen, SHADE);
+    GameObject* screen = BoardScreenRoot("Login Calendar", parts.canvas, parts.boardPanel);
     GameObject* panel = Panel("Panel", screen, {0.5f, 0.5f}, {0, 0}, SCREEN);
     Fill(panel, PANEL_BACK);
     TextAt("Title", panel, {0.5f, 1.0f}, {0, -GAP}, {SCREEN.x - 2 * GAP, BUTTON_H}, "Login Calendar", FONT * 1.3f);
-    screen->SetActive(false);
     auto* calendar = screen->AddComponent<CalendarManager>();
     calendar->timeManager = parts.time;
     calendar->css = parts.courses;
@@ -114,14 +111,14 @@ CalendarManager* BuildLoginCalendar(const LoginCalendarParts& parts) {
     calendar->ReclaimRewardCooldown =
         TextAt("Cooldown", panel, {0.5f, 0.0f}, {200, 3 * GAP + 2 * BUTTON_H}, {360, 50}, "", FONT * 0.7f);
     calendar->ReclaimRewardCooldown->gameObject()->SetActive(false);
-    ButtonAt("Close", panel, {0.5f, 0.0f}, {0, GAP}, [screen] { screen->SetActive(false); });
+    // In the board, the board's own Close closes it.
+    if (!parts.boardPanel) ButtonAt("Close", panel, {0.5f, 0.0f}, {0, GAP}, [screen] { screen->SetActive(false); });
     calendar->itemDescriptionPopUp = ItemDescriptionPanelFiller::Build(screen);
     calendar->LoadingScreenBlocker = parts.boardBlocker;
 
     if (parts.boardPanel) {
-        engine::Button* open = ButtonAt("Login calendar", parts.boardPanel, {0.5f, 0.5f}, {0, BOARD_TAB_BUTTON_Y}, [screen] { screen->SetActive(true); },
-                                        {2 * BUTTON_W, BUTTON_H});
-        GameObject* badge = Panel("Badge", open->gameObject(), {1.0f, 1.0f}, {-6, -6}, {30, 30});
+        // The waiting-reward mark; the board moves it onto the calendar's tab button.
+        GameObject* badge = Panel("Badge", screen, {1.0f, 1.0f}, {-6, -6}, {30, 30});
         Fill(badge, BADGE, false);
         badge->SetActive(false);
         calendar->notificationIcon = badge;

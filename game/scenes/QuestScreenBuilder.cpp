@@ -108,12 +108,10 @@ CalendarDayUI* RewardCell(int index, GameObject* parent) {
 }  // namespace
 
 QuestUIManager* BuildQuestScreen(GameObject* canvas, GameObject* boardPanel, QuestManager* quests, const EnergyCourseSource* courses) {
-    GameObject* root = FullPanel("Daily Quests", canvas);
-    Fill(root, SHADE);
+    GameObject* root = BoardScreenRoot("Daily Quests", canvas, boardPanel);
     // The backdrop takes the taps that reach it: a tap that closes the reward tooltip is passed to
     // the button under it, which must not be a building of the town behind.
     root->AddComponent<engine::Button>();
-    root->SetActive(false);
     GameObject* panel = Panel("Panel", root, {0.5f, 0.5f}, {0, 0}, SCREEN);
     Fill(panel, PANEL_BACK);
     TextAt("Title", panel, {0.5f, 1.0f}, {0, -GAP}, {SCREEN.x - 2 * GAP, BUTTON_H}, "Daily Quests", FONT * 1.3f);
@@ -154,7 +152,9 @@ QuestUIManager* BuildQuestScreen(GameObject* canvas, GameObject* boardPanel, Que
     screen->QuestResetCharges = TextAt("Charges", panel, {0.0f, 0.0f}, {GAP, 3 * GAP + 2 * BUTTON_H}, {ROW.x, 50}, "", FONT * 0.75f);
     screen->QuestResetTime = TextAt("Countdown", panel, {0.0f, 1.0f}, {GAP, -BUTTON_H - 2 * GAP - 4 * ROW_STEP - GAP}, {ROW.x, 100}, "",
                                     FONT * 0.75f);
-    ButtonAt("Close", panel, {1.0f, 0.0f}, {-GAP, 2 * GAP + BUTTON_H}, [root] { root->SetActive(false); }, {DETAILS_W - GAP, BUTTON_H});
+    // In the board, the board's own Close closes it.
+    if (!boardPanel)
+        ButtonAt("Close", panel, {1.0f, 0.0f}, {-GAP, 2 * GAP + BUTTON_H}, [root] { root->SetActive(false); }, {DETAILS_W - GAP, BUTTON_H});
 
     GameObject* prompt = ModalCover("Reset Prompt", root);
     prompt->GetComponent<engine::Image>()->SetColor(SHADE);
@@ -169,9 +169,8 @@ QuestUIManager* BuildQuestScreen(GameObject* canvas, GameObject* boardPanel, Que
     screen->itemDescriptionPopUp = ItemDescriptionPanelFiller::Build(root);
 
     if (boardPanel) {
-        engine::Button* open = ButtonAt("Daily quests", boardPanel, {0.5f, 0.5f}, {0, BOARD_TAB_BUTTON_Y}, [root] { root->SetActive(true); },
-                                        {2 * BUTTON_W, BUTTON_H});
-        GameObject* badge = Panel("Badge", open->gameObject(), {1.0f, 1.0f}, {-6, -6}, {30, 30});
+        // The waiting-reward mark; the board moves it onto the quests' tab button.
+        GameObject* badge = Panel("Badge", root, {1.0f, 1.0f}, {-6, -6}, {30, 30});
         Fill(badge, BADGE, false);
         badge->SetActive(false);
         quests->notificationIcon = badge;

@@ -1,5 +1,5 @@
 #pragma once
-// The daily quests' screens: the quest screen opened from the town board (rows, details, reward
+// The daily quests' screens: the quest screen in the town board's quests tab (rows, details, reward
 // cells, collect, reset with its advert prompt, countdown) and the progress tracker that slides in
 // over a scene, each wired to the scene's quest manager.
 #include "engine/core/Core.h"
@@ -11,8 +11,8 @@ class QuestProgressUI;
 class QuestUIManager;
 class EnergyCourseSource;
 
-/// Builds the quest screen on `canvas` and its button (with the uncollected-reward badge) on the
-/// town board's quests tab, `boardPanel`.
+/// Builds the quest screen in the town board's quests tab, `boardPanel`, with its uncollected-reward
+/// badge; without a tab, as a screen of its own on `canvas`.
 QuestUIManager* BuildQuestScreen(engine::GameObject* canvas, engine::GameObject* boardPanel, QuestManager* quests,
                                  const EnergyCourseSource* courses);
 

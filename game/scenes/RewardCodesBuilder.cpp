@@ -72,7 +72,7 @@ CodeRewardManager* BuildRewardCodes(GameObject* canvas, GameObject* boardPanel, 
     codes->itemDescriptionPopUp = ItemDescriptionPanelFiller::Build(screen);
 
     if (boardPanel)
-        ButtonAt("Reward codes", boardPanel, {0.5f, 0.5f}, {0, BOARD_BELOW_TABS_Y}, [codes] { codes->ToggleUI(true); }, {2 * BUTTON_W, BUTTON_H});
+        ButtonAt("Reward codes", boardPanel, {1.0f, 0.0f}, {-GAP, GAP}, [codes] { codes->ToggleUI(true); }, {BOARD_SIDE_BUTTON_W, BUTTON_H});
     if (time) time->crm = codes;
     return codes;
 }

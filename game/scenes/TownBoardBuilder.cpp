@@ -16,7 +16,8 @@ using engine::Vector2;
 
 constexpr float TAB_W = 260.0f;
 constexpr float TABS_TOP = 2 * GAP + BUTTON_H;
-constexpr Vector2 CONTENT{860, 480};
+constexpr Vector2 CONTENT = BOARD_TAB_SIZE;
+constexpr Color SHADE{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr Color BLOCKER_BACK{0.0f, 0.0f, 0.0f, 0.8f};
 constexpr Color BADGE{0.9f, 0.15f, 0.15f, 1};
 constexpr float BADGE_SIZE = 30.0f;
@@ -52,6 +53,14 @@ TownBoardTabs BuildTownBoard(GameObject* board, GameObject* boardPanel) {
     manager->LoadingText = Label(blocker, TownBoardManager::DEFAULT_LOADING_TEXT);
     t.blocker = blocker;
     return t;
+}
+
+GameObject* BoardScreenRoot(const std::string& name, GameObject* canvas, GameObject* tab) {
+    if (tab) return tab;
+    GameObject* screen = FullPanel(name, canvas);
+    Fill(screen, SHADE);
+    screen->SetActive(false);
+    return screen;
 }
 
 void MarkOnTab(const TownBoardTabs& tabs, int tab, GameObject* badge) {

@@ -1,23 +1,28 @@
 #pragma once
 // The town board's tabs (login calendar, daily quests, news), its loading blocker, and the badge
 // on the way into the board.
+#include <string>
 #include <vector>
 
 #include "engine/core/Core.h"
+#include "engine/core/Math.h"
 
 namespace game {
 
 class CalendarManager;
 class TownBoardManager;
 
-/// Height of a tab's opening button above the centre of the tab contents.
-inline constexpr float BOARD_TAB_BUTTON_Y = 150.0f;
-/// Height of the board's buttons below the tabs, from the board's centre.
-inline constexpr float BOARD_BELOW_TABS_Y = -260.0f;
+/// The board's panel: the tab row over a tab contents area that holds a whole screen, and a row
+/// of buttons at the bottom.
+inline constexpr engine::Vector2 BOARD_PANEL_SIZE{1040.0f, 1880.0f};
+/// The tab contents area: the calendar and quest screens fill it.
+inline constexpr engine::Vector2 BOARD_TAB_SIZE{1000.0f, 1500.0f};
+/// The buttons beside the board's Close, at the bottom corners.
+inline constexpr float BOARD_SIDE_BUTTON_W = 300.0f;
 
 struct TownBoardTabs {
     TownBoardManager* manager = nullptr;
-    /// Tab contents: each gets its own screen's opening button.
+    /// Tab contents: each holds its screen.
     engine::GameObject* calendar = nullptr;
     engine::GameObject* quests = nullptr;
     engine::GameObject* news = nullptr;
@@ -29,6 +34,10 @@ struct TownBoardTabs {
 /// Builds the tab row, the tab contents and the blocker in the board's panel; the manager sits on
 /// the board screen, so opening the board returns to the calendar tab.
 TownBoardTabs BuildTownBoard(engine::GameObject* board, engine::GameObject* boardPanel);
+
+/// Where a board screen is built: in its tab when `tab` is given (the tab is the screen, shown
+/// while its tab is selected), else as a screen of its own over `canvas`, shaded and hidden.
+engine::GameObject* BoardScreenRoot(const std::string& name, engine::GameObject* canvas, engine::GameObject* tab);
 
 /// Moves a screen's own mark (the calendar's or the quests' waiting reward) onto tab `tab`'s
 /// button, so the tab that holds what waits shows it.

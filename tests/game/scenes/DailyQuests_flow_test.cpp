@@ -1,5 +1,5 @@
 // The daily quests as a player meets them in the town: the first time check draws four quests,
-// the board's button opens the screen, a completed quest is collected once, and a reset after a
+// the board's quests tab shows them, a completed quest is collected once, and a reset after a
 // rewarded advert spends the last charge and draws new quests; and a course run's progress.
 #include <gtest/gtest.h>
 
@@ -51,10 +51,8 @@ TEST_F(DailyQuestsFlow, TheBoardOpensTheQuestsACompletedOneIsCollectedAndACharge
     ASSERT_TRUE(RunUntil([&] { return ui.Reaches(ui.FindButtonWithText("Quests")); })) << "the board waits for the server time";
     EXPECT_TRUE(quests->notificationIcon->activeInHierarchy()) << "the Quests tab carries the mark while the board opens on the calendar";
     ASSERT_TRUE(ui.Click(ui.FindButtonWithText("Quests")));
-    ASSERT_TRUE(RunUntil([&] { return ui.FindButtonWithText("Daily quests") != nullptr; }));
-    ASSERT_TRUE(ui.Click(ui.FindButtonWithText("Daily quests")));
     game::QuestUIManager* screen = quests->questUI.get();
-    ASSERT_TRUE(screen && screen->gameObject()->activeInHierarchy());
+    ASSERT_TRUE(screen && screen->gameObject()->activeInHierarchy()) << "the tab holds the quests";
     Step();
     EXPECT_EQ(screen->QuestName->text(), first->QuestName);
     EXPECT_EQ(screen->QuestRemaining->text(), "Quest Completed!");

@@ -15,9 +15,13 @@
 #include "game/core/EventManager.h"
 #include "game/courses/CourseRunRecords.h"
 #include "game/courses/CourseSelectionScript.h"
+#include "game/live/CalendarManager.h"
 #include "game/live/EnergyManager.h"
+#include "game/live/QuestManager.h"
+#include "game/live/QuestUIManager.h"
 #include "game/live/TimeManager.h"
 #include "game/live/TownOverlayManager.h"
+#include "game/live/WeeklyEventScheduleUI.h"
 #include "game/persistence/AESEncryption.h"
 #include "game/persistence/GameManagerSaveLoad.h"
 #include "game/persistence/SaveLoad.h"
@@ -26,6 +30,7 @@
 #include "game/scenes/GolfScene.h"
 #include "game/scenes/HomeTownScene.h"
 #include "game/town/TownManagerScript.h"
+#include "game/ui/SceneWidgets.h"
 #include "tests/game/town/TownFlowTest.h"
 #include "tests/support/LocalServicesScope.h"
 #include "tests/support/UiDriver.h"
@@ -168,6 +173,51 @@ TEST_F(HomeTownFlow, AnOpenScreenCoversTheTownsWidgetsAndSigns) {
         StepFrames(2);
     }
     EXPECT_TRUE(ui.Reaches(settings));
+}
+
+TEST_F(HomeTownFlow, TheBoardsTabsHoldTheCalendarTheQuestsAndTheWeek) {
+    OpenTown();
+    auto* time = game::TimeManager::Instance();
+    ASSERT_TRUE(RunUntil([&] { return time->hasPulledTime; }));
+    auto* hub = engine::Object::FindObjectOfType<game::TownManagerScript>();
+    game::EventManager::TriggerEvent(game::AllGameEvents::TITLE_END_ANIM);
+    StepFrames(2);
+    hub->ToggleTownBoardUI(true);
+    UiDriver ui(world());
+    ASSERT_TRUE(RunUntil([&] { return ui.Reaches(ui.FindButtonWithText("Quests")); })) << "the board waits for the server time";
+
+    auto* calendar = engine::Object::FindObjectOfType<game::CalendarManager>();
+    game::QuestUIManager* quests = game::QuestManager::Instance()->questUI.get();
+    game::WeeklyEventScheduleUI* week = game::TownOverlayManager::Instance()->WeeklyEventsUI.get();
+    ASSERT_TRUE(calendar && quests && week);
+    EXPECT_TRUE(calendar->notificationIcon->activeInHierarchy()) << "the calendar's tab marks the day's reward";
+    const engine::Rect board = game::scene_widgets::RectOf(hub->TownBoardUI->transform()->Find("Panel")->gameObject())->worldRect();
+    auto inBoard = [&](engine::GameObject* screen) {
+        const engine::Rect r = game::scene_widgets::RectOf(screen->transform()->Find("Panel")->gameObject())->worldRect();
+        return r.x >= board.x - 0.5f && r.y >= board.y - 0.5f && r.x + r.width <= board.x + board.width + 0.5f &&
+               r.y + r.height <= board.y + board.height + 0.5f;
+    };
+    struct Tab {
+        const char* name;
+        engine::GameObject* screen;
+        engine::GameObject* control;
+    };
+    const Tab tabs[] = {{"Calendar", calendar->gameObject(), calendar->CollectibleButton->gameObject()},
+                        {"Quests", quests->gameObject(), quests->QuestUI[0]->gameObject()},
+                        {"News", week->gameObject(), week->DailyEventUI[0]->gameObject()}};
+    for (const Tab& tab : tabs) {
+        SCOPED_TRACE(tab.name);
+        ASSERT_TRUE(ui.Click(ui.FindButtonWithText(tab.name)));
+        StepFrames(2);
+        for (const Tab& other : tabs) EXPECT_EQ(other.screen->activeInHierarchy(), &other == &tab);
+        EXPECT_TRUE(ui.Reaches(tab.control)) << "the screen takes taps inside the board";
+        EXPECT_TRUE(inBoard(tab.screen));
+    }
+    EXPECT_FALSE(week->DailyEventUI[0]->DayName->text().empty()) << "the week's events are filled in";
+
+    hub->ToggleTownBoardUI(false);
+    StepFrames(2);
+    for (const Tab& tab : tabs) EXPECT_FALSE(tab.screen->activeInHierarchy());
 }
 
 TEST_F(HomeTownFlow, OfflinePlayAnywayStillPaysEnergy) {

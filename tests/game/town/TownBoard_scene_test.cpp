@@ -28,7 +28,7 @@ protected:
         canvas = scene_widgets::OverlayCanvas("Canvas");
         board = scene_widgets::FullPanel("Town Board", canvas);
         board->SetActive(false);
-        engine::GameObject* panel = scene_widgets::Panel("Panel", board, {0.5f, 0.5f}, {0, 0}, {900, 1100});
+        engine::GameObject* panel = scene_widgets::Panel("Panel", board, {0.5f, 0.5f}, {0, 0}, BOARD_PANEL_SIZE);
         tabs = BuildTownBoard(board, panel);
     }
     void Open() {
