@@ -12,6 +12,7 @@
 #include "engine/core/DataFolderLock.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/host/WindowHost.h"
+#include "game/authoring/AuthoringScene.h"
 #include "game/live/authoring/LivePublisher.h"
 #include "game/persistence/ServicesCloudSaveStore.h"
 #include "game/scenes/SceneList.h"
@@ -37,7 +38,11 @@ void PrintHelp() {
                  "  --frames N        stop after N frames\n"
                  "  --scene NAME      start in the named scene instead of the first one\n"
                  "  --account NAME    sign in to the game-service account NAME\n"
-                 "  --developer       developer mode (developer panel, test environments)\n";
+                 "  --developer       developer mode (developer panel, test environments)\n"
+                 "  --tool NAME       open a designer tool instead of the game: calendar (the login\n"
+                 "                    calendar's month), week (the week of daily events) or mastershop\n"
+                 "                    (the master shop's featured offers); Generate JSON copies the\n"
+                 "                    encrypted payload and saves it to the data folder's remote values\n";
 }
 
 std::string DefaultDataDir() {
@@ -62,6 +67,7 @@ struct Args {
     std::string dataDir;
     std::string scene;
     std::string account;
+    std::string tool;
     long long frames = -1;
     bool headless = false;
     bool developer = false;
@@ -100,6 +106,16 @@ int ParseArgs(int argc, char** argv, Args& out) {
             auto* v = value("--scene");
             if (!v) return 2;
             out.scene = *v;
+        } else if (s == "--tool") {
+            auto* v = value("--tool");
+            if (!v) return 2;
+            if (!game::authoring::AuthoringToolNamed(*v)) {
+                std::cerr << "fairlune: no tool named '" << *v << "'. Tools:";
+                for (const auto& n : game::authoring::AuthoringToolNames()) std::cerr << " " << n;
+                std::cerr << "\n";
+                return 2;
+            }
+            out.tool = *v;
         } else if (s == "--frames") {
             auto* v = value("--frames");
             if (!v) return 2;
@@ -129,7 +145,7 @@ int ParseArgs(int argc, char** argv, Args& out) {
 // without them starts with the shipped month, week and codes, so the calendar, the week's events
 // and the reward codes work on a fresh install; values already there are never touched.
 void SeedRemoteValues(const std::string& dataDir) {
-    const std::string values = services::ServiceSettings::Load(dataDir).ResolvedRemoteConfigValues(dataDir);
+    const std::string values = game::LiveValuesFile(dataDir);
     std::error_code ec;
     if (std::filesystem::exists(values, ec) || ec) return;
     if (!game::PublishLivePayloads(engine::Application::contentPath(), values, services::kProductionEnvironment))
@@ -176,6 +192,14 @@ int main(int argc, char** argv) {
     engine::Engine eng;
     game::RegisterScenes(eng.scenes());
     std::string first = args.scene.empty() ? game::SceneNames().front() : args.scene;
+    if (!args.tool.empty()) {
+        if (!args.scene.empty()) {
+            std::cerr << "fairlune: --tool opens its own scene; leave out --scene\n";
+            return 2;
+        }
+        game::authoring::RegisterAuthoringScene(eng.scenes(), *game::authoring::AuthoringToolNamed(args.tool));
+        first = game::authoring::AUTHORING_SCENE;
+    }
     if (!eng.scenes().Has(first)) {
         std::cerr << "fairlune: no scene named '" << first << "'. Scenes:";
         for (auto& n : eng.scenes().Names()) std::cerr << " " << n;

@@ -117,11 +117,16 @@ void GenerateCalendarData::UpdateCurrentRewardSelectedUI() {
         // The picker stays open on an empty day: it is where that day gets its reward.
         return;
     }
-    const auto* single = dynamic_cast<const SingleItemReward*>(reward);
-    currentRewardNameName = !reward->rewardName.empty() ? reward->rewardName : (single && single->reward ? single->reward->ItemName : "");
+    currentRewardNameName = RewardName(*reward);
     currentRewardSelected = reward->rewardSprite;
     if (reward->isRandom) currentRewardSelected.color = engine::Color::black();
     rewardItemSelectionShown = true;
+}
+
+std::string GenerateCalendarData::RewardName(const RewardItemObject& reward) {
+    if (!reward.rewardName.empty()) return reward.rewardName;
+    const auto* single = dynamic_cast<const SingleItemReward*>(&reward);
+    return single && single->reward ? single->reward->ItemName : "";
 }
 
 void GenerateCalendarData::SetNewRewardIndex(int idx) {

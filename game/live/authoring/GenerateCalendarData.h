@@ -57,6 +57,9 @@ public:
     /// day lacks a reward or an amount above 0.
     std::optional<std::string> GenerateCalendarJSONData();
 
+    /// A reward's name as the picker shows it: its own, else its single item's.
+    static std::string RewardName(const RewardItemObject& reward);
+
 private:
     const RewardItemObject* Reward(int index) const;
     void DrawCell(int d);

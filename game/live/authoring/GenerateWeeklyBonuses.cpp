@@ -73,19 +73,25 @@ void GenerateWeeklyBonuses::UpdatePercentCallback(int idx, float amt) {
         if (p.callbackIdx == idx) p.amount = amt;
 }
 
-std::string GenerateWeeklyBonuses::AttemptToUpdateBonusAmount(int idx, const std::string& s) {
-    float amt = MIN_EFFECTIVENESS;
-    std::string shown = s;
+float GenerateWeeklyBonuses::ReadBonusAmount(const std::string& s, std::string& shown) {
+    shown = s;
     float parsed = 0.0f;
     if (!engine::NumberParse::TryParseFloat(s, parsed)) {
         engine::Debug::LogError("Error: Not valid float!");
         shown = "0.01";
-    } else if (parsed < MIN_EFFECTIVENESS) {
+        return MIN_EFFECTIVENESS;
+    }
+    if (parsed < MIN_EFFECTIVENESS) {
         engine::Debug::LogError("Error: Value is too low. Must be above 0.01 OR 1%");
         shown = "0.01";
-    } else {
-        amt = parsed;
+        return MIN_EFFECTIVENESS;
     }
+    return parsed;
+}
+
+std::string GenerateWeeklyBonuses::AttemptToUpdateBonusAmount(int idx, const std::string& s) {
+    std::string shown;
+    const float amt = ReadBonusAmount(s, shown);
     UpdatePercentCallback(idx, amt);
     for (GenerateWeeklyBonusPanel& p : CurrentDayPanels)
         if (p.callbackIdx == idx) p.input = shown;

@@ -51,6 +51,9 @@ public:
     void UpdatePercentCallback(int idx, float amt);
     /// A panel's field: the text typed into the event of kind `idx`; returns the text it shows.
     std::string AttemptToUpdateBonusAmount(int idx, const std::string& s);
+    /// The effectiveness a field's text stands for: below 1 % or not a number is 1 % (logged), and
+    /// `shown` is what the field then shows.
+    static float ReadBonusAmount(const std::string& s, std::string& shown);
 
     /// The add button: usable while the day has fewer than three events.
     bool AddButtonUsable() const;

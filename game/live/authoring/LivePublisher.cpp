@@ -15,6 +15,7 @@
 #include "game/persistence/AESEncryption.h"
 #include "game/progression/RewardContent.h"
 #include "services/LocalRemoteConfig.h"
+#include "services/ServiceSettings.h"
 
 namespace game {
 
@@ -53,6 +54,15 @@ bool WeekIsSound(const WeeklyEvents& week) {
         }
     }
     return sound;
+}
+
+/// Every payload goes out beside the build's version: without it the town treats the values as
+/// missing and runs offline.
+bool WriteLiveValues(const std::string& valuesFile, const std::string& environment, std::map<std::string, std::string> values) {
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(valuesFile).parent_path(), ec);
+    values[TimeManager::VERSION_KEY] = AllGameConstants::VERSION_NUMBER;
+    return services::LocalRemoteConfig::WriteValuesFile(valuesFile, environment, values);
 }
 
 }  // namespace
@@ -115,15 +125,20 @@ std::optional<LivePayloads> BuildLivePayloads(const std::string& contentFolder) 
 bool PublishLivePayloads(const std::string& contentFolder, const std::string& valuesFile, const std::string& environment) {
     const std::optional<LivePayloads> payloads = BuildLivePayloads(contentFolder);
     if (!payloads) return false;
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(valuesFile).parent_path(), ec);
-    const std::map<std::string, std::string> values{
-        {TimeManager::VERSION_KEY, AllGameConstants::VERSION_NUMBER},
-        {TimeManager::CALENDAR_KEY, payloads->calendar},
-        {TimeManager::WEEKLY_EVENTS_KEY, payloads->weeklyEvents},
-        {TimeManager::CODE_REWARDS_KEY, payloads->codes},
-    };
-    return services::LocalRemoteConfig::WriteValuesFile(valuesFile, environment, values);
+    return WriteLiveValues(valuesFile, environment,
+                           {
+                               {TimeManager::CALENDAR_KEY, payloads->calendar},
+                               {TimeManager::WEEKLY_EVENTS_KEY, payloads->weeklyEvents},
+                               {TimeManager::CODE_REWARDS_KEY, payloads->codes},
+                           });
+}
+
+bool PublishLivePayload(const std::string& valuesFile, const std::string& environment, const std::string& key, const std::string& text) {
+    return WriteLiveValues(valuesFile, environment, {{key, text}});
+}
+
+std::string LiveValuesFile(const std::string& dataFolder) {
+    return services::ServiceSettings::Load(dataFolder).ResolvedRemoteConfigValues(dataFolder);
 }
 
 }  // namespace game

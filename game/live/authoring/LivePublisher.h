@@ -27,4 +27,11 @@ std::optional<LivePayloads> BuildLivePayloads(const std::string& contentFolder);
 /// configuration, for `environment`, keeping its other values. False when nothing was written.
 bool PublishLivePayloads(const std::string& contentFolder, const std::string& valuesFile, const std::string& environment);
 
+/// Writes "VersionNumber" and one payload under `key` into the values file for `environment`,
+/// keeping its other values (what the editing screens save). False when nothing was written.
+bool PublishLivePayload(const std::string& valuesFile, const std::string& environment, const std::string& key, const std::string& text);
+
+/// The values file the game's local remote configuration reads for a data folder.
+std::string LiveValuesFile(const std::string& dataFolder);
+
 }  // namespace game
