@@ -47,7 +47,7 @@ void BM_GolfDrawBallRolling(benchmark::State& state) {
         state.SkipWithError(("no OpenGL surface: " + err).c_str());
         return;
     }
-    auto backend = std::make_unique<engine::GLRenderBackend>();
+    auto backend = std::make_unique<engine::GLRenderBackend>(surface.get());
     if (!backend->ok()) {
         state.SkipWithError(backend->error().c_str());
         return;

@@ -217,7 +217,7 @@ int WindowHost::Run(Engine& engine, const HostOptions& options) {
         return 1;
     }
     w.surface = surface.get();
-    auto backend = std::make_unique<GLRenderBackend>();
+    auto backend = std::make_unique<GLRenderBackend>(surface.get());
     if (!backend->ok()) {
         std::cerr << "fairlune: " << backend->error() << "\n";
         backend.reset();

@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/GLShaders.h"
 #include "engine/render/AtlasFontMetrics.h"
+#include "engine/render/GlSurface.h"
 
 namespace engine {
 
@@ -113,6 +114,8 @@ struct PixelBox {
 struct Target {
     GLuint fbo = 0, color = 0, depth = 0;
     int width = 0, height = 0;
+    /// The window's own framebuffer (frame buffer 0): sized by the window, never made or freed here.
+    bool window = false;
     /// Where the UI may have left stencil marks since it last cleared them.
     PixelBox stencilDirty;
     void Ensure(int w, int h) {
@@ -144,7 +147,7 @@ struct Target {
         fbo = color = depth = 0;
     }
     bool Read(Texture2D& out) const {
-        if (!fbo) return false;
+        if (!fbo && !window) return false;
         out.Resize(width, height);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -220,7 +223,12 @@ struct GLRenderBackend::Impl {
     GLuint skyProgram = 0, pixelProgram = 0, uiProgram = 0, uiDepthProgram = 0;
     GLuint emptyVao = 0, uiVao = 0, uiVbo = 0, uiEbo = 0, whiteTex = 0, fontTex = 0;
     GLuint uiDepthVao = 0, uiDepthVbo = 0;
-    Target frame, post;
+    Target offscreen, post, window;
+    /// Where this frame is drawn: the window, or the offscreen buffer copied to it at the end.
+    Target* frame = &offscreen;
+    /// The window's swap count when a frame was last begun or finished in it.
+    uint64_t drawnAtSwap = 0;
+    bool drewFrame = false;
     std::map<const RenderTexture*, Target> renderTargets;
     std::map<const Mesh*, GpuMesh> meshes;
     std::map<const Texture*, GpuTexture> textures;
@@ -236,7 +244,7 @@ struct GLRenderBackend::Impl {
     void EnsureFrameCleared() {
         if (frameCleared) return;
         frameCleared = true;
-        glBindFramebuffer(GL_FRAMEBUFFER, frame.fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, frame->fbo);
         glDisable(GL_SCISSOR_TEST);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glDepthMask(GL_TRUE);
@@ -245,7 +253,7 @@ struct GLRenderBackend::Impl {
         glClearStencil(0);
         // Stencil too: one clear of the packed depth-stencil buffer instead of a masked one.
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        frame.stencilDirty = {};
+        frame->stencilDirty = {};
     }
 
     GLint U(GLuint prog, const char* name) { return glGetUniformLocation(prog, name); }
@@ -516,7 +524,7 @@ struct GLRenderBackend::Impl {
     }
 };
 
-GLRenderBackend::GLRenderBackend() : impl_(std::make_unique<Impl>()) {
+GLRenderBackend::GLRenderBackend(GlSurface* window) : impl_(std::make_unique<Impl>()), window_(window) {
     if (epoxy_gl_version() < 33) {
         error_ = "OpenGL 3.3 is needed, the context offers " + std::to_string(epoxy_gl_version() / 10) + "." +
                  std::to_string(epoxy_gl_version() % 10);
@@ -565,6 +573,7 @@ GLRenderBackend::GLRenderBackend() : impl_(std::make_unique<Impl>()) {
                           reinterpret_cast<void*>(offsetof(UiDepthVertex, color)));
     glBindVertexArray(0);
     d.InitImGui();
+    d.window.window = true;
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     deviceName_ = renderer ? renderer : "OpenGL";
     ok_ = true;
@@ -577,7 +586,7 @@ GLRenderBackend::~GLRenderBackend() {
         FontMetrics::SetFallback(std::make_shared<FixedAdvanceFont>());
     }
     if (!ok_) return;
-    d.frame.Release();
+    d.offscreen.Release();
     d.post.Release();
     for (auto& [k, t] : d.renderTargets) t.Release();
     for (auto& [k, m] : d.meshes) {
@@ -598,8 +607,19 @@ void GLRenderBackend::BeginFrame(int width, int height) {
     Impl& d = *impl_;
     d.width = std::max(width, 1);
     d.height = std::max(height, 1);
-    d.frame.Ensure(d.width, d.height);
-    glBindFramebuffer(GL_FRAMEBUFFER, d.frame.fbo);
+    // Straight into the window when it can hold the frame: no copy at the end. The window's
+    // stencil is cleared with the frame, like the offscreen buffer's.
+    if (window_ && window_->hasDepthStencil() && window_->width() == d.width && window_->height() == d.height) {
+        d.offscreen.Release();
+        d.window.width = d.width;
+        d.window.height = d.height;
+        d.frame = &d.window;
+        d.drawnAtSwap = window_->swaps();
+    } else {
+        d.offscreen.Ensure(d.width, d.height);
+        d.frame = &d.offscreen;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, d.frame->fbo);
     glViewport(0, 0, d.width, d.height);
     glDisable(GL_SCISSOR_TEST);
     d.frameCleared = false;
@@ -640,7 +660,7 @@ bool CopyIsIdentity(const CameraPass& pass) {
 void GLRenderBackend::DrawCamera(const CameraPass& pass) {
     if (!ok_) return;
     Impl& d = *impl_;
-    Target* final = &d.frame;
+    Target* final = d.frame;
     if (pass.target) {
         final = &d.renderTargets[pass.target];
         final->Ensure(std::max(pass.target->width(), 1), std::max(pass.target->height(), 1));
@@ -663,7 +683,7 @@ void GLRenderBackend::DrawCamera(const CameraPass& pass) {
     const bool clearsColour = pass.clearFlags == CameraClearFlags::Skybox || pass.clearFlags == CameraClearFlags::SolidColor;
     Target& drawn = post ? d.post : *final;
     const bool whole = post || (pass.x <= 0 && pass.y <= 0 && pass.x + pass.width >= drawn.width && pass.y + pass.height >= drawn.height);
-    if (final == &d.frame) {
+    if (final == d.frame) {
         // This camera's clear covers the frame's own.
         if (!post && whole && clearsColour) d.frameCleared = true;
         else d.EnsureFrameCleared();
@@ -734,7 +754,7 @@ void GLRenderBackend::DrawCamera(const CameraPass& pass) {
 void GLRenderBackend::DrawCanvas(const Canvas2D& canvas) {
     if (!ok_ || canvas.commands().empty()) return;
     impl_->EnsureFrameCleared();
-    impl_->DrawFlat(canvas, impl_->frame);
+    impl_->DrawFlat(canvas, *impl_->frame);
 }
 
 void GLRenderBackend::DrawCanvasInto(const Canvas2D& canvas, const RenderTexture& target) {
@@ -1026,10 +1046,15 @@ void GLRenderBackend::EndFrame() {
     if (!ok_) return;
     Impl& d = *impl_;
     d.EnsureFrameCleared();
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, d.frame.fbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, d.width, d.height, 0, 0, d.width, d.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (d.frame == &d.window) {
+        d.drawnAtSwap = window_->swaps();
+    } else {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, d.offscreen.fbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, d.width, d.height, 0, 0, d.width, d.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    d.drewFrame = true;
     // GPU copies of meshes not drawn this frame go; their owners may be gone.
     for (auto it = d.meshes.begin(); it != d.meshes.end();) {
         if (!it->second.used) {
@@ -1051,7 +1076,15 @@ void GLRenderBackend::EndFrame() {
     }
 }
 
-bool GLRenderBackend::ReadScreen(Texture2D& out) { return ok_ && impl_->frame.Read(out); }
+bool GLRenderBackend::ReadScreen(Texture2D& out) {
+    if (!ok_) return false;
+    Impl& d = *impl_;
+    if (d.frame != &d.window) return d.frame->Read(out);
+    // Once swapped, a window's back buffer holds whatever the driver left there (and its front
+    // buffer cannot be read reliably either): the frame is gone.
+    if (!d.drewFrame || (window_->swaps() != d.drawnAtSwap && !window_->swapKeepsBackBuffer())) return false;
+    return d.window.Read(out);
+}
 
 bool GLRenderBackend::ReadRenderTexture(const RenderTexture& rt, Texture2D& out) {
     if (!ok_) return false;

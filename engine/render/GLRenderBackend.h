@@ -1,7 +1,8 @@
 #pragma once
 // OpenGL 3.3 core backend (through libepoxy). Needs a current GL context for its whole life
-// (GlSurface makes one). Each frame is drawn into an offscreen frame buffer, then copied to
-// the window, so the finished frame can always be read back for screenshots.
+// (GlSurface makes one). Each frame is drawn straight into the window when its framebuffer has
+// the frame's size, depth and stencil; otherwise into an offscreen frame buffer, then copied to
+// the window. Either way the finished frame can be read back for screenshots.
 #include <map>
 #include <memory>
 #include <string>
@@ -10,9 +11,13 @@
 
 namespace engine {
 
+class GlSurface;
+
 class GLRenderBackend final : public RenderBackend {
 public:
-    GLRenderBackend();
+    /// `window`: the surface whose context is current, for drawing straight into it; it must
+    /// outlive the backend. None: every frame goes through the offscreen frame buffer.
+    explicit GLRenderBackend(GlSurface* window = nullptr);
     ~GLRenderBackend() override;
     /// False (with the reason in `error()`) when the context lacks what we need.
     bool ok() const { return ok_; }
@@ -32,6 +37,7 @@ public:
 
 private:
     std::unique_ptr<Impl> impl_;
+    GlSurface* window_ = nullptr;
     bool ok_ = false;
     std::string error_;
     std::string deviceName_;

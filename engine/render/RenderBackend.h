@@ -50,7 +50,8 @@ public:
     /// render textures draw nothing.
     virtual void DrawCanvasInto(const Canvas2D& canvas, const RenderTexture& target) {}
     virtual void EndFrame() = 0;
-    /// The frame drawn so far, bottom row first. False when there is nothing to read.
+    /// The frame drawn so far, bottom row first. False when there is nothing to read (none drawn,
+    /// or a window kept nothing of it once it was shown).
     virtual bool ReadScreen(Texture2D& out) = 0;
     virtual bool ReadRenderTexture(const RenderTexture& rt, Texture2D& out) = 0;
 };

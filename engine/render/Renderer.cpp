@@ -164,9 +164,18 @@ void Renderer::RemoveUiPass(int id) {
     std::erase_if(uiPasses_, [id](const UiPass& p) { return p.id == id; });
 }
 
+bool Renderer::ReadScreen(Texture2D& out) {
+    if (backend_->ReadScreen(out)) return true;
+    // Between frames, after the window was swapped: screenshots (error reports take them from
+    // the game's updates) are the scene as the next frame would show it.
+    if (!drewFrame_ || !backend_->drawsPixels()) return false;
+    Render();
+    return backend_->ReadScreen(out);
+}
+
 bool Renderer::CaptureScreenshot(const std::string& path) {
     Texture2D shot(1, 1);
-    if (!drewFrame_ || !backend_->ReadScreen(shot)) {
+    if (!drewFrame_ || !ReadScreen(shot)) {
         Debug::LogError("Screenshot not taken: no drawn frame to read (" + path + ")");
         return false;
     }

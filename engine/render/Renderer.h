@@ -59,8 +59,9 @@ public:
     /// Writes the next drawn frame (or, with the frame already drawn, this one) to a PNG file.
     /// False (and an error) when the backend has no pixels or the file cannot be written.
     bool CaptureScreenshot(const std::string& path);
-    /// The last drawn frame; false with the null backend.
-    bool ReadScreen(Texture2D& out) { return backend_->ReadScreen(out); }
+    /// The last drawn frame; false with the null backend. A window that kept nothing of the frame
+    /// it shows gets the scene drawn again as it stands.
+    bool ReadScreen(Texture2D& out);
     bool ReadRenderTexture(const RenderTexture& rt, Texture2D& out) { return backend_->ReadRenderTexture(rt, out); }
 
     /// Items drawn in the last frame, all cameras together (none with the null backend).

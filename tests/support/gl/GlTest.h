@@ -31,7 +31,7 @@ protected:
         o.hidden = true;
         surface_ = engine::GlSurface::Create(o, err);
         ASSERT_TRUE(surface_) << err;
-        auto backend = std::make_unique<engine::GLRenderBackend>();
+        auto backend = std::make_unique<engine::GLRenderBackend>(surface_.get());
         ASSERT_TRUE(backend->ok()) << backend->error();
         engine::Renderer::Instance().SetBackend(std::move(backend));
         engine::Application::SetScreen(width_, height_, 60);
