@@ -40,6 +40,7 @@ void GenerateWeeklyBonusesUI::Init() {
         GenerateMasterShopItems* choice = addNewBonusPrefab(AddBonusContent.get());
         choice->gameObject()->SetName("Kind " + std::to_string(kind));
         choice->InitUI(EventKindPicture(kind), [this](int idx) { AddNewBonusOnCurrentDayCallback(idx); }, kind, true);
+        if (choice->img) choice->img->SetSprite(TownOverlayManager::Instance()->GetEventSprite(static_cast<DailyEventTypes>(kind)));
         if (choice->caption) choice->caption->SetText(TownOverlayManager::GetBonusName(static_cast<DailyEventTypes>(kind)));
         AddNewBonusReferenceList.emplace_back(choice);
     }

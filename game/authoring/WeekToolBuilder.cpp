@@ -14,10 +14,10 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 
-constexpr Vector2 DAY{140, 300};
+constexpr Vector2 DAY{140, 330};
 constexpr float DAY_STEP = 148.0f;
 constexpr float DAYS_TOP = -200.0f;
-constexpr float EVENTS_TOP = -600.0f;
+constexpr float EVENTS_TOP = -640.0f;
 constexpr Vector2 EVENT_ROW{900, 120};
 constexpr float ICON = 90.0f;
 constexpr Color ROW_BACK{0.16f, 0.2f, 0.3f, 1};
@@ -62,7 +62,7 @@ GenerateWeeklyBonusesUI* BuildWeekTool(GameObject* screen) {
     TextAt("Title", screen, {0.5f, 1.0f}, {0, 0}, {1000, 80}, "Daily events: the week", FONT * 1.2f);
     ui->loadJSONInput = MakePasteRow(screen, -90, [ui](const std::string& text) { ui->SetCloudData(text); });
     for (int k = 0; k < 7; ++k) ui->WeeklyEventNavigation.emplace_back(DayPanel(screen, k));
-    ui->CurrentDay = TextAt("Current Day", screen, {0.5f, 1.0f}, {0, -520}, {900, 70}, "", FONT * 1.1f);
+    ui->CurrentDay = TextAt("Current Day", screen, {0.5f, 1.0f}, {0, -550}, {900, 70}, "", FONT * 1.1f);
 
     GameObject* events = Panel("Events", screen, {0.5f, 1.0f}, {0, EVENTS_TOP}, {EVENT_ROW.x, 4 * (EVENT_ROW.y + GAP)});
     auto* column = events->AddComponent<engine::VerticalLayoutGroup>();
