@@ -6,6 +6,7 @@
 #include "game/live/authoring/LivePublisher.h"
 #include "game/ui/SceneWidgets.h"
 #include "services/LocalRemoteConfig.h"
+#include "services/ServiceSettings.h"
 
 namespace game::authoring {
 
@@ -134,12 +135,17 @@ ItemSpriteData EventKindPicture(int kind) {
 }
 
 bool PublishToolPayload(const std::string& key, const std::string& text) {
-    const std::string values = LiveValuesFile(engine::Application::persistentDataPath());
-    if (!PublishLivePayload(values, services::kProductionEnvironment, key, text)) {
+    const std::string dataFolder = engine::Application::persistentDataPath();
+    const std::string values = LiveValuesFile(dataFolder);
+    // Saved where this data folder's game reads it: in developer mode that is the test environment.
+    const std::string environment = engine::Application::isDeveloperMode()
+                                        ? services::ServiceSettings::Load(dataFolder).remoteConfigTestEnvironment
+                                        : std::string(services::kProductionEnvironment);
+    if (!PublishLivePayload(values, environment, key, text)) {
         engine::Debug::LogError("Error: " + key + " could not be written to " + values);
         return false;
     }
-    engine::Debug::Log("<color=green>Saved " + key + " to " + values + "</color>");
+    engine::Debug::Log("<color=green>Saved " + key + " to " + values + " (" + environment + ")</color>");
     return true;
 }
 

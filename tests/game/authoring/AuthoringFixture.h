@@ -61,14 +61,14 @@ protected:
     }
 
     /// The value the tools saved under `key` for the game's remote configuration ("" when none).
-    std::string Published(const std::string& key) {
+    std::string Published(const std::string& key, const std::string& environment = services::kProductionEnvironment) {
         const std::string file = game::LiveValuesFile(world().dataDir().string());
         std::ifstream in(file);
         if (!in) return "";
         const nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-        const nlohmann::json* values = &j;
-        if (j.contains("environments")) values = &j["environments"][services::kProductionEnvironment];
-        return values->contains(key) ? (*values)[key].get<std::string>() : "";
+        nlohmann::json values = j;
+        if (j.contains("environments")) values = j["environments"].value(environment, nlohmann::json::object());
+        return values.is_object() && values.contains(key) ? values[key].get<std::string>() : "";
     }
 
     static nlohmann::json Decrypted(const std::string& text) { return nlohmann::json::parse(game::AESEncryption::DecryptData(text)); }

@@ -10,6 +10,7 @@
 #include "game/scenes/LoginCalendarBuilder.h"
 #include "game/ui/SceneWidgets.h"
 #include "services/CurlHttpClient.h"
+#include "services/ServiceSettings.h"
 #include "services/LocalTimeServer.h"
 #include "tests/game/authoring/AuthoringFixture.h"
 #include "tests/support/LocalServicesScope.h"
@@ -96,6 +97,16 @@ TEST_F(AuthoringPublish, WhatTheScreensSaveTheTownReads) {
     EXPECT_EQ(nlohmann::json::parse(shop.offers)["chestOffers"], nlohmann::json::parse("[2]"));
     engine().scenes().LoadSceneNow("Test");
     server.Stop();
+}
+
+TEST_F(AuthoringPublish, ADevelopersToolSavesForTheTestEnvironmentADevelopersGameReads) {
+    engine::Application::SetDeveloperMode(true);
+    Open(AuthoringTool::MASTER_SHOP, "Master shop Tool");
+    screen_ = "Master shop Tool";
+    EXPECT_TRUE(TapIn("Generate JSON"));
+    engine::Application::SetDeveloperMode(false);
+    EXPECT_EQ(Published(TimeManager::MASTER_SHOP_KEY, services::ServiceSettings{}.remoteConfigTestEnvironment), engine::Application::clipboard());
+    EXPECT_EQ(Published(TimeManager::MASTER_SHOP_KEY), "");
 }
 
 }  // namespace
