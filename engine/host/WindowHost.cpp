@@ -125,6 +125,11 @@ void HandleEvent(const SDL_Event& e, Window& w, Engine& engine) {
             InputFeed::TouchUp(static_cast<int>(e.tfinger.fingerId), w.TouchToScreen(e.tfinger.x, e.tfinger.y));
             break;
         case SDL_KEYDOWN:
+            // The desktop's paste types the clipboard into the focused field (SDL sends no text for it).
+            if (e.key.keysym.sym == SDLK_v && (e.key.keysym.mod & KMOD_CTRL) != 0) {
+                InputFeed::Text(Application::clipboard());
+                break;
+            }
             if (!e.key.repeat)
                 if (KeyCode k = KeyOf(e.key.keysym.sym); k != KeyCode::None) InputFeed::KeyDown(k);
             break;

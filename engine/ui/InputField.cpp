@@ -70,7 +70,9 @@ void InputField::ActivateInputField() {
 void InputField::DeactivateInputField() {
     if (!focused_) return;
     focused_ = false;
-    onEndEdit.Invoke(text_);
+    // Each listener hears the text the edit ended with, even when one before it changes the field.
+    const std::string ended = text_;
+    onEndEdit.Invoke(ended);
 }
 
 void InputField::OnPointerClick(PointerEventData& e) {

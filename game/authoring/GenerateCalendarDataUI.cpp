@@ -35,7 +35,6 @@ void GenerateCalendarDataUI::Init(std::vector<const RewardItemObject*> registry,
         // Checked when the edit ends: checked at each key, "0.5" could never be typed past its "0".
         rewardAmountInput->onEndEdit.AddListener([this](const std::string& s) { UpdateCurrentRewardAmount(s); });
     }
-    if (newJSONSubmission) newJSONSubmission->onEndEdit.AddListener([this](const std::string& s) { DecryptJSONData(s); });
     for (size_t d = 0; d < CalendarUIObjects.size(); ++d)
         if (CalendarDayUI* cell = CalendarUIObjects[d].get(); cell && cell->btn)
             cell->btn->onClick.AddListener([this, d] { ClickOnDayCallback(static_cast<int>(d)); });

@@ -114,6 +114,7 @@ engine::InputField* MakeField(const std::string& name, GameObject* parent, Vecto
     engine::Text* text = TextAt("Text", go, {0.5f, 0.5f}, {0, 0}, size - Vector2{20, 0}, "", FONT * 0.7f);
     // A pasted payload is far longer than the field: its start is enough to see that it is there.
     text->SetOverflowMode(engine::TextOverflow::Ellipsis);
+    text->SetWordWrapping(false);
     text->SetAlignment(engine::TextAlignment::Left);
     auto* field = go->AddComponent<engine::InputField>();
     field->textComponent = text;

@@ -106,6 +106,15 @@ TEST_F(WidgetsTest, InputFieldLimitsAndValidatesTypedAndSetText) {
     EXPECT_FALSE(field->isFocused());
     field->SetText("123456789");
     EXPECT_EQ(field->text(), "12345");
+
+    // A listener that empties the field leaves the later ones hearing what was typed.
+    std::string heardLast;
+    field->onEndEdit.AddListener([&](const std::string&) { field->SetTextWithoutNotify(""); });
+    field->onEndEdit.AddListener([&](const std::string& s) { heardLast = s; });
+    field->SetTextWithoutNotify("12");
+    ui.Type(go, "7");
+    EXPECT_EQ(heardLast, "127");
+    EXPECT_EQ(field->text(), "");
 }
 
 TEST_F(WidgetsTest, JoystickGivesUnitClampedDirection) {

@@ -118,10 +118,15 @@ TEST_F(CalendarTool, PastedMonthsAreLoadedOrRefused) {
     engine::GameObject* field = At("Paste Field");
     Retype(field, "");
     EXPECT_TRUE(LoggedError("Error: To load data need to have an input string"));
+    log().Clear();
     Retype(field, "not a payload");
+    EXPECT_FALSE(LoggedError("Error: To load data need to have an input string")) << "the paste is read once, as typed";
     EXPECT_EQ(calendar->tool->cloudData.calendarData[1].index, 8) << "a bad paste keeps the month";
     EXPECT_EQ(field->GetComponent<engine::InputField>()->text(), "");
 
+    Retype(field, edited);
+    EXPECT_EQ(calendar->tool->cloudData.calendarData[1].index, 7) << "typed (or pasted) into the field";
+    EditDay("Day 2", 8, "1");
     engine::Application::SetClipboard(edited);
     ASSERT_TRUE(Tap("Load clipboard"));
     EXPECT_EQ(calendar->tool->cloudData.calendarData[1].index, 7);
