@@ -107,6 +107,8 @@ void Animator::Update(float deltaTime) {
         bool start = from == 0.0f && step > 0;
         while (true) {
             float cycleEnd = (std::floor(a / len) + 1.0f) * len;
+            // At a cycle's end a / len can round just under the whole number: step past it.
+            if (cycleEnd <= a) cycleEnd += len;
             if (to < cycleEnd) {
                 fireEvents(std::fmod(a, len), std::fmod(to, len), start);
                 break;

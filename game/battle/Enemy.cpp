@@ -1,5 +1,7 @@
 #include "game/battle/Enemy.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "game/battle/BattleContent.h"
@@ -9,6 +11,7 @@
 #include "game/battle/EnemyLootRoller.h"
 #include "game/battle/EnemyObject.h"
 #include "game/battle/EnemyTemplateStatData.h"
+#include "game/battle/EntityAnimationSets.h"
 #include "game/core/AllGameEvents.h"
 #include "game/core/EventManager.h"
 #include "game/progression/PlayerProgressData.h"
@@ -44,7 +47,68 @@ Stats Enemy::InitialStats(const EntityObject& obj, int currentLevel) const {
     return obj.EntityStats;
 }
 
+void Enemy::UseAnimationSet(const EnemyObject& obj) {
+    if (!anim) return;
+    std::shared_ptr<engine::RuntimeAnimatorController> set = EntityAnimationSets::Find(obj.EntityAnimation);
+    if (!set) {
+        engine::Debug::Log("NO ANIMATION ON ENTITY: " + obj.EntityName);
+        return;
+    }
+    if (anim->runtimeAnimatorController() == set) return;
+    // A change of form mid-state goes on in the same state, so the new look does not snap back.
+    const engine::AnimatorStateInfo playing = anim->GetCurrentAnimatorStateInfo(0);
+    const bool dead = anim->GetBool(IS_DEAD);
+    anim->SetController(set);
+    anim->SetBool(IS_DEAD, dead);
+    if (!playing.name.empty() && set->FindState(playing.name)) {
+        const float at = playing.loop ? playing.normalizedTime - std::floor(playing.normalizedTime) : std::min(playing.normalizedTime, 1.0f);
+        anim->Play(playing.name, 0, at);
+    }
+    SettlePose(1);
+}
+
+void Enemy::PlayReplacement(const std::shared_ptr<engine::AnimationClip>& clip) {
+    if (!anim || !anim->hasController()) return;
+    if (clip) {
+        // The ability's own clip plays under the state's name, over the set in use.
+        std::shared_ptr<engine::RuntimeAnimatorController> base = anim->runtimeAnimatorController();
+        if (const engine::AnimatorState* state = base->FindState(REPLACEMENT_STATE))
+            if (std::shared_ptr<engine::AnimationClip> original = base->ClipOf(*state)) {
+                auto withClip = std::make_shared<engine::AnimatorOverrideController>(base);
+                withClip->SetOverride(original->name, clip);
+                anim->SetController(withClip);
+            }
+    }
+    PlayState(REPLACEMENT_STATE);
+}
+
+engine::Routine Enemy::HitAnimation() {
+    const bool animate = AnimationsOn();
+    if (animate) PlayState(HIT_STATE);
+    co_await engine::WaitForSeconds{BattleWait(HIT_ANIMATION_SECONDS)};
+    if (mCurrentHealth <= 0) {
+        // A body already falling is not knocked up to fall again.
+        if (CurrentState() != DYING_STATE) PlayState(DYING_STATE);
+    } else if (animate) {
+        PlayState(IDLE_STATE);
+    }
+}
+
+void Enemy::SetBossHue(float h, float s, float v) {
+    hue_ = {h, s, v};
+    if (!EntitySourceRef) return;
+    if (!newInstanceMaterial) {
+        newInstanceMaterial = EntitySourceRef->material ? EntitySourceRef->material->Copy() : std::make_shared<engine::UIMaterial>();
+        EntitySourceRef->material = newInstanceMaterial;
+    }
+    newInstanceMaterial->SetFloat(HSV_SHIFT, h);
+    newInstanceMaterial->SetFloat(HSV_SATURATION, s);
+    newInstanceMaterial->SetFloat(HSV_BRIGHT, v);
+}
+
 void Enemy::Init(const EntityObject* obj, int currentLevel) {
+    // The set goes on first, so the build's entrance plays in it.
+    if (const auto* asset = dynamic_cast<const EnemyObject*>(obj)) UseAnimationSet(*asset);
     Entity::Init(obj, currentLevel);
     enemyIndexIsUsed = false;
     mXPOnDeath = 0;
@@ -121,7 +185,10 @@ void Enemy::TakeDamage(int damage, bool isAilment) {
     }
     const int healthBefore = mCurrentHealth;
     ApplyDamageToShieldAndHealth(damage);
-    if (IsBoss() && mCurrentHealth != healthBefore) HandleBossThresholds();
+    // A hit the shield holds whole shows nothing; a boss's threshold may end the hit early too.
+    bool showHit = mCurrentHealth != healthBefore;
+    if (showHit && IsBoss()) showHit = HandleBossThresholds();
+    if (showHit) StartCoroutine(HitAnimation());
     Entity::TakeDamage(damage, isAilment);
 }
 

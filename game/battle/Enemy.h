@@ -26,6 +26,10 @@ struct BossStages;
 class Enemy : public Entity {
 public:
     static constexpr const char* STREAM = "Enemy";
+    // The picture material's colour shifts.
+    static constexpr const char* HSV_SHIFT = "_HsvShift";
+    static constexpr const char* HSV_SATURATION = "_HsvSaturation";
+    static constexpr const char* HSV_BRIGHT = "_HsvBright";
     BattleManager* battleManager = nullptr;
     /// The enemy weapon in use (its own copy, set by the enemy set-up).
     BattleWeapon weapon;
@@ -77,6 +81,9 @@ public:
     /// A change of form's length when its ability names no animation of its own (seconds).
     static constexpr float FORM_CHANGE_SECONDS = 0.8f;
     static constexpr float SUMMON_SETTLE_WAIT = 0.85f;
+    /// How long a hit's animation plays before the enemy stands idle again (or falls), in
+    /// seconds at battle speed 1.
+    static constexpr float HIT_ANIMATION_SECONDS = 0.3f;
     /// The asset as a boss asset; none for any other enemy.
     const BossObject* GetBossObject() const;
     /// Loads the weapon, boss abilities, hidden-stat bonuses and passives of stage `actualBossStage`.
@@ -121,7 +128,8 @@ public:
     bool IsBossAbilityOffCooldown(int index) const { return bossAbilityCooldowns.count(index) > 0; }
     /// The boss's hue shift, saturation and brightness.
     engine::Vector3 GetHueValues() const { return hue_; }
-    void SetBossHue(float h, float s, float v) { hue_ = {h, s, v}; }
+    /// Writes the three shifts into the picture's own material.
+    void SetBossHue(float h, float s, float v);
     /// Picks the asset's colour triple: normal, boss or hardcore boss.
     void SetHueMaterial(const EnemyObject& obj, bool isBoss, bool isHardcore);
 
@@ -132,6 +140,12 @@ protected:
     void OnDied() override;
 
 private:
+    /// Takes the animation set `obj` names, keeping the state that plays; an asset without one
+    /// keeps the set in use.
+    void UseAnimationSet(const EnemyObject& obj);
+    /// Plays the change of form, with the ability's own clip when it has one.
+    void PlayReplacement(const std::shared_ptr<engine::AnimationClip>& clip);
+    engine::Routine HitAnimation();
     const BossStages* CurrentStage() const;
     /// Stage s's base hidden stats plus its bonuses.
     void ResetStageHiddenStats(const BossStages& stage);
@@ -150,7 +164,10 @@ private:
     engine::Routine HealSelf(const HealSelfBossAbility& h);
     void ReleaseCharge(const ChargeUpBossAbility& c, BattleManager* bm);
     const EnemyObject* shownEnemy_ = nullptr;
-    engine::Vector3 hue_{};
+    /// Neutral until a battle picks the asset's colour triple.
+    engine::Vector3 hue_{0.0f, 1.0f, 1.0f};
+    /// The picture's own copy of its material (hue shift).
+    std::shared_ptr<engine::UIMaterial> newInstanceMaterial;
 };
 
 }  // namespace game

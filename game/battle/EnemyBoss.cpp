@@ -77,7 +77,12 @@ void Enemy::LoadBossPassives() {
     if (stage) LoadPassiveTriggerLinks(stage->StagePassives);
 }
 
-void Enemy::InitDifferentVisualEntity(const EnemyObject* obj) { shownEnemy_ = obj == GetEntityObject() ? nullptr : obj; }
+void Enemy::InitDifferentVisualEntity(const EnemyObject* obj) {
+    shownEnemy_ = obj == GetEntityObject() ? nullptr : obj;
+    const EnemyObject* shown = shownEnemy_ ? shownEnemy_ : GetEnemyObject();
+    if (shown) UseAnimationSet(*shown);
+    if (!mIsDead) SetShadowShown(true);
+}
 
 void Enemy::UpdateBossVisualBasedOnBossStage() {
     const BossObject* boss = GetBossObject();

@@ -136,13 +136,19 @@ engine::Routine Enemy::Replacement(const ReplacementBossAbility& r) {
     const EnemyObject* stageForm = reached ? reached->CurrentEnemyReference : nullptr;
     if (!stageForm || shownEnemy_ != stageForm) {
         const float seconds = r.TransitionAnimation ? r.TransitionAnimation->length : FORM_CHANGE_SECONDS;
-        if (look && AnimationsOn()) look->PlayFormChange(seconds);
+        if (AnimationsOn()) {
+            if (look) look->PlayFormChange(seconds);
+            PlayReplacement(r.TransitionAnimation);
+        }
+        if (HealthManaPanel) HealthManaPanel->gameObject()->SetActive(false);
+        SetShadowShown(false);
         // The new form shows from half-way, when the old one is smallest.
         co_await engine::WaitForSeconds{seconds * 0.5f};
         InitDifferentVisualEntity(r.EnemyToSwap);
         co_await engine::WaitForSeconds{seconds * 0.5f};
     }
     InitDifferentVisualEntity(r.EnemyToSwap);
+    if (HealthManaPanel && !mIsDead) HealthManaPanel->gameObject()->SetActive(true);
     if (r.removeAilmentOnTransition) RemoveAllAilments();
     if (r.removeBuffAndDebuffOnTransition) {
         for (const auto& [stat, d] : CurrentEntityDebuffs) AddToStat(stat, d.hiddenStatAmount);
@@ -150,6 +156,7 @@ engine::Routine Enemy::Replacement(const ReplacementBossAbility& r) {
         CurrentEntityDebuffs.clear();
         CurrentEntityBuffs.clear();
     }
+    if (!mIsDead) PlayState(IDLE_STATE);
     UnsetChargeAbility();
     Log(Used(oldName, "Transition") + " Changed into <color=" + GameColors::TARGETS_BATTLE_LOG + ">" +
         (r.EnemyToSwap ? r.EnemyToSwap->EntityName : std::string()) + "</color>.");
@@ -226,6 +233,7 @@ engine::Routine Enemy::Movement(const MovementBossAbility& v, BattleManager* bm)
         EndTurn();
         co_return;
     }
+    SetShadowShown(false);
     auto* mover = gameObject()->GetComponent<engine::RectTransform>();
     auto* goal = target->gameObject()->GetComponent<engine::RectTransform>();
     if (mover && goal) {
@@ -256,6 +264,8 @@ engine::Routine Enemy::Movement(const MovementBossAbility& v, BattleManager* bm)
     if (boss) target->LoadBossData(*boss);
     target->InitDifferentVisualEntity(shownEnemy_);
     target->SetBossHue(hue_.x, hue_.y, hue_.z);
+    target->PlayState(IDLE_STATE);
+    target->SettlePose(1);
     // The boss has made its move; in its new slot it does not act again this turn.
     target->SetAbilityUsed(true);
     UnsetChargeAbility();

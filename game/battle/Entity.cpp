@@ -44,15 +44,66 @@ void PlayBattleSound(SoundEffectID sound) {
 
 std::string Formatted(int64_t number) { return HelperFunctions::FormatNumber(number); }
 
+/// Touches pass through the picture where it is this transparent.
+constexpr float PICTURE_HIT_ALPHA = 0.2f;
+/// Zero-time advances that settle a fresh pose, as the first start and the deaths take them.
+constexpr int SETTLE_DEFAULT = 3;
+constexpr int SETTLE_STATE = 2;
+
+void Entity::SettlePose(int times) {
+    if (!anim) return;
+    for (int i = 0; i < times; ++i) anim->Update(0.0f);
+}
+
+void Entity::PlayState(const char* state) {
+    if (!anim || !anim->hasController() || !anim->runtimeAnimatorController()->FindState(state)) return;
+    anim->Play(state, 0, 0.0f);
+}
+
+std::string Entity::CurrentState() const { return anim ? anim->GetCurrentAnimatorStateInfo(0).name : std::string(); }
+
+void Entity::SetPictureShown(bool shown) {
+    if (EntitySourceRef && EntitySourceRef->gameObject()->activeSelf() != shown) EntitySourceRef->gameObject()->SetActive(shown);
+}
+
+void Entity::SetShadowShown(bool shown) {
+    if (mShadowImage && mShadowImage->gameObject()->activeSelf() != shown) mShadowImage->gameObject()->SetActive(shown);
+}
+
+void Entity::Start() {
+    const std::string playing = anim ? anim->currentClipName() : std::string();
+    SetPictureShown(false);
+    PlayState(DEFAULT_STATE);
+    SettlePose(SETTLE_DEFAULT);
+    if (!mIsDead) {
+        SetPictureShown(true);
+        const bool entering = playing == FRIENDLY_ENTRANCE_CLIP || playing == ACTIVATE_STATE;
+        PlayState(entering ? ACTIVATE_STATE : IDLE_STATE);
+        SettlePose(SETTLE_STATE);
+    }
+    attackAnchor = transform()->localPosition();
+    globalAttackAnchor = transform()->position();
+    if (EntitySourceRef) EntitySourceRef->alphaHitTestMinimumThreshold = PICTURE_HIT_ALPHA;
+}
+
 void Entity::Init(const EntityObject* obj, int currentLevel) {
     object_ = obj;
+    SetShadowShown(false);
     if (!obj) {
         // An empty slot: dead and hidden for the whole battle.
+        if (anim) anim->SetEnabled(false);
         gameObject()->SetActive(false);
         mIsDead = true;
+        SetPictureShown(false);
         return;
     }
     gameObject()->SetActive(true);
+    SetPictureShown(true);
+    if (anim && anim->hasController()) {
+        anim->SetEnabled(true);
+        anim->SetBool(IS_DEAD, false);
+        PlayState(ACTIVATE_STATE);
+    }
     if (TutorialRunning()) {
         AllEntityHiddenStats = EntityHiddenStats::TutorialStats();
     } else {
@@ -77,6 +128,12 @@ void Entity::Init(const EntityObject* obj, int currentLevel) {
     mIsDead = false;
     UpdateManaUI();
     UpdateHealthUI();
+    if (HealthManaPanel) HealthManaPanel->gameObject()->SetActive(true);
+    if (mShadowImage) {
+        const float size = obj->ShadowSize;
+        mShadowImage->SetLocalScale({size, size, size});
+        SetShadowShown(true);
+    }
 }
 
 int Entity::GetDamage() const {
@@ -153,15 +210,33 @@ void Entity::TakeDamage(int, bool isAilment) {
 }
 
 void Entity::VisuallyKillEntity() {
+    SettlePose(SETTLE_DEFAULT);
     mCurrentHealth = 0;
     const bool wasDead = mIsDead;
     mIsDead = true;
+    // The controller falls into its dying animation and the body stays lying on the slot.
+    if (anim && anim->hasController()) anim->SetBool(IS_DEAD, true);
+    if (HealthManaPanel) HealthManaPanel->gameObject()->SetActive(false);
+    SetShadowShown(false);
     if (!wasDead) OnDied();
 }
 
 void Entity::KillOfEnemyDiscretly() {
+    PlayState(DEFAULT_STATE);
+    SettlePose(SETTLE_DEFAULT);
     mIsDead = true;
     mCurrentHealth = 0;
+    if (HealthManaPanel) HealthManaPanel->gameObject()->SetActive(false);
+    SetShadowShown(false);
+    SetPictureShown(false);
+}
+
+void Entity::LieWhereItFell() {
+    if (!anim || !anim->hasController() || !anim->runtimeAnimatorController()->FindState(DYING_STATE)) return;
+    anim->SetBool(IS_DEAD, true);
+    anim->Play(DYING_STATE, 0, 1.0f);
+    SettlePose(1);
+    SetPictureShown(true);
 }
 
 void Entity::LoadPassiveTriggerLinks(const std::vector<const Passives*>& entityPassives) {
@@ -264,7 +339,11 @@ void Entity::LoadEntityData(const EntitySaveLoad& data) {
     CurrentEntityAilments.clear();
     for (const AilmentData& a : data.CurrentAilments) CurrentEntityAilments[a.ailment] = a;
     for (const PassiveSaveLoadData& p : data.PassiveData) PassiveData[p.passiveType] = p;
-    if (mCurrentHealth <= 0 && object_) KillOfEnemyDiscretly();
+    if (mCurrentHealth <= 0 && object_) {
+        // Out of the fight, but its body is shown where it fell rather than vanishing on a resume.
+        KillOfEnemyDiscretly();
+        LieWhereItFell();
+    }
 }
 
 float Entity::Roll(float min, float max) { return RandomNumber::Instance()->GetRandomFloat(StreamName(), min, max); }

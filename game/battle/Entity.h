@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Core.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
@@ -54,6 +55,20 @@ public:
     static constexpr float ORB_EFFECT_SECONDS = 0.8f;
     /// A hit tints the picture white.
     static constexpr engine::Color HIT_FLASH{1.0f, 1.0f, 1.0f, 1.0f};
+    // The states and parameter of an entity's animation controller.
+    static constexpr const char* DEFAULT_STATE = "DefaultState";
+    static constexpr const char* ACTIVATE_STATE = "ActivateEntity";
+    static constexpr const char* IDLE_STATE = "IdleAnimation";
+    static constexpr const char* DYING_STATE = "DyingAnimation";
+    static constexpr const char* HIT_STATE = "OnHitAnimation";
+    static constexpr const char* CHARGE_ATTACK_STATE = "ChargeAttackAnimation";
+    static constexpr const char* ATTACK_STATE = "AttackAnimation";
+    static constexpr const char* REPLACEMENT_STATE = "ReplacementAnimation";
+    static constexpr const char* IS_DEAD = "IsDead";
+    /// The party's entrance clip; a slot that was entering when it first started enters again.
+    static constexpr const char* FRIENDLY_ENTRANCE_CLIP = "FriendlyEntranceAnim";
+    /// When a melee attack's swing starts, in seconds at battle speed 1: after the leap's rise and pause.
+    static constexpr float MELEE_SWING_AT = 0.5f;
 
     bool mIsFriendly = false;
     std::vector<WeaponNormalAbilitiesAndWeights> mWeaponAbilities;
@@ -101,6 +116,15 @@ public:
     engine::Ref<engine::Text> ManaValueText;
     /// The panel of bars and numbers; the bouncing arrow sits on it.
     engine::Ref<engine::RectTransform> HealthManaPanel;
+    /// Plays the slot's states; none on a fight without a screen.
+    engine::Ref<engine::Animator> anim;
+    /// The entity's picture; hidden for an empty slot and one that left it.
+    engine::Ref<engine::Image> EntitySourceRef;
+    /// The shadow under the picture, scaled by the asset's shadow size.
+    engine::Ref<engine::RectTransform> mShadowImage;
+    /// The slot's home in its parent's space and in the world, recorded at the first start.
+    engine::Vector3 attackAnchor{};
+    engine::Vector3 globalAttackAnchor{};
 
     // One-shot passive bonuses, consumed by the pipeline step that reads them.
     float passiveBonusDamageDealt = 0.0f;
@@ -152,8 +176,14 @@ public:
     virtual void TakeDamage(int damage, bool isAilment);
     /// Shield first; only the excess comes off health, and a broken shield runs its passives.
     void ApplyDamageToShieldAndHealth(int damage);
+    /// Dies in view: the controller plays the dying animation and the body stays on its slot.
     void VisuallyKillEntity();
+    /// Dies out of view: the picture, bars and shadow hide.
     void KillOfEnemyDiscretly();
+    /// Plays `state` from its start when the controller has it (a screenless slot has none).
+    void PlayState(const char* state);
+    /// The state the controller is in; "" without one.
+    std::string CurrentState() const;
 
     void LoadPassiveTriggerLinks(const std::vector<const Passives*>& entityPassives);
     void TriggerPassives(PassiveCriticalPointTriggers trigger, const PassiveStateData& state = {});
@@ -278,6 +308,14 @@ public:
     void AddAilments(const std::vector<AilmentData>& data, float alterEffectiveness);
 
 protected:
+    /// The first start: the picture takes its state, and the home position is recorded.
+    void Start() override;
+    void SetPictureShown(bool shown);
+    void SetShadowShown(bool shown);
+    /// A slot restored dead lies in the last pose of its dying animation.
+    void LieWhereItFell();
+    /// Puts a state's pose on at once: advances the controller by zero time `times` times.
+    void SettlePose(int times);
     /// The kind's base stats from its asset at `currentLevel`.
     virtual Stats InitialStats(const EntityObject& obj, int currentLevel) const { return obj.EntityStats; }
     /// Once an ability has played out: its end step (unless already settled), then the move ends.
@@ -294,6 +332,7 @@ protected:
     /// The attack motion, then the strike, then the kind's follow-up.
     engine::Routine AttackMotion(bool isDoubleAttack);
     engine::Routine OrbEffect(bool isDebuff, bool isDoubleAttack);
+    engine::Routine PlayStateAfter(const char* state, float seconds);
     static float BattleWait(float seconds);
     /// Motions and flashes play only with the battle-animations setting on; their waits always run.
     static bool AnimationsOn();

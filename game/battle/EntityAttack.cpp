@@ -55,7 +55,15 @@ engine::Routine Entity::AttackMotion(bool isDoubleAttack) {
     const float m = BattleWait(1.0f);
     const AttackTimeline t = GetAttackTimeline();
     const bool animate = look && AnimationsOn();
+    const bool states = AnimationsOn();
     if (animate) look->PlayAttackMotion(*this, t, m);
+    if (states) {
+        PlayState(CHARGE_ATTACK_STATE);
+        // A shot is loosed as it leaves; a strike swings once the leap has risen. On a side
+        // sequence, so the attack's own moments stay exactly where they are.
+        const float swing = t.launch >= 0.0f ? t.launch : std::min(MELEE_SWING_AT, t.impact);
+        StartCoroutine(PlayStateAfter(ATTACK_STATE, swing * m));
+    }
     float at = 0.0f;
     if (t.launch >= 0.0f) {
         if (t.launch > 0.0f) co_await engine::WaitForSeconds{t.launch * m};
@@ -66,10 +74,16 @@ engine::Routine Entity::AttackMotion(bool isDoubleAttack) {
     bool flag = isDoubleAttack;
     HandleAttack(flag);
     secondStrikeLanded_ = isDoubleAttack;
+    if (states && !mIsDead) PlayState(IDLE_STATE);
     // The first strike rolled a second one: the battle records it so a saved fight can replay it.
     if (flag) EventManager::TriggerEvent(AllGameEvents::DOUBLE_ATTACK);
     if (t.end > t.impact) co_await engine::WaitForSeconds{(t.end - t.impact) * m};
     ResetAttackState(flag);
+}
+
+engine::Routine Entity::PlayStateAfter(const char* state, float seconds) {
+    if (seconds > 0.0f) co_await engine::WaitForSeconds{seconds};
+    if (!mIsDead) PlayState(state);
 }
 
 void Entity::HandleAttack(bool& isDoubleAttack) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureLibrary.h"
@@ -16,6 +17,8 @@
 #include "game/battle/ui/BattleEntityLook.h"
 #include "game/battle/ui/BattleLog.h"
 #include "game/battle/ui/BattleSlotLook.h"
+#include "game/battle/ui/EnemyArt.h"
+#include "game/battle/ui/EntityAnimations.h"
 #include "game/battle/ui/CombatTextManager.h"
 #include "game/battle/ui/InDepthBattleUIEntitySelection.h"
 #include "game/battle/ui/ProjectileManager.h"
@@ -52,6 +55,17 @@ constexpr float NAME_HEIGHT = 44.0f;
 constexpr Color PARTY_PLATE{0.35f, 0.55f, 0.95f, 0.22f};
 constexpr Color PARTY_PLATE_DEAD{0.3f, 0.3f, 0.3f, 0.35f};
 constexpr Vector2 LOG_BUTTON_SIZE{170.0f, 80.0f};
+/// The shadow at its full size; the asset's shadow size scales it (0.1 by default).
+constexpr Vector2 SHADOW_SIZE{1700.0f, 380.0f};
+constexpr int SHADOW_PIXELS_W = 64, SHADOW_PIXELS_H = 16;
+/// The feet stand a little into the shadow, not on its far edge.
+constexpr float SHADOW_LIFT = 6.0f;
+const Color SHADOW_TINT(0.0f, 0.0f, 0.0f, 0.45f);
+/// An enemy's name reads small under its feet.
+constexpr float ENEMY_NAME_HEIGHT = 34.0f;
+constexpr float ENEMY_NAME_FONT = 24.0f;
+/// Below the shadow.
+constexpr float ENEMY_NAME_DROP = 14.0f;
 
 engine::ColorGradient Vertical(Color top, Color bottom) { return {top, top, bottom, bottom}; }
 
@@ -162,6 +176,21 @@ engine::SpriteRef RoundSprite() {
     return sprite;
 }
 
+engine::SpriteRef ShadowSprite() {
+    static engine::SpriteRef sprite = [] {
+        auto t = std::make_shared<engine::Texture2D>(SHADOW_PIXELS_W, SHADOW_PIXELS_H);
+        for (int y = 0; y < SHADOW_PIXELS_H; ++y)
+            for (int x = 0; x < SHADOW_PIXELS_W; ++x) {
+                const float dx = (x + 0.5f) / (SHADOW_PIXELS_W * 0.5f) - 1.0f, dy = (y + 0.5f) / (SHADOW_PIXELS_H * 0.5f) - 1.0f;
+                const float d = std::sqrt(dx * dx + dy * dy);
+                t->SetPixel(x, y, Color(1, 1, 1, d >= 1.0f ? 0.0f : std::min(1.0f, (1.0f - d) * 2.5f)));
+            }
+        t->Apply();
+        return engine::TextureLibrary::MakeSprite("Battle Shadow", t);
+    }();
+    return sprite;
+}
+
 engine::SpriteRef DartSprite() {
     static engine::SpriteRef sprite = [] {
         constexpr int w = 40, h = 16;
@@ -229,6 +258,7 @@ void RegisterBattleLooks() {
     if (!engine::Templates::Has(COMBAT_TEXT_TEMPLATE)) engine::Templates::Register(COMBAT_TEXT_TEMPLATE, &MakeCombatText);
     if (!engine::Templates::Has(PROJECTILE_TEMPLATE)) engine::Templates::Register(PROJECTILE_TEMPLATE, &MakeProjectile);
     if (!engine::Templates::Has(LOG_ROW_TEMPLATE)) engine::Templates::Register(LOG_ROW_TEMPLATE, &MakeLogRow);
+    EntityAnimations::RegisterEnemySets();
 }
 
 SlotEffects AttachSlotEffects(GameObject* slot, GameObject* anchor, engine::RectTransform* textCanvas) {
@@ -321,6 +351,17 @@ BattleEntityLook* DressSlot(Entity* entity, engine::RectTransform* textCanvas) {
     GameObject* picture = plate && plate->Body ? plate->Body->gameObject() : slot;
     const SlotEffects fx = AttachSlotEffects(slot, picture, textCanvas);
     entity->textManager = fx.texts;
+    // The shadow lies at the picture's feet, under it, and stays there through leaps.
+    GameObject* shadowCanvas = Panel("Shadow Canvas", slot, {0.5f, 0.0f}, {0.0f, SHADOW_LIFT}, {0.0f, 0.0f});
+    shadowCanvas->transform()->SetSiblingIndex(picture->transform()->GetSiblingIndex());
+    GameObject* shadow = Panel("Shadow", shadowCanvas, CENTRE, {0.0f, 0.0f}, SHADOW_SIZE);
+    auto* shadowImage = shadow->AddComponent<engine::Image>();
+    shadowImage->SetSprite(ShadowSprite());
+    shadowImage->SetColor(SHADOW_TINT);
+    shadowImage->raycastTarget = false;
+    shadow->transform()->SetLocalScale({EntityObject::DEFAULT_SHADOW_SIZE, EntityObject::DEFAULT_SHADOW_SIZE, 1.0f});
+    shadow->SetActive(false);
+    entity->mShadowImage = RectOf(shadow);
     auto* look = slot->AddComponent<BattleEntityLook>();
     look->entity = entity;
     look->picture = RectOf(picture);
@@ -337,8 +378,13 @@ void DrawBody(BattleEntityLook* look) {
     GameObject* picture = plate->Body->gameObject();
     plate->aliveColor = PARTY_PLATE;
     plate->deadColor = PARTY_PLATE_DEAD;
-    GameObject* stand = Panel("Body Stand", picture, {0.5f, 0.0f}, {0.0f, BODY_LIFT},
-                              {FriendlySpriteLayeringBuilder::BODY_WIDTH * BODY_SCALE, FriendlySpriteLayeringBuilder::BODY_HEIGHT * BODY_SCALE});
+    const Vector2 standSize{FriendlySpriteLayeringBuilder::BODY_WIDTH * BODY_SCALE, FriendlySpriteLayeringBuilder::BODY_HEIGHT * BODY_SCALE};
+    // The lift holds the stand clear of the name; the stand is what the animations move.
+    GameObject* lift = Panel("Body Lift", picture, {0.5f, 0.0f}, {0.0f, BODY_LIFT}, standSize);
+    GameObject* stand = Panel(EntityAnimations::STAND, lift, {0.5f, 0.0f}, {0.0f, 0.0f}, standSize);
+    auto* animator = lift->AddComponent<engine::Animator>();
+    animator->SetController(EntityAnimations::Friendly());
+    look->entity->anim = animator;
     FriendlySpriteLayering* body = FriendlySpriteLayeringBuilder::Build(stand);
     body->transform()->SetLocalScale({BODY_SCALE, BODY_SCALE, 1.0f});
     body->HideCompletely(true);
@@ -354,15 +400,36 @@ void DrawBody(BattleEntityLook* look) {
     }
 }
 
-void CoverForFlash(BattleEntityLook* look) {
+/// An enemy's painted picture over an invisible plate (still the slot's button), its animator,
+/// and a white copy of its shape for the hit flash.
+void DrawEnemy(BattleEntityLook* look) {
     auto* plate = look->gameObject()->GetComponent<BattleSlotLook>();
     if (!plate || !plate->Body) return;
-    GameObject* cover = FullPanel("Flash", plate->Body->gameObject());
-    auto* image = cover->AddComponent<engine::Image>();
-    image->SetColor(Color(1, 1, 1, 0));
+    GameObject* picture = plate->Body->gameObject();
+    plate->aliveColor = Color(1, 1, 1, 0);
+    plate->deadColor = Color(1, 1, 1, 0);
+    GameObject* figure = Panel(EntityAnimations::FIGURE, picture, {0.5f, 0.0f}, {0.0f, 0.0f},
+                               {static_cast<float>(EnemyArt::WIDTH), static_cast<float>(EnemyArt::HEIGHT)});
+    auto* image = figure->AddComponent<engine::Image>();
     image->raycastTarget = false;
-    look->flashCover = image;
-    if (plate->NameText) plate->NameText->transform()->SetAsLastSibling();
+    auto* animator = picture->AddComponent<engine::Animator>();
+    animator->SetController(EntityAnimations::EnemyBase());
+    look->entity->anim = animator;
+    look->entity->EntitySourceRef = image;
+    GameObject* cover = FullPanel("Flash", figure);
+    auto* flash = cover->AddComponent<engine::Image>();
+    flash->SetColor(Color(1, 1, 1, 0));
+    flash->raycastTarget = false;
+    look->flashCover = flash;
+    if (plate->NameText) {
+        engine::RectTransform* name = RectOf(plate->NameText->gameObject());
+        name->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+        name->SetPivot({0.5f, 1.0f});
+        name->SetSizeDelta({0.0f, ENEMY_NAME_HEIGHT});
+        name->SetAnchoredPosition({0.0f, -ENEMY_NAME_DROP});
+        plate->NameText->SetFontSize(ENEMY_NAME_FONT);
+        name->SetAsLastSibling();
+    }
 }
 
 }  // namespace
@@ -373,7 +440,7 @@ InDepthBattleUIEntitySelection* DressBattleScreen(GameObject* canvas, const std:
                                                   const std::vector<Enemy*>& enemies) {
     engine::RectTransform* textCanvas = RectOf(canvas);
     for (Friendly* f : party) DrawBody(DressSlot(f, textCanvas));
-    for (Enemy* e : enemies) CoverForFlash(DressSlot(e, textCanvas));
+    for (Enemy* e : enemies) DrawEnemy(DressSlot(e, textCanvas));
     RegisterBattleLooks();
     // The log and inspect pages cover the screen: on a canvas of their own above the found items'
     // and the potions' buttons, which sit on canvases over the battle screen.

@@ -216,6 +216,8 @@ inline json HoleLayout(const CourseInfo& course, int courseIndex, int hole) {
 }
 
 constexpr const char* ENEMY_TYPE_NAMES[7] = {"Tank", "Grunt", "Flyer", "Archer", "Champion", "Warden", "Lord"};
+/// The animation set of each kind, by the name the battle registers it under (after "enemy_").
+constexpr const char* ENEMY_ANIMATION_SETS[7] = {"tank", "grunt", "flyer", "archer", "champion", "warden", "lord"};
 
 inline std::string EnemyId(const CourseInfo& c, int nine, int type) {
     return std::string(c.id) + (nine == 0 ? "_front_" : "_back_") + ENEMY_TYPE_NAMES[type];
@@ -326,13 +328,15 @@ inline json Enemies(const CourseInfo& c) {
                             {"EntityName", std::string(c.name) + (nine == 0 ? " " : " Deep ") + ENEMY_TYPE_NAMES[type]},
                             {"EntityStats", json::array({k.health, k.damage, k.mana, k.regen * (1 + 4 * course)})},
                             {"hiddenStats", json::array({json::array({k.hiddenStat, k.hiddenValue})})},
-                            {"HSV", {{"normHSV", json::array({hue, 0.0, 0.0})},
-                                     {"bossHSV", json::array({hue, 0.2, 0.1})},
-                                     {"HCbossHSV", json::array({hue + 180.0f, 0.3, -0.1})}}},
+                            // Hue shift in degrees; saturation and brightness are factors (1 keeps the picture's own).
+                            {"HSV", {{"normHSV", json::array({hue, 1.0, 1.0})},
+                                     {"bossHSV", json::array({hue, 1.2, 1.1})},
+                                     {"HCbossHSV", json::array({hue + 180.0f, 1.3, 0.9})}}},
                             {"rank", boss ? 1 : 0},
                             {"enemyType", type},
                             {"EntityDescription", "A placeholder enemy of " + std::string(c.name) + "."},
                             {"EntitySprite", EnemyId(c, nine, type)},
+                            {"EntityAnimation", std::string("enemy_") + ENEMY_ANIMATION_SETS[type]},
                             {"Weapon", k.weapon},
                             {"enemyCoureLocation", c.location},
                             {"enemyStatTemplate", k.statTemplate},

@@ -7,6 +7,7 @@
 #include "game/battle/Entity.h"
 #include "game/battle/FriendlyObject.h"
 #include "game/battle/ui/CombatTextManager.h"
+#include "game/battle/ui/EnemyArt.h"
 #include "game/battle/ui/ProjectileManager.h"
 #include "game/battle/ui/RotationOrbs.h"
 #include "game/character/FriendlySpriteLayering.h"
@@ -58,7 +59,11 @@ void BattleEntityLook::GoHome() {
 void BattleEntityLook::LateUpdate() {
     // Not mid-attack: a leaping picture would drag the numbers of a hit away from the slot.
     if (texts && entity && !entity->GetIsAttacking()) texts->SetCombatTextAnchorPosition();
-    if (!body || !entity) return;
+    if (!entity) return;
+    if (!body) {
+        ShowEnemyPicture();
+        return;
+    }
     const EntityObject* obj = entity->GetEntityObject();
     if (obj != drawn_) {
         drawn_ = obj;
@@ -71,6 +76,19 @@ void BattleEntityLook::LateUpdate() {
         body->HideCompletely(member == nullptr);
     }
     if (obj) body->ToggleColors(!entity->IsDead());
+}
+
+void BattleEntityLook::ShowEnemyPicture() {
+    engine::Image* image = entity->EntitySourceRef.get();
+    if (!image) return;
+    // A boss in another enemy's form shows that enemy's picture.
+    const auto* enemy = dynamic_cast<const Enemy*>(entity.get());
+    const EntityObject* shown = enemy && enemy->GetShownEnemy() ? enemy->GetShownEnemy() : entity->GetEntityObject();
+    if (!shown || shown == drawn_) return;
+    drawn_ = shown;
+    const EnemyPicture& art = EnemyArt::For(shown);
+    image->SetSprite(art.picture);
+    if (flashCover) flashCover->SetSprite(art.silhouette);
 }
 
 void BattleEntityLook::PlayAttackMotion(Entity& attacker, const AttackTimeline& timeline, float multiplier) {

@@ -33,7 +33,7 @@ public:
     engine::Ref<engine::RectTransform> picture;
     /// A party member's drawn body; none for an enemy.
     FriendlySpriteLayering* body = nullptr;
-    /// A white cover over an enemy's picture that the flash fades in and out.
+    /// A white copy of an enemy's shape over its picture that the flash fades in and out.
     engine::Ref<engine::Image> flashCover;
     /// The slot's floating texts; they rise from where the picture stands.
     engine::Ref<CombatTextManager> texts;
@@ -53,12 +53,14 @@ public:
 
 protected:
     void Start() override;
-    /// Keeps the texts' spawn point on the picture, redraws a member's body when the slot's asset
-    /// changes, and dims it once it has fallen.
+    /// Keeps the texts' spawn point on the picture, redraws a member's body or an enemy's picture
+    /// when the slot's asset (or the form it shows) changes, and dims a fallen member.
     void LateUpdate() override;
     void OnDisable() override;
 
 private:
+    /// Puts the picture of the form an enemy shows on its slot, when that form changed.
+    void ShowEnemyPicture();
     void Leap(Entity& attacker, float m);
     void GoHome();
 

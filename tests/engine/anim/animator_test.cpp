@@ -55,6 +55,15 @@ TEST_F(AnimatorTest, DefaultStateAdvancesInScaledTimeAndLoops) {
     EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.2f, 1e-4f);
 }
 
+TEST_F(AnimatorTest, ALoopWhoseLengthIsNotExactInFloatsKeepsWrapping) {
+    // 0.9 s: three cycles end where 2.7 / 0.9 rounds just under 3, which once looped forever.
+    auto c = std::make_shared<AnimatorController>();
+    c->AddState("IdleAnimation", MoveClip("Idle", 0.9f, 1.0f, true));
+    animator->SetController(c);
+    for (int i = 0; i < 12; ++i) animator->Update(0.225f);
+    EXPECT_EQ(ends.size(), 3u) << "one end per cycle, and the advance returns";
+}
+
 TEST_F(AnimatorTest, PlayFromStartAndUpdateZeroPutsThePoseOnAtOnce) {
     StepFrames(3, 0.1f);
     animator->Play("OnHitAnimation");

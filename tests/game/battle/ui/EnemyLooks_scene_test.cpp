@@ -1,0 +1,199 @@
+// How a slot's picture moves through a fight on the battle screen: it enters, stands idle, flinches
+// at a hit, winds up and strikes, falls and stays lying on its slot once dead, and lies there again
+// when a dead one is restored from a save; a lord's change of form puts the other form's picture,
+// and its own moves, on his slot.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/assets/DataStore.h"
+#include "engine/core/Application.h"
+#include "game/battle/BossAbility.h"
+#include "game/battle/BossContent.h"
+#include "game/battle/EnemyObject.h"
+#include "game/battle/ui/EnemyArt.h"
+#include "game/battle/ui/EntityAnimations.h"
+#include "game/courses/CourseModelBuilder.h"
+#include "game/progression/XPGoldDropBoostManager.h"
+#include "game/settings/SettingsManager.h"
+#include "tests/game/scenes/BattleScreenSides.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using namespace game;
+
+const std::filesystem::path kContent = std::filesystem::path(__FILE__).parent_path() / "../../../../content";
+
+class EnemyLooks : public testing_support::EngineTest {
+protected:
+    battle_screen_test::Sides sides;
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Application::SetScreen(540, 960, 60);
+        XPGoldDropBoostManager::Instance()->currentBattleSpeedMultiplier = 1.0f;
+        SettingsManager::Instance()->enableBattleAnimations = true;
+    }
+    void Start(int foes) {
+        sides.Build(1, foes, {sides.Ability("Jab", EffectType::FIRST)});
+        sides.half->SetActive(true);
+        Step();
+    }
+    static std::string State(const Entity* e) { return e->anim ? e->anim->GetCurrentAnimatorStateInfo(0).name : ""; }
+    static float Tilt(const Entity* e) { return e->EntitySourceRef->transform()->localEulerAngles().z; }
+    static bool Shown(const engine::Ref<engine::RectTransform>& r) { return r && r->gameObject()->activeInHierarchy(); }
+    static bool Shown(const engine::Ref<engine::Image>& r) { return r && r->gameObject()->activeInHierarchy(); }
+};
+
+TEST_F(EnemyLooks, AnEnemyEntersIdlesFlinchesStrikesAndFallsToLieOnItsSlot) {
+    Start(1);
+    Enemy* slime = sides.parts.enemies[0];
+    Friendly* hero = sides.parts.party[0];
+    ASSERT_NE(slime->anim, nullptr);
+    EXPECT_EQ(State(slime), Entity::ACTIVATE_STATE);
+    EXPECT_TRUE(Shown(slime->EntitySourceRef));
+    EXPECT_TRUE(Shown(slime->mShadowImage)) << "its shadow lies under it";
+    world().StepSeconds(EntityAnimations::ENTRANCE_SECONDS + 0.05f);
+    EXPECT_EQ(State(slime), Entity::IDLE_STATE) << "the entrance runs into the idle loop";
+
+    ASSERT_TRUE(sides.bm->PerformAbility(hero, 0, slime));
+    world().StepSeconds(Friendly::TimelineFor(BattleWeaponType::SWORD).impact + 0.05f);
+    ASSERT_LT(slime->GetCurrentHealth(), 100);
+    EXPECT_EQ(State(slime), Entity::HIT_STATE);
+    world().StepSeconds(Enemy::HIT_ANIMATION_SECONDS);
+    EXPECT_EQ(State(slime), Entity::IDLE_STATE) << "standing again after the flinch";
+
+    // Its own strike: wound up, then the swing once the leap has risen, then idle again.
+    world().StepSeconds(1.0f);
+    slime->Attack({hero}, sides.abilities[0].get(), false);
+    Step();
+    EXPECT_EQ(State(slime), Entity::CHARGE_ATTACK_STATE);
+    world().StepSeconds(Entity::MELEE_SWING_AT);
+    EXPECT_EQ(State(slime), Entity::ATTACK_STATE);
+    world().StepSeconds(0.45f);
+    EXPECT_EQ(State(slime), Entity::IDLE_STATE);
+    world().StepSeconds(1.0f);
+
+    // The killing blow: it falls and stays lying where it stood, bars and shadow gone.
+    slime->mCurrentHealth = 1;
+    slime->TakeDamage(5, false);
+    EXPECT_TRUE(slime->IsDead());
+    EXPECT_TRUE(slime->anim->GetBool(Entity::IS_DEAD));
+    Step();
+    EXPECT_EQ(State(slime), Entity::DYING_STATE);
+    world().StepSeconds(EntityAnimations::DYING_SECONDS + Enemy::HIT_ANIMATION_SECONDS);
+    EXPECT_EQ(State(slime), Entity::DYING_STATE) << "the flinch's end does not stand the body up or knock it down again";
+    EXPECT_GT(Tilt(slime), 60.0f) << "lying on its side";
+    EXPECT_TRUE(Shown(slime->EntitySourceRef)) << "the body stays on the slot";
+    EXPECT_FALSE(Shown(slime->mShadowImage));
+    EXPECT_FALSE(Shown(slime->HealthManaPanel));
+}
+
+TEST_F(EnemyLooks, AShieldThatHoldsShowsNoFlinchAndAnimationsOffOnlyFall) {
+    Start(1);
+    Enemy* slime = sides.parts.enemies[0];
+    world().StepSeconds(EntityAnimations::ENTRANCE_SECONDS + 0.05f);
+    slime->mCurrentShield = 50;
+    slime->TakeDamage(20, false);
+    Step();
+    EXPECT_EQ(State(slime), Entity::IDLE_STATE);
+
+    SettingsManager::Instance()->enableBattleAnimations = false;
+    slime->mCurrentShield = 0;
+    slime->TakeDamage(10, false);
+    Step();
+    EXPECT_EQ(State(slime), Entity::IDLE_STATE) << "no flinch with animations off";
+    slime->TakeDamage(500, false);
+    world().StepSeconds(Enemy::HIT_ANIMATION_SECONDS + 0.05f);
+    EXPECT_EQ(State(slime), Entity::DYING_STATE) << "but a death still falls";
+}
+
+TEST_F(EnemyLooks, ADeadOneRestoredFromASaveLiesWhereItFellAndALivingOneStandsIdle) {
+    Start(2);
+    Enemy* fallen = sides.parts.enemies[0];
+    Enemy* standing = sides.parts.enemies[1];
+    world().StepSeconds(1.0f);
+    EnemySaveLoad dead, alive;
+    dead.currentHP = 0;
+    alive.currentHP = 60;
+    fallen->LoadEntitySavedData(dead, fallen->GetEntityObject());
+    standing->LoadEntitySavedData(alive, standing->GetEntityObject());
+    Step();
+    EXPECT_TRUE(fallen->IsDead());
+    EXPECT_EQ(State(fallen), Entity::DYING_STATE);
+    EXPECT_GE(fallen->anim->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.0f) << "at once in its last pose, with no fall played";
+    EXPECT_GT(Tilt(fallen), 60.0f);
+    EXPECT_TRUE(Shown(fallen->EntitySourceRef));
+    EXPECT_FALSE(Shown(fallen->HealthManaPanel));
+    EXPECT_FALSE(Shown(fallen->mShadowImage));
+    world().StepSeconds(EntityAnimations::ENTRANCE_SECONDS);
+    EXPECT_EQ(State(standing), Entity::IDLE_STATE);
+    EXPECT_TRUE(Shown(standing->EntitySourceRef));
+
+    // A slot that leaves the fight (an emptied slot) shows nothing at all.
+    standing->KillOfEnemyDiscretly();
+    EXPECT_FALSE(Shown(standing->EntitySourceRef));
+}
+
+TEST_F(EnemyLooks, APartyMemberEntersAndFallsInItsOwnControllerWithItsBodyKept) {
+    Start(1);
+    Friendly* hero = sides.parts.party[0];
+    ASSERT_NE(hero->anim, nullptr);
+    EXPECT_EQ(hero->anim->currentClipName(), Entity::FRIENDLY_ENTRANCE_CLIP);
+    world().StepSeconds(EntityAnimations::ENTRANCE_SECONDS + 0.05f);
+    EXPECT_EQ(State(hero), Entity::IDLE_STATE);
+    hero->mCurrentHealth = 1;
+    hero->TakeDamage(5, false);
+    world().StepSeconds(EntityAnimations::DYING_SECONDS + 0.05f);
+    EXPECT_EQ(State(hero), Entity::DYING_STATE);
+    EXPECT_EQ(hero->EntitySourceRef, nullptr) << "a member's picture is its drawn body, not a painted one";
+}
+
+class LordLooks : public EnemyLooks {
+protected:
+    void SetUp() override {
+        EnemyLooks::SetUp();
+        oldContent_ = engine::Application::contentPath();
+        engine::Application::SetContentPath(kContent.lexically_normal().string());
+        engine::DataStore::Shared().Clear();
+        ASSERT_TRUE(CourseModelBuilder::LoadCourseContent());
+    }
+    void TearDown() override {
+        engine::DataStore::Shared().Clear();
+        engine::Application::SetContentPath(oldContent_);
+        EnemyLooks::TearDown();
+    }
+    static const EnemyObject* Find(const std::string& id) { return engine::DataStore::Shared().Find<EnemyObject>(id); }
+    std::string oldContent_;
+};
+
+TEST_F(LordLooks, ALordsChangeOfFormPutsTheOtherFormsPictureAndMovesOnHisSlot) {
+    Start(1);
+    const EnemyObject* lord = Find("rolling_greens_back_Lord");
+    const EnemyObject* champion = Find("rolling_greens_back_Champion");
+    ASSERT_NE(lord, nullptr);
+    ASSERT_NE(champion, nullptr);
+    Enemy* boss = sides.parts.enemies[0];
+    boss->battleManager = sides.bm;
+    boss->Init(lord, 5);
+    Step();
+    EXPECT_EQ(boss->EntitySourceRef->sprite(), EnemyArt::For(lord).picture);
+    EXPECT_EQ(boss->anim->runtimeAnimatorController()->name, lord->EntityAnimation);
+    EXPECT_NE(EnemyArt::For(lord).picture, EnemyArt::For(champion).picture) << "the two forms are two pictures";
+
+    const BossAbility* change = BossContent::FindBossAbility("rolling_greens_back_replacement");
+    ASSERT_NE(change, nullptr);
+    boss->actualBossStage = 1;
+    boss->HandleBossAbility(*change, sides.bm);
+    world().StepSeconds(Enemy::BOSS_STEP_WAIT + Enemy::REPLACEMENT_EXTRA_WAIT + 0.05f);
+    EXPECT_EQ(State(boss), Entity::REPLACEMENT_STATE);
+    EXPECT_EQ(boss->EntitySourceRef->sprite(), EnemyArt::For(lord).picture) << "the old form until half-way";
+    world().StepSeconds(Enemy::FORM_CHANGE_SECONDS);
+    EXPECT_EQ(boss->EntitySourceRef->sprite(), EnemyArt::For(champion).picture);
+    EXPECT_EQ(boss->anim->runtimeAnimatorController()->name, champion->EntityAnimation);
+    EXPECT_EQ(State(boss), Entity::IDLE_STATE);
+    EXPECT_EQ(boss->GetEntityName(), champion->EntityName);
+}
+
+}  // namespace
