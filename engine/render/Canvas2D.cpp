@@ -16,15 +16,28 @@ void Canvas2D::DrawImage(Rect r, std::shared_ptr<Texture> tex, Rect uv, Color ti
     DrawQuad(q, clip);
 }
 
-void Canvas2D::DrawQuad(const Quad& q, std::optional<Rect> clip) { commands_.push_back({q, std::nullopt, std::nullopt, clip, std::nullopt}); }
+void Canvas2D::DrawQuad(const Quad& q, std::optional<Rect> clip) { commands_.push_back({q, std::nullopt, std::nullopt, clip, std::nullopt, std::nullopt}); }
 void Canvas2D::DrawText(Text t, std::optional<Rect> clip) {
-    commands_.push_back({std::nullopt, std::move(t), std::nullopt, clip, std::nullopt});
+    commands_.push_back({std::nullopt, std::move(t), std::nullopt, clip, std::nullopt, std::nullopt});
 }
-void Canvas2D::DrawGlyph(const Glyph& g, std::optional<Rect> clip) { commands_.push_back({std::nullopt, std::nullopt, g, clip, std::nullopt}); }
+void Canvas2D::DrawGlyph(const Glyph& g, std::optional<Rect> clip) { commands_.push_back({std::nullopt, std::nullopt, g, clip, std::nullopt, std::nullopt}); }
 
 void Canvas2D::SetStencil(Stencil s) {
     Command c;
     c.stencil = s;
+    commands_.push_back(std::move(c));
+}
+
+void Canvas2D::BeginPicture(std::optional<Rect> clip) {
+    Command c;
+    c.picture = Picture{true};
+    c.clip = clip;
+    commands_.push_back(std::move(c));
+}
+
+void Canvas2D::EndPicture() {
+    Command c;
+    c.picture = Picture{false};
     commands_.push_back(std::move(c));
 }
 

@@ -55,12 +55,21 @@ public:
         Op op = Op::Off;
         int level = 0;
     };
+    /// A picture that hangs on nothing but the commands inside it: from a Picture that begins it
+    /// to the next one, which ends it (pictures do not nest). A backend may draw it once into a
+    /// texture and reuse that while the same commands recur, moved by whole pixels. It lands on
+    /// the stencil state and under the clip of its opening command; inside, the stencil starts
+    /// clear and stays the picture's own, and the commands' clips are not used.
+    struct Picture {
+        bool begin = true;
+    };
     struct Command {
         std::optional<Quad> quad;
         std::optional<Text> text;
         std::optional<Glyph> glyph;
         std::optional<Rect> clip;
         std::optional<Stencil> stencil;
+        std::optional<Picture> picture;
     };
 
     void DrawRect(Rect r, Color c, std::optional<Rect> clip = std::nullopt);
@@ -69,6 +78,8 @@ public:
     void DrawText(Text t, std::optional<Rect> clip = std::nullopt);
     void DrawGlyph(const Glyph& g, std::optional<Rect> clip = std::nullopt);
     void SetStencil(Stencil s);
+    void BeginPicture(std::optional<Rect> clip = std::nullopt);
+    void EndPicture();
     const std::vector<Command>& commands() const { return commands_; }
     void Clear() { commands_.clear(); }
 

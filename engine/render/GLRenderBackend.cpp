@@ -9,9 +9,11 @@
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/CanvasPictures.h"
 #include "engine/render/GLShaders.h"
 #include "engine/render/AtlasFontMetrics.h"
 #include "engine/render/GlSurface.h"
@@ -203,12 +205,26 @@ struct UiDepthBatch {
 struct UiState {
     Vector3 hsv{0, 1, 1};
     Canvas2D::Stencil stencil;
+    /// Drawing a picture's texture: its colours are already multiplied by their alpha.
+    bool premultiplied = false;
     /// For a write at level 1: the stencil to clear first (not part of the state's identity).
     PixelBox clear;
     bool operator==(const UiState& o) const {
         return hsv.x == o.hsv.x && hsv.y == o.hsv.y && hsv.z == o.hsv.z && stencil.op == o.stencil.op &&
-               stencil.level == o.stencil.level;
+               stencil.level == o.stencil.level && premultiplied == o.premultiplied;
     }
+};
+
+// The canvas pictures kept between frames: a picture not drawn in a frame goes at its end, and
+// past these bounds a frame's new ones are drawn and then let go at once.
+constexpr size_t kMaxUiPictures = 64;
+constexpr long kMaxUiPicturePixels = 2L * 1024 * 1024;
+
+struct UiPicture {
+    Target target;
+    /// What its key names by address, kept alive with it.
+    std::vector<std::shared_ptr<Texture>> textures;
+    uint64_t frame = 0;
 };
 
 struct GpuTexture {
@@ -232,6 +248,9 @@ struct GLRenderBackend::Impl {
     std::map<const RenderTexture*, Target> renderTargets;
     std::map<const Mesh*, GpuMesh> meshes;
     std::map<const Texture*, GpuTexture> textures;
+    std::unordered_map<std::string, UiPicture> uiPictures;
+    long uiPicturePixels = 0;
+    uint64_t frameSerial = 0;
     ImGuiContext* imgui = nullptr;
     ImFont* regular = nullptr;
     ImFont* bold = nullptr;
@@ -304,6 +323,15 @@ struct GLRenderBackend::Impl {
     }
     /// The UI's flat drawing onto a target (the frame, or a camera's texture), in its pixels.
     void DrawFlat(const Canvas2D& canvas, Target& target);
+    /// The texture of each of the canvas's pictures (0: nothing to draw), drawn now unless kept
+    /// from an earlier frame; `transient` gets the keys to let go once they are drawn.
+    std::vector<GLuint> DrawPictures(const Canvas2D& canvas, const std::vector<CanvasPicture>& cut,
+                                     std::vector<std::string>& transient);
+    void DropUiPicture(std::unordered_map<std::string, UiPicture>::iterator it) {
+        uiPicturePixels -= static_cast<long>(it->second.target.width) * it->second.target.height;
+        it->second.target.Release();
+        uiPictures.erase(it);
+    }
 
     GLuint TextureOf(const Texture* t) {
         if (!t) return whiteTex;
@@ -595,6 +623,7 @@ GLRenderBackend::~GLRenderBackend() {
         glDeleteBuffers(1, &m.ebo);
     }
     for (auto& [k, t] : d.textures) glDeleteTextures(1, &t.id);
+    for (auto& [k, p] : d.uiPictures) p.target.Release();
     GLuint progs[] = {d.skyProgram, d.pixelProgram, d.uiProgram, d.uiDepthProgram};
     for (GLuint p : progs) glDeleteProgram(p);
     for (auto& [key, p] : d.meshPrograms) glDeleteProgram(p.id);
@@ -623,6 +652,7 @@ void GLRenderBackend::BeginFrame(int width, int height) {
     glViewport(0, 0, d.width, d.height);
     glDisable(GL_SCISSOR_TEST);
     d.frameCleared = false;
+    ++d.frameSerial;
     for (auto& [k, m] : d.meshes) m.used = false;
     for (auto& [k, t] : d.textures) t.used = false;
 }
@@ -809,9 +839,53 @@ PlacedGlyph Sharpen(const Canvas2D::Glyph& g, ImFont* base, const ImFontGlyph* f
 
 }  // namespace
 
+std::vector<GLuint> GLRenderBackend::Impl::DrawPictures(const Canvas2D& canvas, const std::vector<CanvasPicture>& cut,
+                                                        std::vector<std::string>& transient) {
+    std::vector<GLuint> out(cut.size(), 0);
+    for (size_t i = 0; i < cut.size(); ++i) {
+        const CanvasPicture& p = cut[i];
+        if (p.empty() || p.close == p.open + 1) continue;
+        auto it = uiPictures.find(p.key);
+        if (it == uiPictures.end()) {
+            const long pixels = static_cast<long>(p.width) * p.height;
+            if (uiPictures.size() >= kMaxUiPictures || uiPicturePixels + pixels > kMaxUiPicturePixels)
+                for (auto old = uiPictures.begin(); old != uiPictures.end();) {
+                    auto next = std::next(old);
+                    if (old->second.frame != frameSerial) DropUiPicture(old);
+                    old = next;
+                }
+            it = uiPictures.try_emplace(p.key).first;
+            UiPicture& e = it->second;
+            e.textures = p.textures;
+            e.target.Ensure(p.width, p.height);
+            uiPicturePixels += pixels;
+            glBindFramebuffer(GL_FRAMEBUFFER, e.target.fbo);
+            glDisable(GL_SCISSOR_TEST);
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            glDepthMask(GL_TRUE);
+            glStencilMask(0xFF);
+            glClearColor(0, 0, 0, 0);
+            glClearStencil(0);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+            e.target.stencilDirty = {};
+            // Drawn on clear pixels with the usual blending, the texture holds the picture's
+            // colours multiplied by its coverage, ready to lay over the target in one step.
+            DrawFlat(PictureContent(canvas, p), e.target);
+            if (uiPictures.size() > kMaxUiPictures || uiPicturePixels > kMaxUiPicturePixels) transient.push_back(p.key);
+        }
+        it->second.frame = frameSerial;
+        out[i] = it->second.target.color;
+    }
+    return out;
+}
+
 void GLRenderBackend::Impl::DrawFlat(const Canvas2D& canvas, Target& target) {
     Impl& d = *this;
     const int width = target.width, height = target.height;
+    // Pictures first: each is a flat drawing of its own, on its own texture.
+    const std::vector<CanvasPicture> pictures = CutPictures(canvas, width, height);
+    std::vector<std::string> transient;
+    const std::vector<GLuint> pictureTextures = pictures.empty() ? std::vector<GLuint>{} : DrawPictures(canvas, pictures, transient);
     ImGuiContext* previous = ImGui::GetCurrentContext();
     ImGui::SetCurrentContext(d.imgui);
     ImGuiIO& io = ImGui::GetIO();
@@ -865,7 +939,32 @@ void GLRenderBackend::Impl::DrawFlat(const Canvas2D& canvas, Target& target) {
         for (int k : {0, 1, 2, 0, 2, 3}) depthVerts.push_back({p[k].x, p[k].y, z[k], uv[k].x, uv[k].y, c[k]});
         batches.back().count += 6;
     };
-    for (const auto& cmd : canvas.commands()) {
+    const auto& commands = canvas.commands();
+    size_t nextPicture = 0;
+    for (size_t index = 0; index < commands.size(); ++index) {
+        const auto& cmd = commands[index];
+        if (cmd.picture) {
+            if (nextPicture >= pictures.size() || pictures[nextPicture].open != index) continue;
+            const CanvasPicture& p = pictures[nextPicture];
+            const GLuint tex = pictureTextures[nextPicture++];
+            index = p.close;
+            if (!tex) continue;
+            UiState s = current;
+            s.hsv = Vector3(0, 1, 1);
+            s.premultiplied = true;
+            setState(s, false);
+            batchOpen = false;
+            const float x0 = static_cast<float>(p.x), y0 = static_cast<float>(p.y);
+            const float x1 = static_cast<float>(p.x + p.width), y1 = static_cast<float>(p.y + p.height);
+            const Vector2 corners[4] = {{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}};
+            marked(corners);
+            if (cmd.clip) dl->PushClipRect(ImVec2(cmd.clip->x, H - cmd.clip->yMax()), ImVec2(cmd.clip->xMax(), H - cmd.clip->y), true);
+            dl->AddImageQuad(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(tex)), flip(corners[0]), flip(corners[1]),
+                             flip(corners[2]), flip(corners[3]), ImVec2(0, 0), ImVec2(0, 1), ImVec2(1, 1), ImVec2(1, 0),
+                             IM_COL32_WHITE);
+            if (cmd.clip) dl->PopClipRect();
+            continue;
+        }
         if (cmd.stencil) {
             UiState s = current;
             s.stencil = *cmd.stencil;
@@ -875,6 +974,7 @@ void GLRenderBackend::Impl::DrawFlat(const Canvas2D& canvas, Target& target) {
         if (cmd.quad || cmd.glyph || cmd.text) {
             UiState s = current;
             s.hsv = cmd.quad ? cmd.quad->hsv : Vector3(0, 1, 1);
+            s.premultiplied = false;
             setState(s, false);
         }
         bool maskWrite = current.stencil.op == Canvas2D::Stencil::Op::Write;
@@ -954,6 +1054,7 @@ void GLRenderBackend::Impl::DrawFlat(const Canvas2D& canvas, Target& target) {
     glDisable(GL_STENCIL_TEST);
     auto apply = [&](const UiState& s) {
         glUniform3f(uHsv, s.hsv.x, s.hsv.y, s.hsv.z);
+        glBlendFuncSeparate(s.premultiplied ? GL_ONE : GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         const Canvas2D::Stencil& st = s.stencil;
         bool write = st.op == Canvas2D::Stencil::Op::Write;
         glUniform1i(uMaskWrite, write ? 1 : 0);
@@ -1039,6 +1140,8 @@ void GLRenderBackend::Impl::DrawFlat(const Canvas2D& canvas, Target& target) {
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
+    for (const std::string& key : transient)
+        if (auto it = d.uiPictures.find(key); it != d.uiPictures.end()) d.DropUiPicture(it);
     ImGui::SetCurrentContext(previous ? previous : d.imgui);
 }
 
@@ -1074,7 +1177,15 @@ void GLRenderBackend::EndFrame() {
             ++it;
         }
     }
+    // A picture not drawn this frame belongs to a label that changed or went.
+    for (auto it = d.uiPictures.begin(); it != d.uiPictures.end();) {
+        auto next = std::next(it);
+        if (it->second.frame != d.frameSerial) d.DropUiPicture(it);
+        it = next;
+    }
 }
+
+size_t GLRenderBackend::uiPicturesKept() const { return impl_->uiPictures.size(); }
 
 bool GLRenderBackend::ReadScreen(Texture2D& out) {
     if (!ok_) return false;

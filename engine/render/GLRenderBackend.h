@@ -32,6 +32,8 @@ public:
     void EndFrame() override;
     bool ReadScreen(Texture2D& out) override;
     bool ReadRenderTexture(const RenderTexture& rt, Texture2D& out) override;
+    /// The canvas pictures kept in textures for the next frame (see Canvas2D::Picture).
+    size_t uiPicturesKept() const;
 
     struct Impl;
 

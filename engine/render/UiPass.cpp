@@ -257,6 +257,11 @@ struct TextEffects {
     bool underlayInner = false;
     float bevelAmount = 0, bevelOffset = 0, bevelWidth = 0, bevelRoundness = 0, bevelClamp = 0;
     bool any() const { return outline || underlay || glow || bevel; }
+    /// Whether any layer goes over the faces (or, with false, under them).
+    bool over(bool faces) const {
+        if (faces) return (underlay && underlayInner) || (glow && glowInner > 0.0f) || bevel;
+        return (underlay && !underlayInner) || (glow && (glowOuter > 0.0f || glowOffset > 0.0f)) || outline;
+    }
 };
 
 Color ColorOf(const UIMaterial& m, const char* name, Color fallback) {
@@ -561,6 +566,26 @@ void DrawTextEffects(const UIDrawItem& it, const TextEffects& fx, const Pen& pen
               faded(fx.outlineColor));
 }
 
+/// The effects as a picture of their own: its dozens of glyph copies per character and stencil
+/// passes are the same frame after frame while the label stands still, so the backend can draw
+/// them once and reuse them. Inside the picture the stencil is its own, so the item's masks stay
+/// in place and clip the picture whole. Seen through a camera, each copy is depth-tested against
+/// the picture and they are drawn as they are.
+void DrawEffectsPicture(const UIDrawItem& it, const TextEffects& fx, const Pen& pen, int maskLevel,
+                        const std::function<void()>& restoreMasks, bool overFaces) {
+    if (!fx.over(overFaces)) return;
+    if (pen.place.camera) {
+        DrawTextEffects(it, fx, pen, maskLevel, restoreMasks, overFaces);
+        return;
+    }
+    static const std::function<void()> kNoMasks = [] {};
+    UiBeginPicture(pen.canvas, pen.clip);
+    Pen inside = pen;
+    inside.clip = {};
+    DrawTextEffects(it, fx, inside, 0, kNoMasks, overFaces);
+    UiEndPicture(pen.canvas);
+}
+
 UiHsv HsvOf(const UIDrawItem& it) {
     if (!it.material) return {};
     return {it.material->GetFloat("_HsvShift", 0.0f), it.material->GetFloat("_HsvSaturation", 1.0f),
@@ -592,7 +617,8 @@ void DrawItem(const UIDrawItem& it, Canvas2D& canvas, const Placement& place, in
         case DrawKind::Text: {
             TextEffects fx = EffectsOf(it.material);
             // Not while the item is only shaping a stencil.
-            if (fx.any() && restoreMasks) DrawTextEffects(it, fx, pen, maskLevel, *restoreMasks, false);
+            const bool effects = fx.any() && restoreMasks;
+            if (effects) DrawEffectsPicture(it, fx, pen, maskLevel, *restoreMasks, false);
             for (const UIGlyphQuad& g : it.glyphs) {
                 if (g.spriteIndex >= 0) {
                     DrawInlineSprite(it, g, pen);
@@ -601,7 +627,7 @@ void DrawItem(const UIDrawItem& it, Canvas2D& canvas, const Placement& place, in
                 const Vector2 corners[4] = {place(g.corners[0]), place(g.corners[1]), place(g.corners[2]), place(g.corners[3])};
                 UiDrawGlyph(canvas, g.codepoint, corners, g.colors, g.bold, pen.clip, place.Depths(g.corners));
             }
-            if (fx.any() && restoreMasks) DrawTextEffects(it, fx, pen, maskLevel, *restoreMasks, true);
+            if (effects) DrawEffectsPicture(it, fx, pen, maskLevel, *restoreMasks, true);
             for (const UILine& l : it.lines) {
                 Vector3 a = l.from, b = l.to;
                 Vector3 d = b - a;

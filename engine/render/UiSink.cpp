@@ -43,6 +43,9 @@ void UiSetStencil(Canvas2D& canvas, UiStencilOp op, int level) {
     canvas.SetStencil(s);
 }
 
+void UiBeginPicture(Canvas2D& canvas, UiClip clip) { canvas.BeginPicture(ClipOf(clip)); }
+void UiEndPicture(Canvas2D& canvas) { canvas.EndPicture(); }
+
 void UiDrawGlyph(Canvas2D& canvas, char32_t codepoint, const Vector2 corners[4], const Color colors[4], bool bold,
                  UiClip clip, UiDepth depth) {
     Canvas2D::Glyph g;

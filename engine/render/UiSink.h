@@ -44,6 +44,9 @@ void UiDrawQuad(Canvas2D& canvas, const Vector2 corners[4], Color color, const s
                 UiClip clip, UiHsv hsv = {}, UiDepth depth = {});
 /// Shape masks: see Canvas2D::Stencil.
 void UiSetStencil(Canvas2D& canvas, UiStencilOp op, int level);
+/// A picture that depends only on what is drawn inside it: see Canvas2D::Picture.
+void UiBeginPicture(Canvas2D& canvas, UiClip clip);
+void UiEndPicture(Canvas2D& canvas);
 void UiDrawGlyph(Canvas2D& canvas, char32_t codepoint, const Vector2 corners[4], const Color colors[4], bool bold,
                  UiClip clip, UiDepth depth = {});
 

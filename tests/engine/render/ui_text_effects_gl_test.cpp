@@ -2,20 +2,24 @@
 // offscreen driver and checked against the same text drawn plain; PNGs beside the test program.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Canvas2D.h"
 #include "engine/render/GLRenderBackend.h"
 #include "engine/render/GlSurface.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureLibrary.h"
+#include "engine/render/UiPass.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "tests/support/EngineTest.h"
@@ -457,3 +461,120 @@ TEST_F(UiTextEffectsGl, ClampLimitsHowDeepTheBevelReaches) {
 }
 
 }  // namespace
+
+class UiTextPicturesGl : public UiTextEffectsGl {
+protected:
+    /// The UI pass's commands over a background: with their pictures, or with what is inside
+    /// them drawn straight onto the frame; `pictures` is how many there should be.
+    Texture2D Draw(bool inPlace, int pictures) {
+        Step();
+        Canvas2D ui;
+        DrawUiLayers(ui);
+        Canvas2D c;
+        c.DrawRect(Rect(0, 0, kWidth, kHeight), Color(0.3f, 0.7f, 0.4f, 1));
+        for (const auto& cmd : ui.commands()) {
+            if (cmd.picture) {
+                pictures -= cmd.picture->begin ? 1 : 0;
+                if (inPlace) continue;
+                if (cmd.picture->begin) c.BeginPicture(cmd.clip);
+                else c.EndPicture();
+            }
+            if (cmd.stencil) c.SetStencil(*cmd.stencil);
+            if (cmd.quad) c.DrawQuad(*cmd.quad, cmd.clip);
+            if (cmd.glyph) c.DrawGlyph(*cmd.glyph, cmd.clip);
+        }
+        EXPECT_EQ(pictures, 0);
+        backend().BeginFrame(kWidth, kHeight);
+        backend().DrawCanvas(c);
+        backend().EndFrame();
+        Texture2D px(1, 1);
+        EXPECT_TRUE(backend().ReadScreen(px));
+        return px;
+    }
+    static GLRenderBackend& backend() { return dynamic_cast<GLRenderBackend&>(Renderer::Instance().backend()); }
+    /// The largest difference of any channel, and how many pixels differ by more than `tolerance`.
+    static std::pair<float, int> Difference(const Texture2D& a, const Texture2D& b, float tolerance) {
+        float most = 0;
+        int count = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                Color p = a.GetPixel(x, y), q = b.GetPixel(x, y);
+                float d = std::max({std::fabs(p.r - q.r), std::fabs(p.g - q.g), std::fabs(p.b - q.b)});
+                most = std::max(most, d);
+                count += d > tolerance ? 1 : 0;
+            }
+        return {most, count};
+    }
+    // Each layer's rounding to bytes falls a little differently when the layers are gathered in
+    // a texture first and laid over the frame together.
+    static constexpr float kRounding = 2.5f / 255.0f;
+};
+
+// The effects are a picture drawn once into a texture and laid over the frame while they stay
+// the same; the frame must look as if their layers were drawn on it one by one, wherever the
+// label moves by whole pixels and however it fades.
+TEST_F(UiTextPicturesGl, EffectsDrawnThroughTheirPictureLookAsDrawnInPlace) {
+    auto mat = std::make_shared<UIMaterial>();
+    mat->SetVector("_OutlineColor", {1, 0, 0, 0.8f});
+    mat->SetFloat("_OutlineWidth", 0.3f);
+    mat->SetVector("_UnderlayColor", {0, 0, 1, 0.6f});
+    mat->SetFloat("_UnderlayOffsetX", 0.5f);
+    mat->SetFloat("_UnderlayOffsetY", -0.5f);
+    mat->SetFloat("_UnderlaySoftness", 0.5f);
+    mat->EnableKeyword("UNDERLAY_ON");
+    mat->SetFloat("_Bevel", 1.0f);
+    mat->SetFloat("_BevelWidth", 0.3f);
+    mat->EnableKeyword("BEVEL_ON");
+    text_->material = mat;
+    text_->SetColor(Color(0.6f, 0.6f, 0.6f, 1));
+    // One picture for the layers under the faces, one for those over them.
+    const Texture2D still = Draw(false, 2);
+    EXPECT_EQ(Difference(still, Draw(false, 2), 0.0f).second, 0) << "drawn again from the kept pictures";
+    EXPECT_EQ(backend().uiPicturesKept(), 2u);
+    auto [most, off] = Difference(still, Draw(true, 2), kRounding);
+    EXPECT_EQ(off, 0) << "at most " << most * 255.0f << " of 255 apart";
+
+    text_->rectTransform()->SetAnchoredPosition({7, -3});
+    const Texture2D moved = Draw(false, 2);
+    EXPECT_GT(Difference(still, moved, 0.1f).second, 100) << "the label moved";
+    std::tie(most, off) = Difference(moved, Draw(true, 2), kRounding);
+    EXPECT_EQ(off, 0) << "moved: at most " << most * 255.0f << " of 255 apart";
+
+    text_->SetColor(Color(0.6f, 0.6f, 0.6f, 0.4f));
+    const Texture2D faded = Draw(false, 2);
+    EXPECT_EQ(backend().uiPicturesKept(), 2u) << "those of the label as it was have gone";
+    EXPECT_GT(Difference(moved, faded, 0.1f).second, 100) << "the effects fade with the text";
+    std::tie(most, off) = Difference(faded, Draw(true, 2), kRounding);
+    EXPECT_EQ(off, 0) << "faded: at most " << most * 255.0f << " of 255 apart";
+
+    Draw(false, 2);
+    text_->gameObject()->SetActive(false);
+    Draw(false, 0);
+    EXPECT_EQ(backend().uiPicturesKept(), 0u) << "and with the label";
+}
+
+// More outlined labels in a frame than the textures kept for them: all are drawn, the surplus
+// let go at once.
+TEST_F(UiTextPicturesGl, PastTheBoundPicturesAreStillDrawnAndNotKept) {
+    constexpr int kLabels = 80;
+    auto mat = std::make_shared<UIMaterial>();
+    mat->SetVector("_OutlineColor", {1, 0, 0, 1});
+    mat->SetFloat("_OutlineWidth", 0.2f);
+    text_->gameObject()->SetActive(false);
+    Transform* root = text_->transform()->parent();
+    for (int i = 0; i < kLabels; ++i) {
+        GameObject* go = GameObject::CreateWith<RectTransform>("Number", root->gameObject());
+        auto* rt = dynamic_cast<RectTransform*>(go->transform());
+        rt->SetSizeDelta({20, 15});
+        rt->SetAnchoredPosition({static_cast<float>(i % 10 * 20 - 90), static_cast<float>(i / 10 * 15 - 52)});
+        auto* t = go->AddComponent<Text>();
+        t->SetFontSize(12);
+        t->SetText(std::to_string(i));
+        t->material = mat;
+    }
+    const Texture2D pictures = Draw(false, kLabels);
+    EXPECT_LE(backend().uiPicturesKept(), 64u);
+    EXPECT_GT(backend().uiPicturesKept(), 0u);
+    auto [most, off] = Difference(pictures, Draw(true, kLabels), kRounding);
+    EXPECT_EQ(off, 0) << "at most " << most * 255.0f << " of 255 apart";
+}

@@ -1,6 +1,6 @@
-// Without a GL context: text effects borrow the stencil above the text's shape masks and put the
-// masks back, so the faces and later items stay clipped to them; a camera canvas draws by its own
-// rect.
+// Without a GL context: text effects are a picture of their own, drawn on the text's shape masks
+// without touching them, so the faces and later items stay clipped to them; a camera canvas draws
+// by its own rect.
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas2D.h"
 #include "engine/render/UiPass.h"
@@ -18,7 +18,7 @@ namespace {
 
 class UiTextEffectsCommands : public render_test::UiCommandTest {
 protected:
-    /// Stencil changes as W1 / T1 / O, a run of glyphs as G, a quad as Q.
+    /// Stencil changes as W1 / T1 / O, a run of glyphs as G, a quad as Q, a picture as [ ... ].
     static std::string Trace(const Canvas2D& c) {
         std::string s;
         for (const auto& cmd : c.commands()) {
@@ -26,6 +26,7 @@ protected:
                 s += StencilLetters(*cmd.stencil);
                 s += " ";
             }
+            if (cmd.picture) s += cmd.picture->begin ? "[ " : "] ";
             if (cmd.quad) s += "Q ";
             if (cmd.glyph && (s.size() < 2 || s.substr(s.size() - 2) != "G ")) s += "G ";
         }
@@ -47,7 +48,7 @@ TEST_F(UiTextEffectsCommands, AnOutlineIsOneStencilledQuadUnderTheFaces) {
     Label(nullptr);
     Canvas2D c = Draw();
     // The spread glyphs shape the stencil, one quad of the outline's colour fills it, faces on top.
-    EXPECT_EQ(Trace(c), "W1 G T1 Q O G ");
+    EXPECT_EQ(Trace(c), "[ W1 G T1 Q O ] G ");
     const Canvas2D::Quad* fill = nullptr;
     for (const auto& cmd : c.commands())
         if (cmd.quad) fill = &*cmd.quad;
@@ -56,14 +57,15 @@ TEST_F(UiTextEffectsCommands, AnOutlineIsOneStencilledQuadUnderTheFaces) {
     EXPECT_EQ(fill->color.g, 0.0f);
 }
 
-TEST_F(UiTextEffectsCommands, InsideAShapeMaskTheEffectStaysInsideAndTheMaskComesBack) {
+TEST_F(UiTextEffectsCommands, InsideAShapeMaskTheEffectIsAPictureLaidOnTheMask) {
     GameObject* mask = Place(nullptr, "Mask", {50, 50});
     mask->AddComponent<Image>();
     mask->AddComponent<Mask>()->showMaskGraphic = false;
     Label(mask);
     Place(mask, "After", {10, 10})->AddComponent<Image>();
-    // Mask; then the effect at level 2 over it; the mask rewritten for the faces and the image.
-    EXPECT_EQ(Trace(Draw()), "W1 Q T1 W1 Q T1 W2 G T2 Q W1 Q T1 G Q O ");
+    // The mask; the effect's picture, its stencil its own, tested against the mask like the faces
+    // and the image after it, which need no mask rewritten.
+    EXPECT_EQ(Trace(Draw()), "W1 Q T1 [ W1 G T1 Q O ] G Q O ");
 }
 
 TEST_F(UiTextEffectsCommands, KeywordEffectsNeedTheirKeyword) {
@@ -74,7 +76,7 @@ TEST_F(UiTextEffectsCommands, KeywordEffectsNeedTheirKeyword) {
     t->material->SetFloat("_BevelWidth", 1.0f);
     EXPECT_EQ(Trace(Draw()), "G ");
     t->material->EnableKeyword("UNDERLAY_ON");
-    EXPECT_EQ(Trace(Draw()), "W1 G T1 Q O G ");
+    EXPECT_EQ(Trace(Draw()), "[ W1 G T1 Q O ] G ");
 }
 
 TEST_F(UiTextEffectsCommands, ACameraCanvasLaidOutAtItsCamerasSizeKeepsItsPixelsOneToOne) {
