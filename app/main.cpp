@@ -157,6 +157,10 @@ void SeedRemoteValues(const std::string& dataDir) {
 int main(int argc, char** argv) {
     Args args;
     if (int rc = ParseArgs(argc, argv, args); rc >= 0) return rc;
+    if (!args.tool.empty() && !args.scene.empty()) {
+        std::cerr << "fairlune: --tool opens its own scene; leave out --scene\n";
+        return 2;
+    }
     if (args.dataDir.empty()) args.dataDir = DefaultDataDir();
 
     std::error_code ec;
@@ -193,10 +197,6 @@ int main(int argc, char** argv) {
     game::RegisterScenes(eng.scenes());
     std::string first = args.scene.empty() ? game::SceneNames().front() : args.scene;
     if (!args.tool.empty()) {
-        if (!args.scene.empty()) {
-            std::cerr << "fairlune: --tool opens its own scene; leave out --scene\n";
-            return 2;
-        }
         game::authoring::RegisterAuthoringScene(eng.scenes(), *game::authoring::AuthoringToolNamed(args.tool));
         first = game::authoring::AUTHORING_SCENE;
     }
