@@ -10,9 +10,9 @@
 #include "game/battle/AilmentData.h"
 #include "game/battle/BuffDebuffInfo.h"
 #include "game/battle/EntitySaveLoad.h"
-#include "game/items/ItemSaveData.h"
-#include "game/items/TempItemDataSaveLoad.h"
+#include "game/persistence/ItemDataSaveLoad.h"
 #include "game/persistence/JsonRecord.h"
+#include "game/persistence/TempItemDataSaveLoad.h"
 
 namespace game {
 

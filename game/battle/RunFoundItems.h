@@ -3,7 +3,7 @@
 // panel automatic mode closes. The items side keeps the list itself.
 #include <vector>
 
-#include "game/items/ItemSaveData.h"
+#include "game/persistence/ItemDataSaveLoad.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "game/core/GameColors.h"
 #include "game/core/HelperFunctions.h"
-#include "game/items/ItemEnums.h"
+#include "game/core/ItemEnums.h"
 
 namespace game {
 

@@ -16,8 +16,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
 #include "game/battle/FriendlyObject.h"
+#include "game/core/ItemEnums.h"
 #include "game/items/CosmeticCreatorSaveLoad.h"
-#include "game/items/ItemEnums.h"
 
 namespace game {
 

@@ -7,11 +7,9 @@
 #include "engine/core/Gradient.h"
 #include "engine/core/Math.h"
 #include "engine/render/Material.h"
+#include "game/core/ItemEnums.h"
 
 namespace game {
-
-/// Item rarities as stored; the ball look is prepared for COMMON to LEGENDARY.
-enum class Rarities : int { COMMON = 0, UNCOMMON = 1, RARE = 2, EPIC = 3, LEGENDARY = 4, SET = 5, MYTHIC = 6, COSMETIC = 7, NULL_RARITY = 8 };
 
 struct BallCosmeticData {
     engine::Color CommonColor;

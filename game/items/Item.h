@@ -13,8 +13,8 @@
 #include "game/battle/HiddenStat.h"
 #include "game/battle/HiddenStatData.h"
 #include "game/core/CourseDropLocation.h"
+#include "game/core/ItemEnums.h"
 #include "game/golf/BallCosmeticData.h"
-#include "game/items/ItemEnums.h"
 #include "game/progression/Stats.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 
 #include "game/core/HiddenInt.h"
 #include "game/core/HiddenLong.h"
-#include "game/items/ItemEnums.h"
+#include "game/core/ItemEnums.h"
 
 namespace game {
 

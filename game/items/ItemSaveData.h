@@ -2,6 +2,7 @@
 // The stored rows of items: an owned stack in the player files, and an item found during a run.
 #include <cstdint>
 
+#include "game/persistence/ItemDataSaveLoad.h"
 #include "game/persistence/JsonRecord.h"
 
 namespace game {
@@ -33,15 +34,5 @@ struct ItemSaveData {
 };
 SAVE_RECORD_JSON(ItemSaveData, itemPath, itemCourseLocation, itemRarity, itemType, itemHiddenIndex, itemCount,
                  itemLevel, itemPresitges, isLocked)
-
-/// One definition found during a course run and how many.
-struct ItemDataSaveLoad {
-    int itemCourseLocation = 0;
-    int itemRarity = 0;
-    int itemType = 0;
-    int hiddenItemId = 0;
-    int64_t itemCount = 0;
-};
-SAVE_RECORD_JSON(ItemDataSaveLoad, itemCourseLocation, itemRarity, itemType, hiddenItemId, itemCount)
 
 }  // namespace game

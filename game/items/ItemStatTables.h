@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/core/CourseDropLocation.h"
-#include "game/items/ItemEnums.h"
+#include "game/core/ItemEnums.h"
 #include "game/items/ProShopTables.h"
 #include "game/progression/Stats.h"
 

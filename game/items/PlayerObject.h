@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "game/battle/FriendlyObject.h"
+#include "game/core/ItemEnums.h"
 #include "game/items/CosmeticCreatorSaveLoad.h"
-#include "game/items/ItemEnums.h"
 
 namespace game {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Coroutine.h"
 #include "engine/core/Core.h"
+#include "engine/core/Coroutine.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
@@ -18,7 +18,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/HiddenInt.h"
 #include "game/core/HiddenLong.h"
-#include "game/items/TempItemDataSaveLoad.h"
+#include "game/persistence/TempItemDataSaveLoad.h"
 
 namespace game {
 

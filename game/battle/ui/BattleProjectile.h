@@ -6,12 +6,12 @@
 #include <memory>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Coroutine.h"
 #include "engine/core/Core.h"
+#include "engine/core/Coroutine.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "game/items/ItemEnums.h"
+#include "game/core/ItemEnums.h"
 
 namespace game {
 

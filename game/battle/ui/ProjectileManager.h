@@ -12,7 +12,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/ui/Sprite.h"
 #include "game/battle/ui/BattleProjectile.h"
-#include "game/items/ItemEnums.h"
+#include "game/core/ItemEnums.h"
 
 namespace game {
 

@@ -13,7 +13,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
-#include "game/items/ItemEnums.h"
+#include "game/core/ItemEnums.h"
 #include "game/items/ui/ShowItemDescriptionEvent.h"
 
 namespace game {

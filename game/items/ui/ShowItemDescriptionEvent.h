@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/items/ItemEnums.h"
+#include "game/core/ItemEnums.h"
 
 namespace engine {
 class RectTransform;

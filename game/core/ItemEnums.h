@@ -1,10 +1,11 @@
 #pragma once
 // The item enumerations; their numbers are what save rows and events store.
 #include "game/core/StatType.h"
-#include "game/golf/BallCosmeticData.h"
-#include "game/settings/SettingsEnums.h"
 
 namespace game {
+
+/// Item rarities as stored; the ball look is prepared for COMMON to LEGENDARY.
+enum class Rarities : int { COMMON = 0, UNCOMMON = 1, RARE = 2, EPIC = 3, LEGENDARY = 4, SET = 5, MYTHIC = 6, COSMETIC = 7, NULL_RARITY = 8 };
 
 /// Types below CONSUMABLE are equipment; SWORD to HAMMER are the five weapon kinds.
 enum class ItemType : int {

@@ -1,4 +1,4 @@
-#include "game/items/ItemEnums.h"
+#include "game/core/ItemEnums.h"
 
 namespace game {
 

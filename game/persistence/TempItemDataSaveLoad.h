@@ -1,7 +1,7 @@
 #pragma once
 // One item dropped in the fight in progress, as the battle record keeps it: the item's catalogue
 // identity, read back through the catalogue's lookup.
-#include "game/items/ItemEnums.h"
+#include "game/core/ItemEnums.h"
 #include "game/persistence/JsonRecord.h"
 
 namespace game {
