@@ -1,10 +1,18 @@
 #include "game/items/Item.h"
 
 #include "engine/core/Log.h"
+#include "game/battle/BattleContent.h"
+#include "game/battle/NormalAbility.h"
 #include "game/core/AllGameConstants.h"
 #include "game/core/GameColors.h"
 
 namespace game {
+
+void Weapons::Init() {
+    BattleContent::BindAbilities(*this);
+    for (WeaponNormalAbilitiesAndWeights& entry : Abilities)
+        if (entry.Ability) entry.Ability->Init();
+}
 
 std::string Weapons::GetLeadingElementType() const {
     auto gradient = [](const char* name, const char* word) {

@@ -95,6 +95,9 @@ public:
     std::string ProjectileAnimationGraph = "OutCubic";
     ProjectileElementalAnimationOffset projectileAnimOffset = ProjectileElementalAnimationOffset::BOTTOM_MIDDLE;
 
+    /// Finds and initialises every ability of the list, so screens outside a fight can show them
+    /// (a name the battle abilities lack drops out, logged).
+    void Init();
     /// The element's name as rich text.
     std::string GetLeadingElementType() const override;
     /// The hidden stat that belongs to `WeaponElementalType`.

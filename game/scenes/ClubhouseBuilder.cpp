@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureLibrary.h"
 #include "engine/ui/Graphic.h"
@@ -23,6 +24,7 @@
 #include "game/town/TownUpgradeManager.h"
 #include "game/town/TownUpgradeSaveLoad.h"
 #include "game/tutorial/TutorialLoadSection.h"
+#include "game/tutorial/TutorialParty.h"
 #include "game/ui/DynamicCurrencyText.h"
 #include "game/ui/FlipRawImage.h"
 #include "game/ui/SceneWidgets.h"
@@ -185,11 +187,20 @@ void BuildFloor(GameObject* panel, CaddieShackScript* shack) {
     for (int i = 0; i < PEN_FIGURES; ++i) shack->CaddiePenCaddies.emplace_back(Figure("Walker " + std::to_string(i), pen, true));
 }
 
+/// The party's bar on the clubhouse floor (its count and the way into the party panel), and the
+/// party panel itself: the four slot cards and the strip that fires a dropped caddie.
 void BuildParty(GameObject* panel, CaddieShackScript* shack, engine::Transform* dragLayer) {
-    GameObject* party = Panel("Party", panel, {0.5f, 1.0f}, {0, -660}, {FLOOR_W, 360});
-    TextAt("Heading", party, {0.0f, 1.0f}, {GAP, 0}, {500, 40}, "Your party", FONT * 0.9f);
-    shack->teamCountText = TextAt("Team Count", party, {1.0f, 1.0f}, {-GAP, 0}, {200, 40}, "1/4", FONT * 0.9f);
-    GameObject* row = Panel("Slots", party, {0.5f, 0.0f}, {0, 0}, {4 * (SLOT_W + GAP), SLOT_H});
+    GameObject* bar = Panel("Party", panel, {0.5f, 1.0f}, {0, -690}, {FLOOR_W, BUTTON_H});
+    TextAt("Heading", bar, {0.0f, 0.5f}, {GAP, 0}, {400, 40}, "Your party", FONT * 0.9f);
+    shack->teamCountText = TextAt("Team Count", bar, {0.5f, 0.5f}, {0, 0}, {200, 40}, "1/4", FONT * 0.9f);
+    ButtonAt("Edit Party", bar, {1.0f, 0.5f}, {-GAP, 0}, [shack] { shack->ToggleEditPartyUI(true); }, {2 * BUTTON_W, BUTTON_H});
+
+    GameObject* editor = ModalCover("Party Panel", panel);
+    GameObject* box = Panel("Box", editor, {0.5f, 0.5f}, {0, 0}, {FLOOR_W, 640});
+    Fill(box, BACK);
+    TextAt("Heading", box, {0.5f, 1.0f}, {0, -GAP}, {FLOOR_W - 2 * GAP, 50}, "Your party", FONT);
+    TextAt("Hint", box, {0.5f, 1.0f}, {0, -GAP - 50}, {FLOOR_W - 2 * GAP, 40}, "Tap a caddie for details, drag to swap", FONT * 0.7f);
+    GameObject* row = Panel("Slots", box, {0.5f, 1.0f}, {0, -120 - SLOT_H / 2}, {4 * (SLOT_W + GAP), SLOT_H});
     for (int i = 0; i < CaddieShackScript::PARTY_SLOTS; ++i) {
         GameObject* slot = Panel("Slot " + std::to_string(i), row, {0.0f, 0.5f}, {(SLOT_W + GAP) * static_cast<float>(i), 0}, {SLOT_W, SLOT_H});
         slot->SetTag(CaddieShackScript::SLOT_TAG);
@@ -197,15 +208,30 @@ void BuildParty(GameObject* panel, CaddieShackScript* shack, engine::Transform* 
         TextAt("Empty", slot, {0.5f, 0.5f}, {0, 0}, {SLOT_W, 60}, "Empty", FONT * 0.7f);
         shack->currentCaddieTeamUI.emplace_back(clubhouse::Card(slot, {SLOT_W - 16, SLOT_H - 40}, 0.5f, true, dragLayer));
     }
-    GameObject* exit = Panel("Fire Area", panel, {0.5f, 1.0f}, {0, -1030}, {FLOOR_W, 70});
+    GameObject* exit = Panel("Fire Area", box, {0.5f, 0.0f}, {0, GAP + BUTTON_H + GAP + 35}, {FLOOR_W - 2 * GAP, 70});
     exit->SetTag(CaddieShackScript::EXIT_TAG);
     Fill(exit, EXIT);
     Label(exit, "Drop a caddie here to fire it", FONT * 0.8f);
+    ButtonAt("Done", box, {0.5f, 0.0f}, {0, GAP}, [shack] { shack->ToggleEditPartyUI(false); });
+    editor->SetActive(false);
+    shack->FriendlyPartyMoreInfoUI = editor;
 }
 
-// The party's cart, under the fire strip: the player and the hired caddies seated on it.
+/// The tutorial's one caddie, standing in the pen until she is hired.
+void BuildTutorialCaddie(CaddieShackScript* shack) {
+    const TutorialParty* party = TutorialParty::Shared();
+    engine::RectTransform* pen = shack->CaddieSpawnArea.get();
+    if (!party || !pen) {
+        engine::Debug::LogError("The tutorial clubhouse has no tutorial caddie to offer");
+        return;
+    }
+    shack->tutorialCaddie = Figure("Tutorial Caddie", pen->gameObject(), false);
+    shack->tutorialCaddieObject = party->cath;
+}
+
+// The party's cart, under the party's bar: the player and the hired caddies seated on it.
 void BuildPartyCart(GameObject* panel, CaddieShackScript* shack) {
-    GameObject* area = Panel("Party Cart", panel, {0.5f, 1.0f}, {0, -1110}, {420, 200});
+    GameObject* area = Panel("Party Cart", panel, {0.5f, 1.0f}, {0, -820}, {420, 200});
     GameObject* root = Panel("Cart Picture", area, {0.5f, 0.5f}, {0, 0}, {0, 0});
     root->transform()->SetLocalScale(engine::Vector3::one() * CART_SCALE);
     auto* cart = root->AddComponent<PreviewCartCosmetics>();
@@ -328,6 +354,7 @@ CaddieShackScript* BuildClubhouse(const ClubhouseParts& parts) {
     if (parts.hub) parts.hub->clubHouseToggle = [shack](bool toggle) { shack->ToggleCaddieShackUI(toggle); };
 
     BuildFloor(panel, shack);
+    if (parts.tutorial) BuildTutorialCaddie(shack);
     GameObject* dragLayerObj = FullPanel("Dragged Card", parts.screen);
     BuildParty(panel, shack, dragLayerObj->transform());
     ButtonAt("Rooms", panel, {0.0f, 0.0f}, {GAP, GAP + 2 * (BUTTON_H + GAP)}, [shack] { shack->ToggleRoomUI(true); });

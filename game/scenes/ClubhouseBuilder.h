@@ -1,7 +1,7 @@
 #pragma once
-// The clubhouse of the town: its screen (the floor with tables, seats and the pen, the party
-// cards, the bed), the caddie details panel, the rooms screen, the caddie tree screen, and the
-// three special caddies standing in the town with their pop-up.
+// The clubhouse of the town: its screen (the floor with tables, seats and the pen, the party's
+// bar and its panel of cards, the bed), the caddie details panel, the rooms screen, the caddie
+// tree screen, and the three special caddies standing in the town with their pop-up.
 #include "engine/core/Core.h"
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
@@ -28,6 +28,8 @@ struct ClubhouseParts {
     TownUpgradeManager* upgradeScreen = nullptr;
     TownWallet* wallet = nullptr;
     TownManagerScript* hub = nullptr;
+    /// The tutorial town's clubhouse offers the tutorial's caddie.
+    bool tutorial = false;
 };
 
 /// Builds the clubhouse; its component sits on an inactive object of its own, which the town

@@ -616,8 +616,9 @@ void BuildGolfScene(bool tutorial) {
         row(progressRow, Folder::PERSISTENT_DATA_FOLDER, File::PLAYER_PROGRESS_DATA, !tutorial, true, false),
         row(achievementRow, Folder::PERSISTENT_DATA_FOLDER, File::ACHIEVEMENT_DATA, !tutorial, true, false),
         // The caddies' contracts and levels before the party folds their trees; the player's
-        // record gives the equipment (the town writes both).
-        row(caddieRows, Folder::PERSISTENT_DATA_FOLDER, File::CADDIE_SAVE_DATA, false, true, false),
+        // record gives the equipment (the town writes both). The tutorial's caddie is not the
+        // player's: no record of theirs applies to her.
+        row(caddieRows, Folder::PERSISTENT_DATA_FOLDER, File::CADDIE_SAVE_DATA, false, !tutorial, false),
         // Course mastery gives the run's boosts; only the town changes it.
         row(masteryRows, Folder::PERSISTENT_DATA_FOLDER, File::COURSE_CADDIE_PROGRESS, false, true, false),
         row(gm, Folder::TEMP_DATA_FOLDER, File::PLAYER_PARTY, false, true, false),
@@ -627,7 +628,8 @@ void BuildGolfScene(bool tutorial) {
         row(bm, Folder::TEMP_DATA_FOLDER, File::BATTLE_SAVE_DATA, true, true, false),
         // The town's potion bonuses become the run's boosts; the stock is the battle's to spend.
         row(potions, Folder::PERSISTENT_DATA_FOLDER, File::TIME_SAVE_DATA, false, true, false),
-        row(potions, Folder::PERSISTENT_DATA_FOLDER, File::POTIONS_SAVE_DATA, true, true, false),
+        // The tutorial's potions are its own, so a lesson spends none of the player's.
+        row(potions, Folder::PERSISTENT_DATA_FOLDER, File::POTIONS_SAVE_DATA, !tutorial, true, false),
         row(gm, Folder::TEMP_DATA_FOLDER, File::COURSE_SAVE_TEMP, false, true, false),
         row(courseRows, Folder::TEMP_DATA_FOLDER, File::COURSE_SAVE_TEMP, true, true, false),
         row(golfRows, Folder::TEMP_DATA_FOLDER, File::GOLF_SAVE_DATA, true, true, false),

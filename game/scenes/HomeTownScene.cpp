@@ -55,6 +55,7 @@
 #include "game/ui/SceneWidgets.h"
 #include "game/scenes/TownPlayerData.h"
 #include "game/scenes/TutorialLayerBuilder.h"
+#include "game/tutorial/TutorialFixerScript.h"
 #include "game/tutorial/TutorialLoadSection.h"
 #include "game/core/IsTutorial.h"
 #include "game/settings/SettingsManager.h"
@@ -474,8 +475,9 @@ void BuildTown(bool tutorial) {
     AfterActionReportScript* report = BuildAfterActionReport(canvas);
     report->townManagerData = hub;
     report->courseSelectionData = map;
-    CaddieShackScript* shack = BuildClubhouse({clubhouse, canvas, town.content, upgradeRow, tum, player.wallet, hub});
+    CaddieShackScript* shack = BuildClubhouse({clubhouse, canvas, town.content, upgradeRow, tum, player.wallet, hub, tutorial});
     report->caddieShackData = shack;
+    TutorialFixerScript* tutorialCards = tutorial ? tutorial_layer::BuildReportCards(report) : nullptr;
     map->onCourseUnlocksLoaded = [shack](int maxCourse) { shack->currentCourseIndex = maxCourse; };
     managers->AddComponent<PlayerStatManager>();
     managers->AddComponent<CaddieManager>();
@@ -574,6 +576,8 @@ void BuildTown(bool tutorial) {
     hubObj->SetActive(true);
     // Woken after the load step: it saves the run's results and then clears the run's files.
     report->gameObject()->SetActive(true);
+    // After the report has filled its cards from the run.
+    if (tutorialCards) tutorialCards->gameObject()->SetActive(true);
 }
 
 }  // namespace

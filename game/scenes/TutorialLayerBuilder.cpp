@@ -9,16 +9,23 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/caddies/CaddieManager.h"
+#include "game/character/PlayerAssetLooks.h"
+#include "game/items/PlayerInventoryManager.h"
+#include "game/items/PlayerObject.h"
 #include "game/golf/CameraJoystickScript.h"
 #include "game/golf/PowerSliderControl.h"
 #include "game/golf/PuttingScript.h"
 #include "game/core/GameColors.h"
 #include "game/persistence/SaveLoadManager.h"
+#include "game/town/AfterActionReportScript.h"
+#include "game/town/AfterActionReportUI.h"
 #include "game/tutorial/TutorialContent.h"
 #include "game/tutorial/TutorialEventTriggerManager.h"
 #include "game/tutorial/TutorialFixerScript.h"
 #include "game/tutorial/TutorialLoadSection.h"
 #include "game/tutorial/TutorialManagerScript.h"
+#include "game/tutorial/TutorialParty.h"
 #include "game/ui/SceneWidgets.h"
 
 namespace game::tutorial_layer {
@@ -42,7 +49,7 @@ constexpr float TEXT_BOX_MARGIN = 40.0f;
 constexpr engine::Vector2 POTION_HINT_SIZE{820.0f, 150.0f};
 /// Below the battle's top row of buttons.
 constexpr float POTION_HINT_Y = -200.0f;
-constexpr const char* POTION_HINT_TEXT = "Hurt? Tap Potions, choose a potion, then tap a party member to drink it.";
+constexpr const char* POTION_HINT_TEXT = "Cath could use a drink! Tap Potions, choose a potion, then tap Cath to give it to her.";
 
 /// The shot slider as one behaviour for the gate: its drag moves the slider, and its press and
 /// release reach the slider and the putt's power control, as a direct touch would.
@@ -65,6 +72,17 @@ public:
     }
     void OnInitializePotentialDrag(engine::PointerEventData& e) override {
         if (slider) slider->OnInitializePotentialDrag(e);
+    }
+};
+
+/// Dresses the tutorial's player asset in the look of the player record loaded.
+class TutorialPlayerDressing : public engine::Component {
+public:
+    PlayerObject* player = nullptr;
+
+protected:
+    void Awake() override {
+        if (player) DressPlayerAsset(*player, *PlayerInventoryManager::Instance());
     }
 };
 
@@ -242,7 +260,48 @@ TutorialFixerScript* BuildGolfPotionLesson(GameObject* battleCanvas, engine::But
     auto* fixer = GameObject::Create("Tutorial Fixer")->AddComponent<TutorialFixerScript>();
     fixer->PotionButton = potionButton;
     fixer->UsePotionOnCathArea = hint;
+    if (const TutorialParty* party = UseTutorialParty(); party) {
+        fixer->player = party->player;
+        fixer->cathAbility = party->cathAbility;
+        fixer->cath = party->cath;
+    }
     return fixer;
+}
+
+TutorialFixerScript* BuildReportCards(AfterActionReportScript* report) {
+    const TutorialParty* party = TutorialParty::Shared();
+    AfterActionReportUI* ui = report ? report->afterActionUI.get() : nullptr;
+    AfterActionXPScript* cards = ui ? ui->XPObject.get() : nullptr;
+    if (!party || !cards) {
+        engine::Debug::LogError("The tutorial town has no tutorial party or report cards to show it on");
+        return nullptr;
+    }
+    // The run the report follows was the tutorial party's own, so its cards show that party, the
+    // tutorial's player in the player's own look.
+    GameObject* owner = GameObject::Create("Tutorial Fixer");
+    owner->SetActive(false);
+    owner->AddComponent<TutorialPlayerDressing>()->player = party->player;
+    auto* fixer = owner->AddComponent<TutorialFixerScript>();
+    fixer->player = party->player;
+    fixer->cathAbility = party->cathAbility;
+    fixer->cath = party->cath;
+    fixer->CaddieScript = cards->CaddieCards;
+    return fixer;
+}
+
+const TutorialParty* UseTutorialParty() {
+    const TutorialParty* party = TutorialParty::Shared();
+    if (!party) {
+        engine::Debug::LogError("The golf tutorial could not load its party; it plays with the player's own");
+        return nullptr;
+    }
+    // The scene's party record names the tutorial's caddie in the tutorial's lists, and its
+    // player is the tutorial's asset, dressed in the player's look once the records load.
+    CaddieManager* caddies = CaddieManager::Instance();
+    caddies->EnsureReady();
+    caddies->CaddieList = party->lists();
+    caddies->PlayerSOReference = party->player;
+    return party;
 }
 
 TutorialLoadSection* BuildReplay(GameObject* overlay, GameObject* settingsPanel) {

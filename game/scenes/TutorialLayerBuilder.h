@@ -8,11 +8,13 @@
 
 namespace game {
 
+class AfterActionReportScript;
 class PuttingScript;
 class SaveLoadManager;
 class SettingsManager;
 class TutorialFixerScript;
 class TutorialLoadSection;
+class TutorialParty;
 
 namespace tutorial_layer {
 
@@ -28,7 +30,16 @@ SaveData BuildGolf(SaveLoadManager* saves, PuttingScript* putt);
 
 /// The golf tutorial's set-up with its potion lesson: the battle's potion button, held back until
 /// the enemies have first acted, and the lesson's hint over `battleCanvas`.
+/// The set-up fights with the tutorial's own party (UseTutorialParty).
 TutorialFixerScript* BuildGolfPotionLesson(engine::GameObject* battleCanvas, engine::Button* potionButton);
+
+/// The town tutorial's set-up: the report's party cards show the tutorial's party, which played
+/// the run that the report follows. Its object is inactive: wake it once the records have loaded.
+TutorialFixerScript* BuildReportCards(AfterActionReportScript* report);
+
+/// Makes the scene's caddie manager hold the tutorial's caddie lists and player asset; none
+/// (logged) when the tutorial's party could not be read, the scene keeping the player's own.
+const TutorialParty* UseTutorialParty();
 
 /// The town's tutorial replay panel on `overlay`, opened from the settings panel; its save row
 /// (the tutorial record) is the caller's. None when the replay list could not be read.

@@ -31,6 +31,12 @@ int CaddieShackScript::HirePrice(const CaddieObject& caddie) const {
     return h - static_cast<int>(caddie.pricePercentOff * static_cast<float>(h));
 }
 
+int CaddieShackScript::PriceOf(const CaddieObject& caddie) const {
+    // The tutorial's caddie costs what the caddie panel shows for her, and gives back as much.
+    if (&caddie == tutorialCaddieObject && cmiUI) return cmiUI->tutorialCaddieCost;
+    return HirePrice(caddie);
+}
+
 bool CaddieShackScript::HasSpaceOnTeam() const {
     return std::any_of(FriendlyParty.begin(), FriendlyParty.end(), [](const FriendlyObject* m) { return m == nullptr; });
 }
@@ -59,7 +65,7 @@ void CaddieShackScript::AddToParty() {
     // Hiring is only offered with a free slot; without one nothing is paid.
     if (!c || free == FriendlyParty.end()) return;
     CountHire(1);
-    PlayerInventoryManager::Instance()->DecreaseGold(HirePrice(*c));
+    PlayerInventoryManager::Instance()->DecreaseGold(PriceOf(*c));
     const int slot = static_cast<int>(free - FriendlyParty.begin());
     *free = c;
     const bool tutorial = static_cast<bool>(tutorialCaddie);
@@ -96,7 +102,7 @@ void CaddieShackScript::RemoveCaddie(int index, CaddieObject* eo) {
     CountHire(-1);
     if (eo->CourseUnlockLocation != CourseDropLocation::PURCHASED && Contains(CaddiesToSpawn, eo) && !CaddiesInClubHouse.count(eo))
         SpawnCaddieToRoom(eo);
-    PlayerInventoryManager::Instance()->IncreaseGold(HirePrice(*eo));
+    PlayerInventoryManager::Instance()->IncreaseGold(PriceOf(*eo));
     eo->isOnTeam = false;
     FriendlyParty[static_cast<size_t>(index)] = nullptr;
     ShowInCard(index);

@@ -5,6 +5,7 @@
 #include "game/caddies/CaddieManager.h"
 #include "game/caddies/CaddieObject.h"
 #include "game/caddies/TableChairManager.h"
+#include "game/items/Item.h"
 #include "game/persistence/SaveLoad.h"
 #include "game/persistence/SaveRecordRow.h"
 #include "game/town/CaddieMoreInfoUI.h"
@@ -164,7 +165,19 @@ void CaddieShackScript::Awake() {
         tutorialCaddie->Init(tutorialCaddieObject, [this](CaddieShackCaddies* f, CaddieObject* c) { DisplayCaddieInfoUI(f, c); });
         CaddiesInClubHouse[tutorialCaddieObject] = tutorialCaddie;
     }
+    InitWeapons();
     DrawPartyCart();
+}
+
+void CaddieShackScript::InitWeapons() {
+    // The caddie panel lists a weapon's abilities, which outside a fight are only named until then.
+    auto init = [](FriendlyObject* member) {
+        if (auto* weapon = member ? dynamic_cast<Weapons*>(member->EntityWeapon) : nullptr) weapon->Init();
+    };
+    for (FriendlyObject* member : FriendlyParty) init(member);
+    for (CaddieObject* caddie : caddiesInRoom) init(caddie);
+    for (CaddieObject* caddie : CaddiesToSpawn) init(caddie);
+    init(tutorialCaddieObject);
 }
 
 void CaddieShackScript::Start() {

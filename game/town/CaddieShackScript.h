@@ -111,6 +111,9 @@ public:
     // Party and roll.
     /// The hire price of a caddie today: contracted caddies get their tree's discount.
     int HirePrice(const CaddieObject& caddie) const;
+    /// What hiring a caddie takes and firing it gives back: the hire price, or for the tutorial's
+    /// caddie the tutorial price the caddie panel shows.
+    int PriceOf(const CaddieObject& caddie) const;
     void AddToParty();
     void HireSpecialCaddie(int idx);
     void RemoveCaddie(int index, CaddieObject* eo);
@@ -171,6 +174,8 @@ private:
     int BaseHirePrice() const;
     void ShowInCard(int slot);
     void DrawPartyCart();
+    /// Readies the weapons of the party, the rooms and the roll for the caddie panel.
+    void InitWeapons();
     void FreeFigure(CaddieObject* caddie);
     engine::Ref<CaddieShackCaddies> TakeFigure(size_t rollPosition);
     void DrawTablesAndChairs();

@@ -7,6 +7,7 @@
 
 #include "engine/assets/DataLoader.h"
 #include "engine/core/Engine.h"
+#include "game/persistence/AESEncryption.h"
 
 namespace game {
 
@@ -94,7 +95,14 @@ TutorialSectionSaveData ReadSnapshot(const nlohmann::json& j, const TutorialScen
     snapshot.fileName = *file;
     snapshot.fileToLoad = links.saveComponent ? links.saveComponent(*file) : nullptr;
     if (!snapshot.fileToLoad) throw ContentError("the scene keeps no \"" + fileName + "\" for a snapshot");
-    engine::ReadField(j, "saveData", snapshot.saveData);
+    // Designers write a snapshot as the plain record; it takes the save format, sealed with the
+    // key this game runs with, when the scene reads it. An already sealed text is taken as it is.
+    if (auto record = j.find("record"); record != j.end() && !record->is_null()) {
+        if (!record->is_object()) throw ContentError("the snapshot of \"" + fileName + "\" gives a \"record\" that is not an object");
+        snapshot.saveData = AESEncryption::EncryptDataString(record->dump());
+    } else {
+        engine::ReadField(j, "saveData", snapshot.saveData);
+    }
     return snapshot;
 }
 
@@ -126,6 +134,13 @@ engine::LoadResult LoadTutorialSections(const std::string& file, const TutorialS
     std::vector<bool> given;
     std::string where;
     try {
+        // The snapshots every section of the scene starts from unless it names its own.
+        std::vector<TutorialSectionSaveData> shared;
+        if (auto snaps = doc.find("SectionSaveData"); snaps != doc.end() && !snaps->is_null()) {
+            where = "the shared snapshots";
+            if (!snaps->is_array()) throw ContentError("\"SectionSaveData\" is not a list");
+            for (const nlohmann::json& snap : *snaps) shared.push_back(ReadSnapshot(snap, links));
+        }
         for (size_t s = 0; s < list->size(); ++s) {
             const nlohmann::json& j = (*list)[s];
             where = "section entry " + std::to_string(s);
@@ -146,6 +161,8 @@ engine::LoadResult LoadTutorialSections(const std::string& file, const TutorialS
             if (auto snaps = j.find("SectionSaveData"); snaps != j.end() && !snaps->is_null()) {
                 if (!snaps->is_array()) throw ContentError("\"SectionSaveData\" is not a list");
                 for (const nlohmann::json& snap : *snaps) section.SectionSaveData.push_back(ReadSnapshot(snap, links));
+            } else {
+                section.SectionSaveData = shared;
             }
             auto steps = j.find("Action");
             if (steps == j.end() || !steps->is_array() || steps->empty()) throw ContentError("has no steps in \"Action\"");

@@ -2,7 +2,10 @@
 // Reading a tutorial scene's sections from designer data. Steps name their controls by their path
 // of object names from a scene root ("Town Canvas/Town View/Town Content/Golf Cart"), which the
 // loader turns into the live rectangles of the scene just built; step callbacks name actions the
-// scene offers, and snapshots name the save file whose component in the scene takes them.
+// scene offers, and snapshots name the save file whose component in the scene takes them. A
+// snapshot gives its record as plain JSON ("record"), sealed with the running save key as it is
+// read, or as a text already in the save format ("saveData"); a top-level "SectionSaveData" holds
+// the snapshots of every section that names none of its own.
 #include <functional>
 #include <map>
 #include <string>

@@ -1,11 +1,14 @@
 // The clubhouse's screens in the real town, played through the pointer: the caddie panel signing
-// a contract, the tree screen showing what it unlocked, a card dropped on the fire strip, and a
+// a contract and listing a weapon's abilities, the tree screen showing what it unlocked, the
+// party panel opened, a card dropped on its fire strip and the panel closed, and a
 // special caddie hired and kicked from its pop-up; what they change reaches the saved records.
 #include <gtest/gtest.h>
 
 #include "game/caddies/CaddieManager.h"
 #include "game/core/AllGameEvents.h"
 #include "game/core/EventManager.h"
+#include "game/battle/NormalAbility.h"
+#include "game/items/Item.h"
 #include "game/items/PlayerInventoryManager.h"
 #include "game/persistence/SaveLoad.h"
 #include "game/town/CaddieMoreInfoUI.h"
@@ -126,7 +129,29 @@ TEST_F(ClubhouseScreens, AContractSignedInThePanelOpensTheTreeAndReachesTheNextR
     EXPECT_TRUE(found);
 }
 
-TEST_F(ClubhouseScreens, ACardDroppedOnTheFireStripFiresItsCaddieButNotThePlayer) {
+TEST_F(ClubhouseScreens, TheCaddiePanelListsTheWeaponsAbilitiesOfTheRollsAndThePartysCaddies) {
+    OpenClubhouse();
+    game::CaddieShackScript* shack = Shack();
+    // The caddies the panel can show: the party's and the roll's.
+    std::vector<game::FriendlyObject*> members(shack->FriendlyParty.begin() + 1, shack->FriendlyParty.end());
+    members.insert(members.end(), shack->CaddiesToSpawn.begin(), shack->CaddiesToSpawn.end());
+    ASSERT_GT(shack->CaddiesToSpawn.size(), 0u);
+    for (const game::FriendlyObject* member : members) {
+        const auto* weapon = member ? dynamic_cast<const game::Weapons*>(member->EntityWeapon) : nullptr;
+        if (!weapon) continue;
+        ASSERT_FALSE(weapon->Abilities.empty()) << member->EntityName;
+        for (const auto& entry : weapon->Abilities) EXPECT_NE(entry.Ability, nullptr) << member->EntityName << " " << entry.abilityId;
+    }
+    UiDriver ui(world());
+    game::CaddieObject* caddie = TapAFigure(ui);
+    ASSERT_NE(caddie, nullptr);
+    const auto* weapon = dynamic_cast<const game::Weapons*>(caddie->EntityWeapon);
+    ASSERT_TRUE(weapon);
+    EXPECT_EQ(shack->cmiUI->numberOfActiveAbilities, static_cast<int>(weapon->Abilities.size()));
+    EXPECT_TRUE(ui.FindByText(weapon->Abilities[0].Ability->AbilityName)) << "the first ability's row shows its name";
+}
+
+TEST_F(ClubhouseScreens, InThePartyPanelACardDroppedOnTheFireStripFiresItsCaddieButNotThePlayer) {
     OpenClubhouse();
     UiDriver ui(world());
     game::CaddieObject* caddie = TapAFigure(ui);
@@ -134,13 +159,23 @@ TEST_F(ClubhouseScreens, ACardDroppedOnTheFireStripFiresItsCaddieButNotThePlayer
     ASSERT_TRUE(ui.Click(ui.FindButtonWithText("Hire Caddie")));
     game::CaddieShackScript* shack = Shack();
     ASSERT_EQ(shack->FriendlyParty[1], caddie);
-    engine::GameObject* strip = ui.FindByText("Drop a caddie here to fire it")->parent();
+    EXPECT_FALSE(ui.FindByText("Drop a caddie here to fire it")) << "the cards wait in the party panel";
+    EXPECT_EQ(ui.TextOf(shack->teamCountText->gameObject()), "2/4") << "the clubhouse shows the party's count";
+    ASSERT_TRUE(ui.Click(ui.FindButtonWithText("Edit Party")));
+    ASSERT_TRUE(shack->FriendlyPartyMoreInfoUI->activeInHierarchy());
+    EXPECT_EQ(shack->currentCaddieTeamUI[1]->tempObject, static_cast<game::FriendlyObject*>(caddie)) << "the panel's card shows the hire";
+    engine::GameObject* strip = ui.FindByText("Drop a caddie here to fire it");
+    ASSERT_TRUE(strip);
+    strip = strip->parent();
     DragOnto(ui, shack->currentCaddieTeamUI[0]->gameObject(), strip);
     EXPECT_NE(shack->FriendlyParty[0], nullptr) << "the player stays";
     DragOnto(ui, shack->currentCaddieTeamUI[1]->gameObject(), strip);
     EXPECT_EQ(shack->FriendlyParty[1], nullptr);
     EXPECT_EQ(game::PlayerInventoryManager::Instance()->GetGold(), GOLD);
     EXPECT_TRUE(shack->CaddiesInClubHouse.count(caddie)) << "it stands in the clubhouse again";
+    ASSERT_TRUE(ui.Click(ui.FindButtonWithText("Done")));
+    EXPECT_FALSE(shack->FriendlyPartyMoreInfoUI->activeSelf());
+    EXPECT_TRUE(shack->IsCaddieShackActive()) << "back on the clubhouse floor";
 }
 
 TEST_F(ClubhouseScreens, ASpecialCaddieIsHiredAndKickedFromItsPopUp) {

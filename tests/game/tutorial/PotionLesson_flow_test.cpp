@@ -1,5 +1,6 @@
-// The golf tutorial's potion lesson as a player meets it: the battle's Potions button stays shut
-// until the enemies have first acted; then the lesson's hint shows, and a potion is drunk by taps.
+// The golf tutorial's potion lesson as a player meets it: the tutorial's own party and potions,
+// the battle's Potions button shut until the enemies have first acted, then the lesson's hint, a
+// potion drunk on Cath by taps, and the player's own potions and their record untouched.
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
@@ -9,10 +10,14 @@
 #include "game/battle/ui/PotionBattleManager.h"
 #include "game/core/AllGameEvents.h"
 #include "game/core/EventManager.h"
+#include "game/core/RandomNumber.h"
 #include "game/persistence/CloudSaveAdapter.h"
 #include "game/persistence/SaveLoad.h"
 #include "game/persistence/TutorialSaveData.h"
 #include "game/scenes/SceneList.h"
+#include "game/caddies/CaddieObject.h"
+#include "game/golf/abilities/BallAbility.h"
+#include "game/items/PlayerObject.h"
 #include "game/tutorial/TutorialFixerScript.h"
 #include "game/tutorial/TutorialManagerScript.h"
 #include "tests/game/town/TownContent.h"
@@ -47,9 +52,12 @@ protected:
         CloudSaveAdapter::Reset();
         services_ = std::make_unique<testing_support::LocalServicesScope>(engine::Application::persistentDataPath());
         RegisterScenes(engine().scenes());
+        // One fixed fight, in which the enemies live to act.
+        RandomNumber::SetSeedSource([](const std::string&) { return 7u; });
     }
     void TearDown() override {
         EngineTest::TearDown();
+        RandomNumber::SetSeedSource({});
         services_.reset();
         CloudSaveAdapter::Reset();
         engine::Application::SetContentPath(oldContent_);
@@ -61,7 +69,7 @@ protected:
     std::string oldContent_;
 };
 
-TEST_F(PotionLessonFlow, TheLessonOpensOnceTheEnemiesHaveActedAndAPotionIsDrunkByTaps) {
+TEST_F(PotionLessonFlow, TheLessonOpensOnceTheEnemiesHaveActedAndCathDrinksTheTutorialsPotion) {
     TutorialSaveData record;
     record.lastSection = 1;
     record.tutorialSceneName = "GolfTutorialScene";
@@ -77,7 +85,19 @@ TEST_F(PotionLessonFlow, TheLessonOpensOnceTheEnemiesHaveActedAndAPotionIsDrunkB
     engine::Button* potionButton = fixer->PotionButton.get();
     ASSERT_TRUE(potionButton && fixer->UsePotionOnCathArea);
     EXPECT_FALSE(potionButton->IsInteractable()) << "the potions wait for their lesson";
+    ASSERT_TRUE(fixer->player && fixer->cath && fixer->cathAbility) << "the set-up has the tutorial's party";
+    EXPECT_EQ(fixer->cath->EntityName, "Cath");
+    EXPECT_TRUE(fixer->cathAbility->ready);
+    EXPECT_FALSE(fixer->cathAbility->abilityActive);
     auto* bm = engine::Object::FindObjectOfType<BattleManager>(true);
+    ASSERT_EQ(bm->PlayerPartySO.size(), 4u);
+    EXPECT_EQ(bm->PlayerPartySO[0], static_cast<FriendlyObject*>(fixer->player)) << "the tutorial's player fights";
+    EXPECT_EQ(bm->PlayerPartySO[1], static_cast<FriendlyObject*>(fixer->cath)) << "beside the tutorial's caddie";
+    EXPECT_FALSE(bm->PlayerPartySO[2] || bm->PlayerPartySO[3]);
+    auto* panel = engine::Object::FindObjectOfType<PotionBattleManager>(true);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->Potions.size(), 1u) << "the tutorial's potions, not the player's";
+    EXPECT_EQ(panel->Potions[0].numberOfPotion, 1);
     bm->playerControlsParty = false;
     auto* hand = testing_support::MakeObjectWith<TakeTheParty>("Take The Party");
     hand->bm = bm;
@@ -100,19 +120,28 @@ TEST_F(PotionLessonFlow, TheLessonOpensOnceTheEnemiesHaveActedAndAPotionIsDrunkB
     StepFrames(2);
 
     ASSERT_TRUE(ui.Click(potionButton->gameObject())) << "the Potions button takes the tap";
-    auto* panel = engine::Object::FindObjectOfType<PotionBattleManager>(true);
-    ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(panel->IsOpen());
     EXPECT_FALSE(fixer->UsePotionOnCathArea->activeSelf()) << "the hint has been followed";
-    Friendly* hero = bm->friendlyParty[0];
-    ui.Tap(UiDriver::ScreenCentre(hero->GetEntityButton()->gameObject()));
+    EXPECT_FALSE(ui.FindByText("No Potions!")) << "there is a potion to drink";
+    Friendly* cath = bm->friendlyParty[1];
+    ASSERT_EQ(cath->GetEntityName(), "Cath");
+    ui.Tap(UiDriver::ScreenCentre(cath->GetEntityButton()->gameObject()));
     StepFrames(2);
-    ASSERT_TRUE(RunUntil([&] { return ui.FindButtonWithText("Drink") != nullptr; }, 5.0)) << "the member is asked to drink";
+    ASSERT_TRUE(RunUntil([&] { return ui.FindButtonWithText("Drink") != nullptr; }, 5.0)) << "Cath is asked to drink";
     ASSERT_TRUE(ui.Click(ui.FindButtonWithText("Drink")));
     StepFrames(2);
-    EXPECT_FALSE(hero->GetCanUsePotion()) << "the member has had the run's potion";
-    ASSERT_FALSE(panel->Potions.empty());
-    EXPECT_EQ(panel->Potions[0].numberOfPotion, 1);
+    EXPECT_FALSE(cath->GetCanUsePotion()) << "Cath has had the run's potion";
+    EXPECT_TRUE(bm->friendlyParty[0]->GetCanUsePotion());
+    EXPECT_EQ(panel->Potions[0].numberOfPotion, 0) << "the tutorial's potion is spent";
+    EXPECT_FALSE(panel->IsOpen()) << "a tutorial closes the panel after the drink";
+
+    // Every row saves as the scene is left; the player's potions stay as they were.
+    EventManager::TriggerEvent(AllGameEvents::GOLF_SCENE_LOADING);
+    const std::optional<PotionSaveData> kept = SaveLoad<PotionSaveData>::Load(P, SaveLoadFileNames::POTIONS_SAVE_DATA);
+    ASSERT_TRUE(kept);
+    ASSERT_EQ(kept->Potions.size(), 1u);
+    EXPECT_EQ(kept->Potions[0].potionHiddenIndex, 0);
+    EXPECT_EQ(kept->Potions[0].numberOfPotion, 2);
 }
 
 }  // namespace

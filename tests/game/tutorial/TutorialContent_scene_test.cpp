@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 
 #include "engine/core/Application.h"
+#include "game/persistence/GameManagerSaveLoad.h"
+#include "game/persistence/SaveLoad.h"
 #include "game/tutorial/TutorialManagerScript.h"
 #include "game/ui/SceneWidgets.h"
 #include "tests/support/EngineTest.h"
@@ -106,6 +109,27 @@ TEST_F(TutorialContentTest, AMistakeFailsTheLoadNamingTheFileAndTheStep) {
         EXPECT_NE(result.message.find(c.expected), std::string::npos) << result.message;
         EXPECT_TRUE(sections.empty()) << c.step;
     }
+}
+
+TEST_F(TutorialContentTest, APlainSnapshotIsSealedWithTheRunningKeyAndSharedByTheSectionsNamingNone) {
+    setenv("FAIRLUNE_SAVE_KEY", "fedcba9876543210", 1);
+    ASSERT_TRUE(Load(R"({"SectionSaveData": [{"fileName": "IN_SESSIONS_DATA", "record": {"hasActiveSession": true}}],
+        "sections": [
+          {"section": "TOWN_INTRO", "Action": [{}]},
+          {"section": "LORE", "SectionSaveData": [{"fileName": "IN_SESSIONS_DATA", "saveData": "own"}], "Action": [{}]}
+        ]})"));
+    const auto& shared = sections[2].GetSectionSaveData();
+    ASSERT_EQ(shared.size(), 1u) << "a section naming no snapshots takes the shared ones";
+    EXPECT_EQ(shared[0].fileToLoad, owner);
+    EXPECT_EQ(shared[0].saveData.find("hasActiveSession"), std::string::npos) << "the designer's record is not shipped in the clear";
+    const std::optional<GameManagerSaveLoad> read = SaveLoad<GameManagerSaveLoad>::LoadTutorialData(shared[0].saveData);
+    unsetenv("FAIRLUNE_SAVE_KEY");
+    ASSERT_TRUE(read) << "it reads back with the key the game runs with";
+    EXPECT_TRUE(read->hasActiveSession);
+    ASSERT_EQ(sections[8].GetSectionSaveData().size(), 1u);
+    EXPECT_EQ(sections[8].GetSectionSaveData()[0].saveData, "own") << "a section's own snapshots replace the shared ones";
+    EXPECT_FALSE(Load(R"({"SectionSaveData": [{"fileName": "IN_SESSIONS_DATA", "record": [1]}], "sections": [{"section": "LORE", "Action": [{}]}]})"))
+        << "a record must be an object";
 }
 
 TEST_F(TutorialContentTest, ASectionMistakeNamesTheSection) {

@@ -9,8 +9,15 @@
 #include "game/persistence/CloudSaveAdapter.h"
 #include "game/persistence/SaveLoad.h"
 #include "game/persistence/TutorialSaveData.h"
+#include "game/items/PlayerInventoryManager.h"
 #include "game/scenes/SceneList.h"
+#include "game/progression/XPLoadingBarUI.h"
+#include "game/town/AfterActionReportUI.h"
+#include "game/town/CaddieShackScript.h"
+#include "game/caddies/CaddieObject.h"
+#include "game/town/DragAndDropCaddies.h"
 #include "game/tutorial/TutorialManagerScript.h"
+#include "game/tutorial/TutorialFixerScript.h"
 #include "tests/game/town/TownContent.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LocalServicesScope.h"
@@ -140,6 +147,15 @@ TEST_F(TutorialFlow, AFirstLaunchPlaysTheTutorialThroughToTheTown) {
     // The run's report covers the town, so it is closed before the clubhouse is shown.
     engine::GameObject* report = tour.Find("Town Canvas/After Action Report");
     ASSERT_TRUE(report && report->activeInHierarchy());
+    // Its cards show the party that played the tutorial's run.
+    auto* cards = engine::Object::FindObjectOfType<AfterActionXPScript>();
+    ASSERT_TRUE(cards && cards->CaddieCards.size() == 4u);
+    EXPECT_EQ(tour.TextOf(cards->CaddieCards[0]->OldNewLevel->gameObject()), "Lvl. 0 -> Lvl. 1");
+    EXPECT_TRUE(cards->CaddieCards[0]->XPBar->gameObject()->activeSelf());
+    EXPECT_EQ(tour.TextOf(cards->CaddieCards[1]->CaddieName->gameObject()), "Cath");
+    EXPECT_FALSE(cards->CaddieCards[1]->XPBar->gameObject()->activeSelf()) << "no experience bar for the tutorial's caddie";
+    EXPECT_TRUE(cards->CaddieCards[2]->EmptySlotObject->activeSelf());
+    EXPECT_TRUE(cards->CaddieCards[3]->EmptySlotObject->activeSelf());
     tour.Tap(testing_support::UiDriver::ScreenCentre(tour.Find("Town Canvas/After Action Report/Panel/Close")));
     ASSERT_EQ(Where(back), std::make_pair(2, 2));
     EXPECT_FALSE(report->activeInHierarchy());
@@ -147,8 +163,33 @@ TEST_F(TutorialFlow, AFirstLaunchPlaysTheTutorialThroughToTheTown) {
     tour.Tap(testing_support::UiDriver::ScreenCentre(clubhouse));
     ASSERT_TRUE(RunUntil([&] { return Where(back) == std::make_pair(2, 4); }));
     StepFrames(10);
-    tour.Tap(testing_support::UiDriver::ScreenCentre(tour.Find("Town Canvas/Clubhouse/Panel/Close")));
+    // The clubhouse offers Cath alone; she is hired at the tutorial's price and shown in the
+    // party panel.
+    auto* shack = engine::Object::FindObjectOfType<CaddieShackScript>();
+    ASSERT_TRUE(shack && shack->tutorialCaddie && shack->tutorialCaddieObject);
+    engine::GameObject* cath = tour.Find("Town Canvas/Clubhouse/Panel/Floor/Pen/Tutorial Caddie");
+    ASSERT_TRUE(cath && cath->activeInHierarchy());
+    const int64_t gold = PlayerInventoryManager::Instance()->GetGold();
+    tour.Tap(testing_support::UiDriver::ScreenCentre(cath));
     ASSERT_EQ(Where(back), std::make_pair(2, 5));
+    EXPECT_EQ(shack->tempEntityObjectRef, shack->tutorialCaddieObject) << "her details open";
+    StepFrames(2);
+    tour.Tap(testing_support::UiDriver::ScreenCentre(tour.Find("Town Canvas/Clubhouse/Panel/Caddie Details/Box/Hire Caddie")));
+    ASSERT_EQ(Where(back), std::make_pair(2, 6));
+    EXPECT_EQ(shack->FriendlyParty[1], static_cast<FriendlyObject*>(shack->tutorialCaddieObject));
+    EXPECT_FALSE(shack->tutorialCaddieObject->isOnTeam);
+    EXPECT_EQ(PlayerInventoryManager::Instance()->GetGold(), gold - 100) << "the price the panel showed";
+    StepFrames(2);
+    EXPECT_FALSE(tour.Find("Town Canvas/Clubhouse/Panel/Floor/Pen/Tutorial Caddie")) << "her figure has gone into the party";
+    tour.Tap(testing_support::UiDriver::ScreenCentre(tour.Find("Town Canvas/Clubhouse/Panel/Party/Edit Party")));
+    ASSERT_EQ(Where(back), std::make_pair(2, 7));
+    ASSERT_TRUE(shack->FriendlyPartyMoreInfoUI->activeInHierarchy());
+    EXPECT_EQ(shack->currentCaddieTeamUI[1]->tempObject, static_cast<FriendlyObject*>(shack->tutorialCaddieObject));
+    tour.Tap(testing_support::UiDriver::ScreenCentre(tour.Find("Town Canvas/Clubhouse/Panel/Party Panel/Box/Done")));
+    ASSERT_EQ(Where(back), std::make_pair(2, 8));
+    EXPECT_FALSE(shack->FriendlyPartyMoreInfoUI->activeSelf());
+    tour.Tap(testing_support::UiDriver::ScreenCentre(tour.Find("Town Canvas/Clubhouse/Panel/Close")));
+    ASSERT_EQ(Where(back), std::make_pair(2, 9));
     tour.Tap({540.0f, 960.0f});
     ASSERT_TRUE(RunUntil([&] { return Scene() == "HomeTownScene"; })) << Scene();
     auto done = SaveLoad<TutorialSaveData>::Load(P, RECORD);
