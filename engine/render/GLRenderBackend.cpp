@@ -280,13 +280,13 @@ struct GLRenderBackend::Impl {
     /// The mesh programs' uniform locations, looked up once at link time instead of by name at
     /// every draw.
     struct MeshUniforms {
-        GLint viewProj = -1, sunDir = -1, sunColor = -1, ambient = -1, camPos = -1, fogColor = -1, fogRange = -1, tex = -1,
+        GLint viewProj = -1, lightDir = -1, sunColor = -1, ambient = -1, camPos = -1, fogColor = -1, fogRange = -1, tex = -1,
               model = -1, normalMatrix = -1, color = -1, tint = -1, emissionColor = -1, emission = -1, hsv = -1, uvst = -1,
               alphaCutoff = -1;
     };
     MeshUniforms LookUpMeshUniforms(GLuint p) {
         MeshUniforms u;
-        u.viewProj = U(p, "uViewProj"), u.sunDir = U(p, "uSunDir"), u.sunColor = U(p, "uSunColor"), u.ambient = U(p, "uAmbient");
+        u.viewProj = U(p, "uViewProj"), u.lightDir = U(p, "uLightDir"), u.sunColor = U(p, "uSunColor"), u.ambient = U(p, "uAmbient");
         u.camPos = U(p, "uCamPos"), u.fogColor = U(p, "uFogColor"), u.fogRange = U(p, "uFogRange");
         u.tex = U(p, "uTex"), u.model = U(p, "uModel"), u.normalMatrix = U(p, "uNormalMatrix");
         u.color = U(p, "uColor"), u.tint = U(p, "uTintColor"), u.emissionColor = U(p, "uEmissionColor");
@@ -295,7 +295,7 @@ struct GLRenderBackend::Impl {
         return u;
     }
     // What a mesh program is built for: the shading mode in the low bits, then the switches.
-    static constexpr unsigned kModeMask = 3, kHasTex = 4, kHsv = 8, kCutout = 16, kFog = 32;
+    static constexpr unsigned kModeMask = 3, kHasTex = 4, kHsv = 8, kCutout = 16, kFog = 32, kTint = 64, kEmission = 128;
     struct MeshProgram {
         GLuint id = 0;
         MeshUniforms u;
@@ -314,6 +314,8 @@ struct GLRenderBackend::Impl {
         if (key & kHsv) defines += "#define HSV\n";
         if (key & kCutout) defines += "#define ALPHA_CUTOFF\n";
         if (key & kFog) defines += "#define FOG\n";
+        if (key & kTint) defines += "#define TINT\n";
+        if (key & kEmission) defines += "#define EMISSION\n";
         std::string err;
         it->second.id = Link(glsl::kMeshVertex, {glsl::kMeshFragmentHead, defines.c_str(), glsl::kHsvFunctions, glsl::kMeshFragmentBody}, err);
         if (it->second.id) it->second.u = LookUpMeshUniforms(it->second.id);
@@ -417,6 +419,10 @@ struct GLRenderBackend::Impl {
     void DrawItems(const std::vector<DrawItem>& items, const CameraPass& pass, bool transparent) {
         Matrix4x4 vp = pass.view.projection * pass.view.view;
         const uint64_t serial = ++passSerial;
+        // Towards the sun, of unit length: once per pass, not at every pixel. No direction, no sunlight.
+        const Vector3& s = pass.sunDirection;
+        const float sunLength = std::sqrt(s.x * s.x + s.y * s.y + s.z * s.z);
+        const Vector3 toSun = sunLength > 0.0f ? Vector3(-s.x / sunLength, -s.y / sunLength, -s.z / sunLength) : Vector3(0, 0, 0);
         glActiveTexture(GL_TEXTURE0);
         GLuint current = 0;
         for (const DrawItem& it : items) {
@@ -438,6 +444,12 @@ struct GLRenderBackend::Impl {
             if (mode != 2 && !(hsvShift == 0.0f && hsvSaturation == 1.0f && hsvBright == 1.0f)) key |= kHsv;
             if (cutout) key |= kCutout;
             if (pass.fog) key |= kFog;
+            // A tint of alpha 0 and a black emission leave the colour as it is: no arithmetic at
+            // every pixel for them.
+            const Color c = m.GetColor("_Color"), t = m.GetColor("_TintColor"), e = m.GetColor("_EmissionColor");
+            const float emission = m.GetFloat("_Emission");
+            if (mode != 2 && t.a != 0.0f) key |= kTint;
+            if (mode != 2 && (e.r != 0.0f || e.g != 0.0f || e.b != 0.0f || emission != 0.0f)) key |= kEmission;
             MeshProgram& p = MeshProgramFor(key);
             if (!p.id) continue;
             if (p.id != current) glUseProgram(current = p.id);
@@ -445,7 +457,7 @@ struct GLRenderBackend::Impl {
             if (p.pass != serial) {
                 p.pass = serial;
                 glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, vp.m);
-                glUniform3f(u.sunDir, pass.sunDirection.x, pass.sunDirection.y, pass.sunDirection.z);
+                glUniform3f(u.lightDir, toSun.x, toSun.y, toSun.z);
                 glUniform3f(u.sunColor, pass.sunColor.r, pass.sunColor.g, pass.sunColor.b);
                 glUniform3f(u.ambient, pass.ambient.r, pass.ambient.g, pass.ambient.b);
                 glUniform3f(u.camPos, pass.view.position.x, pass.view.position.y, pass.view.position.z);
@@ -458,11 +470,10 @@ struct GLRenderBackend::Impl {
             const Matrix4x4 normal = it.model.inverse().transpose();
             const float n[9] = {normal.m[0], normal.m[1], normal.m[2], normal.m[4], normal.m[5], normal.m[6], normal.m[8], normal.m[9], normal.m[10]};
             glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, n);
-            Color c = m.GetColor("_Color"), t = m.GetColor("_TintColor"), e = m.GetColor("_EmissionColor");
             glUniform4f(u.color, c.r, c.g, c.b, c.a);
             glUniform4f(u.tint, t.r, t.g, t.b, t.a);
             glUniform4f(u.emissionColor, e.r, e.g, e.b, e.a);
-            glUniform1f(u.emission, m.GetFloat("_Emission"));
+            glUniform1f(u.emission, emission);
             glUniform3f(u.hsv, hsvShift, hsvSaturation, hsvBright);
             Vector2 sc = m.GetTextureScale("_MainTex"), off = m.GetTextureOffset("_MainTex");
             off.x += m.GetFloat("_ScrollXSpeed") * pass.time;
@@ -561,8 +572,9 @@ GLRenderBackend::GLRenderBackend(GlSurface* window) : impl_(std::make_unique<Imp
     Impl& d = *impl_;
     std::string err;
     // Every line of the mesh shader is in one of these two; the other kinds are built when met.
-    const bool meshBuilds = d.MeshProgramFor(0 | Impl::kHasTex | Impl::kHsv | Impl::kCutout | Impl::kFog, &err).id &&
-                            d.MeshProgramFor(2 | Impl::kHasTex | Impl::kCutout | Impl::kFog, &err).id;
+    const bool meshBuilds =
+        d.MeshProgramFor(0 | Impl::kHasTex | Impl::kHsv | Impl::kCutout | Impl::kFog | Impl::kTint | Impl::kEmission, &err).id &&
+        d.MeshProgramFor(2 | Impl::kHasTex | Impl::kCutout | Impl::kFog, &err).id;
     if (meshBuilds) d.skyProgram = Link(glsl::kFullscreenVertex, {glsl::kSkyFragment}, err);
     if (d.skyProgram) d.pixelProgram = Link(glsl::kFullscreenVertex, {glsl::kPixelateFragment}, err);
     if (d.pixelProgram) d.uiProgram = Link(glsl::kUiVertex, {glsl::kUiFragmentHead, glsl::kHsvFunctions, glsl::kUiFragmentBody}, err);
@@ -752,7 +764,15 @@ void GLRenderBackend::DrawCamera(const CameraPass& pass) {
     if (inPlace) {
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         // As after the copy: camera canvases draw on top of the picture, not against its depth.
-        glClear(GL_DEPTH_BUFFER_BIT);
+        // A whole pass began with its stencil cleared and drawing left it so: clearing it again
+        // makes this one clear of the packed buffer instead of a masked pass over it.
+        if (whole) {
+            glStencilMask(0xFF);
+            glClearStencil(0);
+            glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        } else {
+            glClear(GL_DEPTH_BUFFER_BIT);
+        }
     }
     if (post) {
         glBindFramebuffer(GL_FRAMEBUFFER, final->fbo);

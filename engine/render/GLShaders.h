@@ -46,8 +46,8 @@ void main() {
 )";
 
 // Compiled once per kind of draw actually met: MODE (0 lit, 1 unlit, 2 particles, 3 sprite) and
-// the HAS_TEX, HSV, ALPHA_CUTOFF and FOG switches are defined between head and body, so a
-// software rasteriser runs only the arithmetic a draw needs at every pixel.
+// the HAS_TEX, HSV, ALPHA_CUTOFF, FOG, TINT and EMISSION switches are defined between head and
+// body, so a software rasteriser runs only the arithmetic a draw needs at every pixel.
 inline constexpr const char* kMeshFragmentHead = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
@@ -60,7 +60,7 @@ uniform vec4 uEmissionColor;
 uniform float uEmission;
 uniform vec3 uHsv;          // shift (degrees), saturation, brightness
 uniform sampler2D uTex;
-uniform vec3 uSunDir;
+uniform vec3 uLightDir;     // towards the sun, unit length
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
 uniform vec3 uCamPos;
@@ -89,13 +89,17 @@ void main() {
     h.z = h.z * uHsv.z;
     c.rgb = hsv2rgb(h);
 #endif
+#ifdef TINT
     c.rgb = mix(c.rgb, uTintColor.rgb, uTintColor.a);
+#endif
 #if MODE == 0
     vec3 n = normalize(vNormal);
-    float diff = max(dot(n, -normalize(uSunDir)), 0.0);
+    float diff = max(dot(n, uLightDir), 0.0);
     c.rgb = c.rgb * (uAmbient + uSunColor * diff);
 #endif
+#ifdef EMISSION
     c.rgb += uEmissionColor.rgb + c.rgb * uEmission;
+#endif
 #endif
 #ifdef ALPHA_CUTOFF
     if (c.a < uAlphaCutoff) discard;

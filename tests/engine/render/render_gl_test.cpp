@@ -318,6 +318,12 @@ TEST_F(RenderGl, NamedMaterialPropertiesChangeWhatIsDrawn) {
         {"brightness", [](Material& m) { m.SetFloat("_HsvBright", 0.5f); }, Color(0.5f, 0, 0)},
         {"tint flash", [](Material& m) { m.SetColor("_TintColor", Color(0, 0, 1, 0.5f)); }, Color(0.5f, 0, 0.5f)},
         {"emission", [](Material& m) { m.SetColor("_EmissionColor", Color(0, 0.5f, 0, 1)); }, Color(1, 0.5f, 0)},
+        {"emission strength",
+         [](Material& m) {
+             m.SetColorMain(Color(0.4f, 0, 0, 1));
+             m.SetFloat("_Emission", 1);
+         },
+         Color(0.8f, 0, 0)},
         {"texture offset",
          [](Material& m) {
              auto tex = std::make_shared<Texture2D>(2, 1, Color(0, 0, 0, 1));
