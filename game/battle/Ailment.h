@@ -2,7 +2,7 @@
 // The ailment an ability's strikes may inflict (a designer asset).
 #include <string>
 
-#include "game/battle/AilmentTypes.h"
+#include "game/progression/AilmentTypes.h"
 
 namespace game {
 

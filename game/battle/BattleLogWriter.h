@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/battle/BuffDebuffInfo.h"
+#include "game/progression/BuffDebuffInfo.h"
 
 namespace game {
 

@@ -14,17 +14,17 @@
 
 #include "engine/core/Core.h"
 #include "engine/ui/RectTransform.h"
-#include "game/battle/AilmentData.h"
-#include "game/battle/BattleMangerSaveLoad.h"
 #include "game/battle/BattleCommandViews.h"
-#include "game/battle/BuffDebuffInfo.h"
-#include "game/battle/EnhancedBattleAbilityEvent.h"
+#include "game/battle/BattleMangerSaveLoad.h"
+#include "game/battle/EnemyTypes.h"
 #include "game/battle/PlayerEquipmentBonus.h"
 #include "game/core/EventManager.h"
-#include "game/persistence/RequiresSaveLoad.h"
 #include "game/courses/Courses.h"
-#include "game/battle/EnemyTypes.h"
 #include "game/courses/TypeOfPlay.h"
+#include "game/golf/abilities/EnhancedBattleAbilityEvent.h"
+#include "game/persistence/RequiresSaveLoad.h"
+#include "game/progression/AilmentData.h"
+#include "game/progression/BuffDebuffInfo.h"
 
 namespace game {
 

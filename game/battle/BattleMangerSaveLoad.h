@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "game/battle/AilmentData.h"
-#include "game/battle/BuffDebuffInfo.h"
 #include "game/battle/EntitySaveLoad.h"
 #include "game/persistence/ItemDataSaveLoad.h"
 #include "game/persistence/JsonRecord.h"
 #include "game/persistence/TempItemDataSaveLoad.h"
+#include "game/progression/AilmentData.h"
+#include "game/progression/BuffDebuffInfo.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/battle/HiddenStat.h"
+#include "game/progression/HiddenStat.h"
 
 namespace game {
 

@@ -13,7 +13,7 @@
 #include "game/battle/BossLoreTransitionText.h"
 #include "game/battle/BossStageThresholds.h"
 #include "game/battle/EnemyObject.h"
-#include "game/battle/HiddenStatData.h"
+#include "game/progression/HiddenStatData.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 // A timed hidden-stat change active on an entity: the amount actually added to (or taken from)
 // the stat, and how many more count-down ticks it survives (at 0 it goes at its next tick).
-#include "game/battle/HiddenStat.h"
 #include "game/persistence/JsonRecord.h"
+#include "game/progression/HiddenStat.h"
 
 namespace game {
 

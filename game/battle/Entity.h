@@ -19,7 +19,6 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "game/battle/AilmentData.h"
 #include "game/battle/BattleWeapon.h"
 #include "game/battle/CombatText.h"
 #include "game/battle/DebuffBuffData.h"
@@ -31,6 +30,7 @@
 #include "game/battle/NormalAbility.h"
 #include "game/battle/Passives.h"
 #include "game/core/HiddenInt.h"
+#include "game/progression/AilmentData.h"
 
 namespace game {
 

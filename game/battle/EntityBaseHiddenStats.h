@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "game/battle/HiddenStat.h"
+#include "game/progression/HiddenStat.h"
 
 namespace game {
 

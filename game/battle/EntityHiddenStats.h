@@ -4,10 +4,10 @@
 // `AddToSpecificStats` / `RemoveSpecificStats` or when a fresh set is resolved.
 #include <array>
 
-#include "game/battle/HiddenStat.h"
-#include "game/battle/HiddenStatData.h"
 #include "game/core/HiddenFloat.h"
 #include "game/persistence/JsonRecord.h"
+#include "game/progression/HiddenStat.h"
+#include "game/progression/HiddenStatData.h"
 
 namespace game {
 

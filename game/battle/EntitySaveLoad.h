@@ -3,11 +3,11 @@
 // entity fields first, then an enemy's or a party member's own.
 #include <vector>
 
-#include "game/battle/AilmentData.h"
 #include "game/battle/DebuffBuffData.h"
 #include "game/battle/Passives.h"
-#include "game/progression/Stats.h"
 #include "game/persistence/JsonRecord.h"
+#include "game/progression/AilmentData.h"
+#include "game/progression/Stats.h"
 
 namespace game {
 

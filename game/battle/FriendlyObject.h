@@ -8,7 +8,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/battle/BattleWeapon.h"
 #include "game/battle/EntityObject.h"
-#include "game/battle/HiddenStatData.h"
+#include "game/progression/HiddenStatData.h"
 
 namespace game {
 

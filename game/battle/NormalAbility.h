@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/battle/Ailment.h"
-#include "game/battle/BuffDebuffInfo.h"
+#include "game/progression/BuffDebuffInfo.h"
 
 namespace game {
 

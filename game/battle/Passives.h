@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/battle/AilmentData.h"
 #include "game/persistence/JsonRecord.h"
+#include "game/progression/AilmentData.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/battle/BattleWeapon.h"
-#include "game/battle/HiddenStatData.h"
+#include "game/progression/HiddenStatData.h"
 #include "game/progression/Stats.h"
 
 namespace game {

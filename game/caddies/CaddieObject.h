@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "game/battle/FriendlyObject.h"
-#include "game/battle/HiddenStat.h"
 #include "game/caddies/CaddieTree.h"
 #include "game/core/CourseDropLocation.h"
 #include "game/persistence/JsonRecord.h"
+#include "game/progression/HiddenStat.h"
 
 namespace game {
 

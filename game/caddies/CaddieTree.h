@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "game/battle/HiddenStat.h"
-#include "game/battle/HiddenStatData.h"
 #include "game/core/AllGameConstants.h"
 #include "game/core/CaddieTreeDataType.h"
+#include "game/progression/HiddenStat.h"
+#include "game/progression/HiddenStatData.h"
 
 namespace game {
 

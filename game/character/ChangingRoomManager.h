@@ -20,11 +20,11 @@
 #include "engine/ui/RecyclingScrollList.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "game/battle/HiddenStatData.h"
-#include "game/items/ui/ItemInspectionWindow.h"
 #include "game/core/EventManager.h"
 #include "game/items/ItemDataHolder.h"
 #include "game/items/ui/InventoryUIHolder.h"
+#include "game/items/ui/ItemInspectionWindow.h"
+#include "game/progression/HiddenStatData.h"
 
 namespace game {
 

@@ -10,11 +10,11 @@
 #include "engine/core/Math.h"
 #include "engine/ui/Sprite.h"
 #include "game/battle/BattleWeapon.h"
-#include "game/battle/HiddenStat.h"
-#include "game/battle/HiddenStatData.h"
 #include "game/core/CourseDropLocation.h"
 #include "game/core/ItemEnums.h"
 #include "game/golf/BallCosmeticData.h"
+#include "game/progression/HiddenStat.h"
+#include "game/progression/HiddenStatData.h"
 #include "game/progression/Stats.h"
 
 namespace game {

@@ -8,19 +8,19 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RendererComponent.h"
 #include "game/audio/SoundManager.h"
-#include "game/battle/EnhancedBattleAbilityEvent.h"
 #include "game/core/AllGameEvents.h"
+#include "game/core/IsTutorial.h"
 #include "game/core/RandomNumber.h"
 #include "game/core/Shown.h"
 #include "game/golf/AimArrow.h"
 #include "game/golf/CameraJoystickScript.h"
 #include "game/golf/GolfShotEvent.h"
-#include "game/progression/PlayerProgressData.h"
 #include "game/golf/PuttingScript.h"
 #include "game/golf/SeeThroughFade.h"
 #include "game/golf/abilities/BallAbilityManager.h"
+#include "game/golf/abilities/EnhancedBattleAbilityEvent.h"
 #include "game/golf/abilities/PuttingAbilities.h"
-#include "game/core/IsTutorial.h"
+#include "game/progression/PlayerProgressData.h"
 
 namespace game {
 

@@ -12,11 +12,11 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Slider.h"
-#include "game/battle/BuffDebuffInfo.h"
 #include "game/core/EventManager.h"
 #include "game/core/HiddenInt.h"
 #include "game/golf/TrajectoryPreview.h"
 #include "game/golf/abilities/BallAbility.h"
+#include "game/progression/BuffDebuffInfo.h"
 #include "game/puttingbench/TestBall.h"
 
 namespace game {

@@ -8,7 +8,7 @@
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
-#include "game/battle/HiddenStat.h"
+#include "game/progression/HiddenStat.h"
 #include "game/progression/Stats.h"
 #include "game/ui/AtAGlanceAnimation.h"
 

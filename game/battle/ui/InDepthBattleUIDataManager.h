@@ -13,9 +13,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
-#include "game/battle/AilmentData.h"
 #include "game/battle/DebuffBuffData.h"
-#include "game/battle/HiddenStat.h"
+#include "game/progression/AilmentData.h"
+#include "game/progression/HiddenStat.h"
 #include "game/ui/CustomButton.h"
 
 namespace game {

@@ -1,9 +1,9 @@
 #include "game/courses/obstacles/FireGrateObstacle.h"
 
-#include "game/battle/EnhancedBattleAbilityEvent.h"
 #include "game/core/AllGameEvents.h"
 #include "game/courses/CourseLayers.h"
 #include "game/golf/BallScript.h"
+#include "game/golf/abilities/EnhancedBattleAbilityEvent.h"
 
 namespace game {
 

@@ -2,12 +2,12 @@
 
 #include "engine/physics/Physics.h"
 #include "game/audio/SoundManager.h"
-#include "game/battle/EnhancedBattleAbilityEvent.h"
 #include "game/core/AllGameEvents.h"
 #include "game/core/EventManager.h"
 #include "game/core/RandomNumber.h"
 #include "game/courses/CourseLayers.h"
 #include "game/courses/obstacles/ObstacleBall.h"
+#include "game/golf/abilities/EnhancedBattleAbilityEvent.h"
 
 namespace game {
 

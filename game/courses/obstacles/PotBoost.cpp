@@ -8,12 +8,12 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/audio/SoundManager.h"
-#include "game/battle/EnhancedBattleAbilityEvent.h"
 #include "game/core/AllGameEvents.h"
 #include "game/core/EventManager.h"
 #include "game/core/RandomNumber.h"
 #include "game/courses/CourseLayers.h"
 #include "game/courses/obstacles/ObstacleBall.h"
+#include "game/golf/abilities/EnhancedBattleAbilityEvent.h"
 
 namespace game {
 

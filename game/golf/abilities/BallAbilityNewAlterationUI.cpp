@@ -1,8 +1,8 @@
 #include "game/golf/abilities/BallAbilityNewAlterationUI.h"
 
-#include "game/battle/AilmentTypes.h"
-#include "game/battle/HiddenStat.h"
 #include "game/golf/abilities/BallAbilitySlotPreviewUI.h"
+#include "game/progression/AilmentTypes.h"
+#include "game/progression/HiddenStat.h"
 
 namespace game {
 

@@ -6,17 +6,17 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Slider.h"
-#include "game/battle/EnhancedBattleAbilityEvent.h"
 #include "game/core/AllGameEvents.h"
+#include "game/core/IsTutorial.h"
 #include "game/courses/HoleScript.h"
 #include "game/courses/obstacles/ObstacleTriggerCallback.h"
 #include "game/golf/BallScript.h"
 #include "game/golf/GolfCourseView.h"
-#include "game/progression/PlayerProgressData.h"
 #include "game/golf/PuttingScript.h"
 #include "game/golf/abilities/BallAbilityCourseView.h"
 #include "game/golf/abilities/BallAbilityManager.h"
-#include "game/core/IsTutorial.h"
+#include "game/golf/abilities/EnhancedBattleAbilityEvent.h"
+#include "game/progression/PlayerProgressData.h"
 
 namespace game {
 

@@ -15,7 +15,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "game/battle/HiddenStat.h"
+#include "game/progression/HiddenStat.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 // coloured amount of one (stat, amount) pair, and the growth a golf cart or ball adds per level.
 #include <string>
 
-#include "game/battle/HiddenStat.h"
+#include "game/progression/HiddenStat.h"
 
 namespace engine {
 class GameObject;

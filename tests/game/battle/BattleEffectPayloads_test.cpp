@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/battle/EnhancedBattleAbilityEvent.h"
 #include "game/golf/abilities/BallAbilityPassableData.h"
+#include "game/golf/abilities/EnhancedBattleAbilityEvent.h"
 
 using namespace game;
 

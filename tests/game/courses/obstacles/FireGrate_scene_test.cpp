@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "game/battle/EnhancedBattleAbilityEvent.h"
 #include "game/core/AllGameEvents.h"
 #include "game/courses/obstacles/FireGrateObstacle.h"
+#include "game/golf/abilities/EnhancedBattleAbilityEvent.h"
 #include "tests/game/courses/obstacles/ObstacleHoleFixture.h"
 
 using namespace course_test;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "game/battle/EnhancedBattleAbilityEvent.h"
 #include "engine/physics/Physics.h"
 #include "game/core/AllGameEvents.h"
 #include "game/courses/obstacles/PoisonCloudObstacle.h"
+#include "game/golf/abilities/EnhancedBattleAbilityEvent.h"
 #include "tests/game/courses/obstacles/ObstacleRunFixture.h"
 
 using namespace obstacle_test;

@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/battle/EnhancedBattleAbilityEvent.h"
 #include "game/core/AllGameEvents.h"
 #include "game/courses/HoleLayout.h"
 #include "game/courses/obstacles/PotBoost.h"
+#include "game/golf/abilities/EnhancedBattleAbilityEvent.h"
 #include "tests/game/courses/obstacles/ObstacleRunFixture.h"
 
 using namespace obstacle_test;

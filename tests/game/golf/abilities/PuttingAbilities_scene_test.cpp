@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "game/battle/EnhancedBattleAbilityEvent.h"
 #include "game/core/GameColors.h"
+#include "game/golf/abilities/EnhancedBattleAbilityEvent.h"
 #include "game/progression/PlayerProgressData.h"
 #include "tests/game/golf/abilities/AbilityHoleFixture.h"
 

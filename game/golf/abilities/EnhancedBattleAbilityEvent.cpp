@@ -1,4 +1,4 @@
-#include "game/battle/EnhancedBattleAbilityEvent.h"
+#include "game/golf/abilities/EnhancedBattleAbilityEvent.h"
 
 #include "engine/core/JsonRead.h"
 

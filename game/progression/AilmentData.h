@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/battle/AilmentTypes.h"
 #include "game/persistence/JsonRecord.h"
+#include "game/progression/AilmentTypes.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 // One (hidden stat, amount) pair; the amount is a fraction, 0.1 meaning 10 %.
 #include <vector>
 
-#include "game/battle/HiddenStat.h"
 #include "game/persistence/JsonRecord.h"
+#include "game/progression/HiddenStat.h"
 
 namespace game {
 

@@ -3,9 +3,9 @@
 // Only the part named by `eat` is read.
 #include <string>
 
-#include "game/battle/AilmentData.h"
-#include "game/battle/BuffDebuffInfo.h"
 #include "game/golf/abilities/BallAbility.h"
+#include "game/progression/AilmentData.h"
+#include "game/progression/BuffDebuffInfo.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/battle/BuffDebuffInfo.h"
+#include "game/progression/BuffDebuffInfo.h"
 
 #include "engine/core/JsonRead.h"
 

@@ -2,7 +2,7 @@
 // A timed hidden-stat change as an ability asset or a battle effect describes it.
 #include <nlohmann/json.hpp>
 
-#include "game/battle/HiddenStatData.h"
+#include "game/progression/HiddenStatData.h"
 
 namespace game {
 
