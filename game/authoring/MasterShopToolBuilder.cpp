@@ -2,7 +2,7 @@
 
 #include "engine/ui/Layout.h"
 #include "game/authoring/GenerateMasterShopDataUI.h"
-#include "game/shops/MasterShopContent.h"
+#include "game/items/MasterShopContent.h"
 #include "game/ui/SceneWidgets.h"
 
 namespace game::authoring {

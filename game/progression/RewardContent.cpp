@@ -8,7 +8,7 @@
 #include "engine/core/Application.h"
 #include "game/core/AllGameConstants.h"
 #include "game/items/ItemCatalogueContent.h"
-#include "game/shops/MasterShopContent.h"
+#include "game/items/MasterShopContent.h"
 
 namespace game {
 

@@ -8,6 +8,7 @@
 #include "game/core/ListExtensions.h"
 #include "game/items/ItemDataHolder.h"
 #include "game/items/ItemReferenceManager.h"
+#include "game/items/MasterShopTradeItemSO.h"
 #include "game/items/PlayerInventoryManager.h"
 #include "game/items/ui/ItemDescriptionPanelFiller.h"
 #include "game/items/ui/MoreItemsPopUpScript.h"
@@ -15,7 +16,6 @@
 #include "game/progression/AchievementManager.h"
 #include "game/progression/ItemRewardManager.h"
 #include "game/progression/PlayerProgressData.h"
-#include "game/shops/MasterShopTradeItemSO.h"
 
 namespace game {
 

@@ -2,17 +2,17 @@
 
 #include <string>
 
+#include "engine/ui/EndlessScrollRow.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Mask.h"
-#include "engine/ui/EndlessScrollRow.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/core/HelperFunctions.h"
 #include "game/courses/CourseSelectionScript.h"
-#include "game/items/PlayerInventoryManager.h"
 #include "game/items/ItemReferenceManager.h"
+#include "game/items/MasterShopContent.h"
+#include "game/items/PlayerInventoryManager.h"
 #include "game/items/ui/ItemDescriptionPanelFiller.h"
 #include "game/items/ui/ItemSlotBuilder.h"
-#include "game/shops/MasterShopContent.h"
 #include "game/shops/MasterShopFeaturedItems.h"
 #include "game/shops/MasterShopManager.h"
 #include "game/shops/MasterShopOfferPopUp.h"

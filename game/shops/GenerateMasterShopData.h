@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "game/items/MasterShopTradeItemSO.h"
 #include "game/shops/MasterShopSaleSaveData.h"
-#include "game/shops/MasterShopTradeItemSO.h"
 
 namespace game {
 

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Coroutine.h"
 #include "engine/core/Core.h"
+#include "engine/core/Coroutine.h"
 #include "engine/core/DateTime.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "game/shops/MasterShopTradeItemSO.h"
+#include "game/items/MasterShopTradeItemSO.h"
 
 namespace game {
 

@@ -1,5 +1,5 @@
-#include "game/shops/MasterShopManager.h"
 #include "game/persistence/JsonDateTimeConvert.h"
+#include "game/shops/MasterShopManager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -14,13 +14,13 @@
 #include "game/courses/CourseSelectionScript.h"
 #include "game/items/ItemDataHolder.h"
 #include "game/items/ItemReferenceManager.h"
+#include "game/items/MasterShopContent.h"
 #include "game/items/PlayerInventoryManager.h"
 #include "game/items/ui/ItemDescriptionPanelFiller.h"
 #include "game/items/ui/MoreItemsPopUpScript.h"
 #include "game/items/ui/ShowItemDescriptionEvent.h"
 #include "game/progression/AchievementManager.h"
 #include "game/progression/PlayerProgressData.h"
-#include "game/shops/MasterShopContent.h"
 #include "game/shops/MasterShopFeaturedItems.h"
 #include "game/shops/MasterShopOfferPopUp.h"
 #include "game/shops/MasterShopPrices.h"

@@ -19,10 +19,10 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/core/AllGameConstants.h"
 #include "game/core/EventManager.h"
+#include "game/items/MasterShopTradeItemSO.h"
 #include "game/live/TimeManager.h"
 #include "game/shops/MasterShopItem.h"
 #include "game/shops/MasterShopSaleSaveData.h"
-#include "game/shops/MasterShopTradeItemSO.h"
 
 namespace game {
 

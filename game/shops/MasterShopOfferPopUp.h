@@ -15,8 +15,8 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/core/HiddenInt.h"
+#include "game/items/MasterShopTradeItemSO.h"
 #include "game/items/ui/DisplayItemInfo.h"
-#include "game/shops/MasterShopTradeItemSO.h"
 
 namespace game {
 

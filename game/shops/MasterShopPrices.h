@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/shops/MasterShopTradeItemSO.h"
+#include "game/items/MasterShopTradeItemSO.h"
 
 namespace game {
 

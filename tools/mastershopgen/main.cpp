@@ -9,8 +9,8 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "game/items/MasterShopContent.h"
 #include "game/shops/GenerateMasterShopData.h"
-#include "game/shops/MasterShopContent.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // chosen, all dimmed when every chest is in), removed again, the potion changed, and a saved
 // offer pasted back and saved again unchanged.
 #include "game/authoring/GenerateMasterShopDataUI.h"
+#include "game/items/MasterShopContent.h"
 #include "game/live/TimeManager.h"
-#include "game/shops/MasterShopContent.h"
 #include "tests/game/authoring/AuthoringFixture.h"
 
 using namespace game;

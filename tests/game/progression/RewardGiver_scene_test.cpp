@@ -12,6 +12,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/RandomNumber.h"
 #include "game/items/ItemCatalogueContent.h"
+#include "game/items/MasterShopContent.h"
 #include "game/items/PlayerInventoryManager.h"
 #include "game/items/ui/ItemDescriptionPanelFiller.h"
 #include "game/items/ui/MoreItemsPopUpScript.h"
@@ -21,7 +22,6 @@
 #include "game/progression/PlayerProgressData.h"
 #include "game/progression/RewardContent.h"
 #include "game/progression/RewardGiver.h"
-#include "game/shops/MasterShopContent.h"
 #include "tests/game/items/ItemTestCatalogue.h"
 #include "tests/support/EngineTest.h"
 

@@ -1,4 +1,4 @@
-#include "game/shops/MasterShopTradeItemSO.h"
+#include "game/items/MasterShopTradeItemSO.h"
 
 #include <algorithm>
 

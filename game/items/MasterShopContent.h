@@ -15,7 +15,7 @@
 
 #include "engine/assets/LoadResult.h"
 #include "game/core/AllGameConstants.h"
-#include "game/shops/MasterShopTradeItemSO.h"
+#include "game/items/MasterShopTradeItemSO.h"
 
 namespace game {
 

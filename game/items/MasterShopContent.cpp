@@ -1,4 +1,4 @@
-#include "game/shops/MasterShopContent.h"
+#include "game/items/MasterShopContent.h"
 
 #include <nlohmann/json.hpp>
 
