@@ -20,8 +20,8 @@
 #include "game/core/HiddenInt.h"
 #include "game/live/CalendarData.h"
 #include "game/live/CalendarDayUI.h"
+#include "game/live/RewardGiver.h"
 #include "game/live/TimeManager.h"
-#include "game/progression/RewardGiver.h"
 
 namespace game {
 

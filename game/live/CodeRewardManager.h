@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/EventManager.h"
 #include "game/live/CodeRewardData.h"
-#include "game/progression/RewardGiver.h"
+#include "game/live/RewardGiver.h"
 
 namespace game {
 

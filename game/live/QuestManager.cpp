@@ -15,8 +15,8 @@
 #include "game/live/QuestContent.h"
 #include "game/live/QuestProgressUI.h"
 #include "game/live/QuestUIManager.h"
+#include "game/live/RewardGiver.h"
 #include "game/persistence/SaveRecordRow.h"
-#include "game/progression/RewardGiver.h"
 #include "game/settings/SettingsManager.h"
 
 namespace game {

@@ -8,10 +8,10 @@
 #include "game/items/ui/ItemDescriptionPanelFiller.h"
 #include "game/live/EnergyManager.h"
 #include "game/live/QuestManager.h"
+#include "game/live/RewardGiver.h"
 #include "game/live/TimeManager.h"
 #include "game/progression/AdManager.h"
 #include "game/progression/ItemRewardManager.h"
-#include "game/progression/RewardGiver.h"
 
 namespace game {
 

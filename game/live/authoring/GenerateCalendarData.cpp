@@ -8,8 +8,8 @@
 #include "engine/core/NumberParse.h"
 #include "game/core/AllGameConstants.h"
 #include "game/core/HelperFunctions.h"
+#include "game/live/RewardGiver.h"
 #include "game/persistence/AESEncryption.h"
-#include "game/progression/RewardGiver.h"
 
 namespace game {
 

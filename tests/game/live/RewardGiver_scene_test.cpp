@@ -17,11 +17,11 @@
 #include "game/items/ui/ItemDescriptionPanelFiller.h"
 #include "game/items/ui/MoreItemsPopUpScript.h"
 #include "game/live/EnergyManager.h"
+#include "game/live/RewardGiver.h"
 #include "game/progression/AchievementManager.h"
 #include "game/progression/ItemRewardManager.h"
 #include "game/progression/PlayerProgressData.h"
 #include "game/progression/RewardContent.h"
-#include "game/progression/RewardGiver.h"
 #include "tests/game/items/ItemTestCatalogue.h"
 #include "tests/support/EngineTest.h"
 

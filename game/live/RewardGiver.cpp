@@ -1,4 +1,4 @@
-#include "game/progression/RewardGiver.h"
+#include "game/live/RewardGiver.h"
 
 #include <algorithm>
 
