@@ -10,7 +10,6 @@
 #include "game/core/EventManager.h"
 #include "game/core/ListExtensions.h"
 #include "game/core/RandomNumber.h"
-#include "game/courses/CourseScript.h"
 #include "game/progression/XPGoldManager.h"
 
 namespace game {
@@ -19,17 +18,13 @@ namespace {
 
 constexpr int BACK_NINE_FIRST_HOLE = 9;
 
-const std::vector<EnemyObject*>* EnemiesOf(const Courses* course, EnemyTypes type, int nine) {
-    if (!course || nine < 0 || nine >= Courses::NINE_COUNT) return nullptr;
-    const auto& byType = course->CourseEnemies[static_cast<size_t>(nine)].EnemiesByType;
-    const int t = static_cast<int>(type);
-    if (t < 0 || t >= static_cast<int>(byType.size())) return nullptr;
-    return &byType[static_cast<size_t>(t)].enemies;
+const std::vector<EnemyObject*>* EnemiesOf(const BattleCourse* course, EnemyTypes type, int nine) {
+    return course ? course->EnemiesOf(type, nine) : nullptr;
 }
 
 }  // namespace
 
-void BattleManager::SetCourse(const Courses* course) { currentCourse = course; }
+void BattleManager::SetCourse(const BattleCourse* course) { currentCourse = course; }
 
 void BattleManager::SetCurrentHole(int holeIndex) {
     currentInGameCourse = holeIndex;
@@ -56,8 +51,8 @@ const HoleData* BattleManager::CurrentHoleData() const {
         engine::Debug::LogError("Error: hole index " + std::to_string(currentInGameCourse) + " is outside the course");
         return nullptr;
     }
-    const bool hardcore = cs && cs->isHardcore;
-    return &currentCourse->CourseDifficultyInfo[hardcore ? 1 : 0].CourseHoles[static_cast<size_t>(currentInGameCourse)];
+    const bool hardcore = cs && cs->IsHardcore();
+    return &currentCourse->HoleOf(hardcore ? 1 : 0, currentInGameCourse);
 }
 
 EnemyObject* BattleManager::GetRandomEnityAtPosition(int position, EnemyTypes& chosenEnemyType) const {
@@ -70,7 +65,7 @@ EnemyObject* BattleManager::GetRandomEnityAtPosition(int position, EnemyTypes& c
 EnemyObject* BattleManager::GrabRandomEnemy(EnemyTypes type, int nine) const {
     const std::vector<EnemyObject*>* enemies = EnemiesOf(currentCourse, type, nine);
     if (!enemies || enemies->empty()) {
-        engine::Debug::LogError("Error: course " + (currentCourse ? currentCourse->id : std::string("(none)")) + " has no enemy of type " +
+        engine::Debug::LogError("Error: course " + (currentCourse ? currentCourse->CourseId() : std::string("(none)")) + " has no enemy of type " +
                                 std::to_string(static_cast<int>(type)) + " on nine " + std::to_string(nine));
         return nullptr;
     }

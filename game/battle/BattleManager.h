@@ -15,16 +15,18 @@
 #include "engine/core/Core.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/BattleCommandViews.h"
+#include "game/battle/BattleCourse.h"
 #include "game/battle/BattleMangerSaveLoad.h"
 #include "game/battle/EnemyTypes.h"
+#include "game/battle/LoreSpeechBubbleCompletion.h"
 #include "game/battle/PlayerEquipmentBonus.h"
 #include "game/core/EventManager.h"
-#include "game/courses/Courses.h"
-#include "game/courses/TypeOfPlay.h"
+#include "game/core/TypeOfPlay.h"
 #include "game/golf/abilities/EnhancedBattleAbilityEvent.h"
 #include "game/persistence/RequiresSaveLoad.h"
 #include "game/progression/AilmentData.h"
 #include "game/progression/BuffDebuffInfo.h"
+#include "game/progression/CourseRunView.h"
 
 namespace game {
 
@@ -34,7 +36,6 @@ class BossIndicatorView;
 class BossLoreView;
 struct BossLoreTransitionText;
 class EnemyLootRoller;
-class CourseScript;
 class Enemy;
 class Entity;
 class EntityObject;
@@ -84,13 +85,13 @@ public:
     /// The cleanse putt's values as received (JSON), applied when the next battle starts.
     std::string cleanseData;
     /// The course fought on; none before `SetCourse`.
-    const Courses* currentCourse = nullptr;
+    const BattleCourse* currentCourse = nullptr;
     /// Zero-based hole index the battle belongs to.
     int currentInGameCourse = 0;
     /// The run's lore progress, shared with the golf-scene manager (not a copy).
     std::array<LoreSpeechBubbleCompletion, 2>* loreCompletion = nullptr;
     /// The course-run runner, for scoring the hole battle.
-    engine::Ref<CourseScript> cs;
+    engine::Ref<CourseRunView> cs;
     /// The victory's earnings screen and the run's XP, gold and level; none shows no earnings.
     engine::Ref<XPGoldManager> goldXpManager;
 
@@ -251,7 +252,7 @@ public:
     void ToggleShowWhoCanUsePotions(bool on);
     void SetCombatTextAnchorPoints();
 
-    void SetCourse(const Courses* course);
+    void SetCourse(const BattleCourse* course);
     void SetCurrentHole(int holeIndex);
     void SetBattleLoreCourseData(std::array<LoreSpeechBubbleCompletion, 2>& lore);
     void ApplyBallAbilityBattleData(const EnhancedBattleAbilityEvent& data);

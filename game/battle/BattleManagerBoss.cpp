@@ -8,7 +8,6 @@
 #include "game/battle/Enemy.h"
 #include "game/core/AllGameEvents.h"
 #include "game/core/EventManager.h"
-#include "game/courses/CourseScript.h"
 
 namespace game {
 
@@ -28,7 +27,7 @@ Enemy* BattleManager::FirstBoss() const {
     return nullptr;
 }
 
-bool BattleManager::GetHardcore() const { return cs && cs->isHardcore; }
+bool BattleManager::GetHardcore() const { return cs && cs->IsHardcore(); }
 
 void BattleManager::BossStageTransition(const EventPayload& payload) {
     // One exit at a time: a second threshold before the exit has begun adds nothing.

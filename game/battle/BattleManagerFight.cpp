@@ -9,11 +9,10 @@
 #include "game/battle/RunFoundItems.h"
 #include "game/core/AllGameEvents.h"
 #include "game/core/EventManager.h"
+#include "game/core/IsTutorial.h"
 #include "game/core/RandomNumber.h"
-#include "game/courses/CourseScript.h"
 #include "game/progression/PlayerStatManager.h"
 #include "game/progression/XPGoldManager.h"
-#include "game/core/IsTutorial.h"
 
 namespace game {
 

@@ -7,7 +7,6 @@
 #include "game/battle/Friendly.h"
 #include "game/battle/RunFoundItems.h"
 #include "game/core/AllGameEvents.h"
-#include "game/courses/CourseScript.h"
 #include "game/persistence/SaveLoad.h"
 #include "game/progression/PlayerStatManager.h"
 #include "game/progression/XPGoldManager.h"

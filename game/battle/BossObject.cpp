@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/DataLoader.h"
-#include "game/courses/CourseJson.h"
+#include "game/core/CourseJson.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "engine/assets/DataLoader.h"
 #include "engine/core/Log.h"
 #include "game/battle/BattleContent.h"
-#include "game/courses/CourseJson.h"
+#include "game/core/CourseJson.h"
 
 namespace game {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "game/core/TypeOfPlay.h"
 #include "game/courses/Courses.h"
-#include "game/courses/TypeOfPlay.h"
 
 namespace game {
 

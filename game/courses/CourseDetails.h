@@ -7,34 +7,13 @@
 #include <climits>
 #include <vector>
 
-#include "engine/assets/AssetRef.h"
+#include "game/golf/HoleData.h"
 #include "game/items/PurchaseCost.h"
 
 namespace game {
 
-class EnemyObject;
-
-inline constexpr int HOLES_PER_COURSE = 18;
-inline constexpr int HOLES_PER_NINE = 9;
 inline constexpr int ELEMENTAL_TYPE_COUNT = 6;
 inline constexpr int NO_BEST_SCORE = INT_MAX;
-
-struct BossFightData {
-    engine::AssetRef<EnemyObject> EnemyRef;
-    int EnemyLevel = 0;
-};
-
-struct HoleData {
-    int bestScore = -1;
-    int parStatusFlag = 0;
-    int holePar = 0;
-    int devPar = 0;
-    int lowerboundEnemySpawn = 0;
-    int upperboundEnemySpawn = 0;
-    int lowerboundEnemyLevel = 0;
-    int upperboundEnemyLevel = 0;
-    std::vector<BossFightData> BossFight;
-};
 
 /// The milestone prizes of one difficulty: for winning the course and for holding every hole
 /// under par in one run.

@@ -7,8 +7,8 @@
 #include <array>
 #include <vector>
 
+#include "game/core/TypeOfPlay.h"
 #include "game/courses/Courses.h"
-#include "game/courses/TypeOfPlay.h"
 #include "game/courses/obstacles/ObstacleSaveData.h"
 #include "game/golf/abilities/BallAbilitySerializeData.h"
 #include "game/persistence/JsonRecord.h"

@@ -15,10 +15,10 @@
 #include "engine/ui/Text.h"
 #include "game/core/EventManager.h"
 #include "game/core/HiddenInt.h"
+#include "game/core/TypeOfPlay.h"
 #include "game/courses/CourseRunRecords.h"
 #include "game/courses/Courses.h"
 #include "game/courses/HoleScript.h"
-#include "game/courses/TypeOfPlay.h"
 #include "game/courses/obstacles/ObstacleSaveData.h"
 #include "game/golf/GolfCourseView.h"
 #include "game/golf/abilities/BallAbilityCourseView.h"
@@ -133,7 +133,7 @@ public:
     void LoadHoleObstacles();
     void InitializeCourseScript();
     void SetNextHole();
-    void UpdateComplete();
+    void UpdateComplete() override;
     int GetUnderPar() const override;
     float GetMiscBonus(MiscAlterationTypes type) const override;
     void IncreaseMiscBonus(int type, float amount);

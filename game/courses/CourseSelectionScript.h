@@ -18,15 +18,15 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "game/core/EventManager.h"
-#include "game/progression/Stats.h"
+#include "game/core/TypeOfPlay.h"
 #include "game/courses/AfterActionDisplayCourseData.h"
 #include "game/courses/AllCourseBestScores.h"
 #include "game/courses/CourseRunRecords.h"
 #include "game/courses/Courses.h"
-#include "game/courses/TypeOfPlay.h"
 #include "game/live/EnergyManager.h"
 #include "game/persistence/RequiresSaveLoad.h"
 #include "game/progression/PlayerProgressData.h"
+#include "game/progression/Stats.h"
 
 namespace game {
 

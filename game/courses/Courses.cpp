@@ -27,6 +27,18 @@ EnemyTypes Courses::GetRandomWeightedEnemyTypeAtPosition(int pos) const {
     return table.TypeForDraw(r);
 }
 
+const HoleData& Courses::HoleOf(int difficulty, int hole) const {
+    return CourseDifficultyInfo[static_cast<size_t>(difficulty)].CourseHoles[static_cast<size_t>(hole)];
+}
+
+const std::vector<EnemyObject*>* Courses::EnemiesOf(EnemyTypes type, int nine) const {
+    if (nine < 0 || nine >= NINE_COUNT) return nullptr;
+    const auto& byType = CourseEnemies[static_cast<size_t>(nine)].EnemiesByType;
+    const int t = static_cast<int>(type);
+    if (t < 0 || t >= static_cast<int>(byType.size())) return nullptr;
+    return &byType[static_cast<size_t>(t)].enemies;
+}
+
 void Courses::ValidateIndexes() {
     const std::vector<engine::AssetRef<EnemyObject>>* nines[NINE_COUNT] = {&Front9Entities, &Back9Entities};
     for (int n = 0; n < NINE_COUNT; ++n) {

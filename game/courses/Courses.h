@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "engine/assets/AssetRef.h"
-#include "game/courses/CourseDetails.h"
+#include "game/battle/BattleCourse.h"
 #include "game/battle/EnemyTypes.h"
+#include "game/battle/LoreSpeechBubbleCompletion.h"
+#include "game/courses/CourseDetails.h"
 #include "game/courses/EnemyTypeHolder.h"
 #include "game/courses/obstacles/Golf_HSV_ColorValues.h"
 
@@ -40,12 +42,7 @@ struct CourseEnemyTypeData {
     float GoldScaling = 0.0f;
 };
 
-/// One boss's lore progress: one flag per lore text.
-struct LoreSpeechBubbleCompletion {
-    std::vector<bool> TextCompletion;
-};
-
-class Courses {
+class Courses : public BattleCourse {
 public:
     static constexpr const char* RANDOM_STREAM = "Courses";
     static constexpr int WEIGHT_SORTED_POSITIONS = 4;
@@ -55,7 +52,10 @@ public:
     /// The enemy type for an ordinary enemy at battle position `pos`, drawn from the "Courses"
     /// stream. A missing position or an unusable table is logged with the course id and gives
     /// the position's last type, or GROUND when it has none.
-    EnemyTypes GetRandomWeightedEnemyTypeAtPosition(int pos) const;
+    EnemyTypes GetRandomWeightedEnemyTypeAtPosition(int pos) const override;
+    const std::string& CourseId() const override { return id; }
+    const HoleData& HoleOf(int difficulty, int hole) const override;
+    const std::vector<EnemyObject*>* EnemiesOf(EnemyTypes type, int nine) const override;
     /// Rebuilds `CourseEnemies` from the nines' enemy lists and numbers each enemy within its type.
     void ValidateIndexes();
     void SortEnemyTypeWeights();

@@ -5,7 +5,7 @@
 
 #include "engine/assets/DataLoader.h"
 #include "game/core/CourseDropLocation.h"
-#include "game/courses/CourseJson.h"
+#include "game/core/CourseJson.h"
 #include "game/courses/obstacles/ObstacleBuilders.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include <vector>
 #include "engine/core/Core.h"
 #include "engine/ui/Text.h"
-#include "game/courses/CourseDetails.h"
+#include "game/golf/HoleData.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // What the areas below the course run read of its runner on the object "Course": the hole
 // obstacles the zero-based hole being played, whether a time crunch holds every obstacle still and
 // whether the run is hardcore; the XP, gold and drop rolls the play type, the strokes under par and
-// the run's bonus shares.
+// the run's bonus shares; the fight has the hole scored when its battles are over.
 #include "engine/core/Core.h"
 #include "game/core/MiscAlterationTypes.h"
 
@@ -25,6 +25,8 @@ public:
     virtual int GetUnderPar() const { return 0; }
     /// The run's bonus share of a kind; 0.1 adds 10 %.
     virtual float GetMiscBonus(MiscAlterationTypes) const { return 0.0f; }
+    /// Scores the hole in play once its battles are over.
+    virtual void UpdateComplete() {}
 };
 
 }  // namespace game

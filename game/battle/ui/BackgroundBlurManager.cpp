@@ -17,7 +17,8 @@ engine::Color Clear() { return {1, 1, 1, 0}; }
 }  // namespace
 
 void BackgroundBlurManager::OnEnable() {
-    const Courses* course = battle ? battle->currentCourse : nullptr;
+    // The fight knows its course only as what it fights on; the art is the course asset's.
+    const auto* course = battle ? dynamic_cast<const Courses*>(battle->currentCourse) : nullptr;
     if (course && course != shownCourse_) {
         shownCourse_ = course;
         SetBackgroundAndForeground(course->BattleBackground, course->BattleForegrounds);

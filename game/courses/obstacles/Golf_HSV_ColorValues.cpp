@@ -1,6 +1,6 @@
 #include "game/courses/obstacles/Golf_HSV_ColorValues.h"
 
-#include "game/courses/CourseJson.h"
+#include "game/core/CourseJson.h"
 
 namespace game {
 
