@@ -236,7 +236,7 @@ struct GpuTexture {
 }  // namespace
 
 struct GLRenderBackend::Impl {
-    GLuint skyProgram = 0, pixelProgram = 0, uiProgram = 0, uiDepthProgram = 0;
+    GLuint skyProgram = 0, pixelProgram = 0, uiProgram = 0, uiDepthProgram = 0, uiPlainProgram = 0;
     GLuint emptyVao = 0, uiVao = 0, uiVbo = 0, uiEbo = 0, whiteTex = 0, fontTex = 0;
     GLuint uiDepthVao = 0, uiDepthVbo = 0;
     Target offscreen, post, window;
@@ -579,7 +579,8 @@ GLRenderBackend::GLRenderBackend(GlSurface* window) : impl_(std::make_unique<Imp
     if (d.skyProgram) d.pixelProgram = Link(glsl::kFullscreenVertex, {glsl::kPixelateFragment}, err);
     if (d.pixelProgram) d.uiProgram = Link(glsl::kUiVertex, {glsl::kUiFragmentHead, glsl::kHsvFunctions, glsl::kUiFragmentBody}, err);
     if (d.uiProgram) d.uiDepthProgram = Link(glsl::kUiDepthVertex, {glsl::kUiFragmentHead, glsl::kHsvFunctions, glsl::kUiFragmentBody}, err);
-    if (!d.uiDepthProgram) {
+    if (d.uiDepthProgram) d.uiPlainProgram = Link(glsl::kUiVertex, {glsl::kUiPlainFragment}, err);
+    if (!d.uiPlainProgram) {
         error_ = "shader build failed: " + err;
         return;
     }
@@ -636,7 +637,7 @@ GLRenderBackend::~GLRenderBackend() {
     }
     for (auto& [k, t] : d.textures) glDeleteTextures(1, &t.id);
     for (auto& [k, p] : d.uiPictures) p.target.Release();
-    GLuint progs[] = {d.skyProgram, d.pixelProgram, d.uiProgram, d.uiDepthProgram};
+    GLuint progs[] = {d.skyProgram, d.pixelProgram, d.uiProgram, d.uiDepthProgram, d.uiPlainProgram};
     for (GLuint p : progs) glDeleteProgram(p);
     for (auto& [key, p] : d.meshPrograms) glDeleteProgram(p.id);
     glDeleteVertexArrays(1, &d.uiDepthVao);
@@ -1064,8 +1065,15 @@ void GLRenderBackend::Impl::DrawFlat(const Canvas2D& canvas, Target& target) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_SCISSOR_TEST);
-    glUseProgram(d.uiProgram);
     Matrix4x4 proj = Matrix4x4::Ortho(0, static_cast<float>(width), static_cast<float>(height), 0, -1, 1);
+    glUseProgram(d.uiPlainProgram);
+    glUniformMatrix4fv(d.U(d.uiPlainProgram, "uProj"), 1, GL_FALSE, proj.m);
+    glUniform1i(d.U(d.uiPlainProgram, "uTex"), 0);
+    glUseProgram(d.uiProgram);
+    GLuint active = d.uiProgram;
+    auto use = [&](GLuint program) {
+        if (program != active) glUseProgram(active = program);
+    };
     glUniformMatrix4fv(d.U(d.uiProgram, "uProj"), 1, GL_FALSE, proj.m);
     glUniform1i(d.U(d.uiProgram, "uTex"), 0);
     GLint uHsv = d.U(d.uiProgram, "uHsv"), uMaskWrite = d.U(d.uiProgram, "uMaskWrite");
@@ -1073,11 +1081,15 @@ void GLRenderBackend::Impl::DrawFlat(const Canvas2D& canvas, Target& target) {
     glUniform1i(uMaskWrite, 0);
     glDisable(GL_STENCIL_TEST);
     auto apply = [&](const UiState& s) {
-        glUniform3f(uHsv, s.hsv.x, s.hsv.y, s.hsv.z);
+        const bool plain = s.hsv == Vector3(0, 1, 1) && s.stencil.op != Canvas2D::Stencil::Op::Write;
+        use(plain ? d.uiPlainProgram : d.uiProgram);
+        if (!plain) {
+            glUniform3f(uHsv, s.hsv.x, s.hsv.y, s.hsv.z);
+            glUniform1i(uMaskWrite, s.stencil.op == Canvas2D::Stencil::Op::Write ? 1 : 0);
+        }
         glBlendFuncSeparate(s.premultiplied ? GL_ONE : GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         const Canvas2D::Stencil& st = s.stencil;
         bool write = st.op == Canvas2D::Stencil::Op::Write;
-        glUniform1i(uMaskWrite, write ? 1 : 0);
         glColorMask(!write, !write, !write, !write);
         if (st.op == Canvas2D::Stencil::Op::Off) {
             glDisable(GL_STENCIL_TEST);
@@ -1120,9 +1132,10 @@ void GLRenderBackend::Impl::DrawFlat(const Canvas2D& canvas, Target& target) {
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
         glDepthMask(GL_TRUE);
         glDisable(GL_DEPTH_TEST);
-        glUseProgram(d.uiProgram);
+        glUseProgram(active);
         glBindVertexArray(d.uiVao);
     };
+    apply(*applied);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(d.uiVao);
     for (int n = 0; n < data->CmdListsCount; ++n) {

@@ -198,6 +198,16 @@ void main() {
 }
 )";
 
+// UI drawing with no hue shift and no mask being shaped: the texel times the colour, and nothing
+// more for a software rasteriser to run per pixel.
+inline constexpr const char* kUiPlainFragment = R"(#version 330 core
+in vec2 vUV;
+in vec4 vColor;
+out vec4 fragColor;
+uniform sampler2D uTex;
+void main() { fragColor = vColor * texture(uTex, vUV); }
+)";
+
 inline constexpr const char* kUiFragmentHead = R"(#version 330 core
 in vec2 vUV;
 in vec4 vColor;
