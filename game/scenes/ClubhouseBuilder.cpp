@@ -55,6 +55,8 @@ constexpr int PEN_FIGURES = 12;
 constexpr int SEAT_LEVELS = 5;
 constexpr float CART_SCALE = 0.3f;
 constexpr float SLOT_W = 230.0f, SLOT_H = 310.0f;
+/// Below the pen's two rows of standing places.
+constexpr float TUTORIAL_SPOT_Y = -140.0f;
 constexpr const char* CHAIR_PICTURE = "clubhouse/chair";
 constexpr const char* TABLE_PICTURE = "clubhouse/table";
 
@@ -89,6 +91,12 @@ void SetFloorLooks(TableChairManager* m) {
         m->SeatUpgradeCosmetics.push_back(d);
         m->TableUpgradeCosmetics.push_back({{30.0f, -10.0f + 4.0f * static_cast<float>(level)}, TABLE_PICTURE});
     }
+}
+
+/// A standing place in the pen: two rows of six across its back.
+Vector2 PenSpot(int i) {
+    constexpr float COLUMN = 150.0f, FIRST_X = -375.0f, BACK_ROW_Y = 110.0f, ROW = 120.0f;
+    return {FIRST_X + COLUMN * static_cast<float>(i % 6), BACK_ROW_Y - ROW * static_cast<float>(i / 6)};
 }
 
 CaddieShackCaddies* Figure(const std::string& name, GameObject* parent, bool wanders) {
@@ -184,23 +192,33 @@ void BuildFloor(GameObject* panel, CaddieShackScript* shack) {
     GameObject* pen = Panel("Pen", floor, {0.5f, 0.0f}, {0, 10}, {FLOOR_W - 20, 420});
     Fill(pen, {PEN.r, PEN.g, PEN.b, 0.35f}, false);
     shack->CaddieSpawnArea = RectOf(pen);
-    for (int i = 0; i < PEN_FIGURES; ++i) shack->CaddiePenCaddies.emplace_back(Figure("Walker " + std::to_string(i), pen, true));
+    for (int i = 0; i < PEN_FIGURES; ++i) {
+        CaddieShackCaddies* walker = Figure("Walker " + std::to_string(i), pen, true);
+        // Where a figure stands until it walks: side by side, so those that never walk (in the
+        // tutorial) do not hide one another.
+        RectOf(walker->gameObject())->SetAnchoredPosition(PenSpot(i));
+        shack->CaddiePenCaddies.emplace_back(walker);
+    }
 }
 
-/// The party's bar on the clubhouse floor (its count and the way into the party panel), and the
-/// party panel itself: the four slot cards and the strip that fires a dropped caddie.
-void BuildParty(GameObject* panel, CaddieShackScript* shack, engine::Transform* dragLayer) {
+/// The party's bar on the clubhouse floor: its count and the way into the party panel.
+void BuildPartyBar(GameObject* panel, CaddieShackScript* shack) {
     GameObject* bar = Panel("Party", panel, {0.5f, 1.0f}, {0, -690}, {FLOOR_W, BUTTON_H});
-    TextAt("Heading", bar, {0.0f, 0.5f}, {GAP, 0}, {400, 40}, "Your party", FONT * 0.9f);
-    shack->teamCountText = TextAt("Team Count", bar, {0.5f, 0.5f}, {0, 0}, {200, 40}, "1/4", FONT * 0.9f);
+    TextAt("Heading", bar, {0.0f, 0.5f}, {GAP, 0}, {250, 40}, "Your party", FONT * 0.9f);
+    shack->teamCountText = TextAt("Team Count", bar, {0.0f, 0.5f}, {GAP + 250, 0}, {130, 40}, "1/4", FONT * 0.9f);
     ButtonAt("Edit Party", bar, {1.0f, 0.5f}, {-GAP, 0}, [shack] { shack->ToggleEditPartyUI(true); }, {2 * BUTTON_W, BUTTON_H});
+}
 
+/// The party panel over the clubhouse floor: the four slot cards and the strip that fires a
+/// dropped caddie. Made after the floor's own pieces, which it covers, and before the caddie
+/// panel, which a tap on a card opens over it.
+void BuildPartyPanel(GameObject* panel, CaddieShackScript* shack, engine::Transform* dragLayer) {
     GameObject* editor = ModalCover("Party Panel", panel);
     GameObject* box = Panel("Box", editor, {0.5f, 0.5f}, {0, 0}, {FLOOR_W, 640});
     Fill(box, BACK);
     TextAt("Heading", box, {0.5f, 1.0f}, {0, -GAP}, {FLOOR_W - 2 * GAP, 50}, "Your party", FONT);
     TextAt("Hint", box, {0.5f, 1.0f}, {0, -GAP - 50}, {FLOOR_W - 2 * GAP, 40}, "Tap a caddie for details, drag to swap", FONT * 0.7f);
-    GameObject* row = Panel("Slots", box, {0.5f, 1.0f}, {0, -120 - SLOT_H / 2}, {4 * (SLOT_W + GAP), SLOT_H});
+    GameObject* row = Panel("Slots", box, {0.5f, 1.0f}, {0, -120}, {4 * (SLOT_W + GAP), SLOT_H});
     for (int i = 0; i < CaddieShackScript::PARTY_SLOTS; ++i) {
         GameObject* slot = Panel("Slot " + std::to_string(i), row, {0.0f, 0.5f}, {(SLOT_W + GAP) * static_cast<float>(i), 0}, {SLOT_W, SLOT_H});
         slot->SetTag(CaddieShackScript::SLOT_TAG);
@@ -208,7 +226,7 @@ void BuildParty(GameObject* panel, CaddieShackScript* shack, engine::Transform* 
         TextAt("Empty", slot, {0.5f, 0.5f}, {0, 0}, {SLOT_W, 60}, "Empty", FONT * 0.7f);
         shack->currentCaddieTeamUI.emplace_back(clubhouse::Card(slot, {SLOT_W - 16, SLOT_H - 40}, 0.5f, true, dragLayer));
     }
-    GameObject* exit = Panel("Fire Area", box, {0.5f, 0.0f}, {0, GAP + BUTTON_H + GAP + 35}, {FLOOR_W - 2 * GAP, 70});
+    GameObject* exit = Panel("Fire Area", box, {0.5f, 0.0f}, {0, 2 * GAP + BUTTON_H}, {FLOOR_W - 2 * GAP, 70});
     exit->SetTag(CaddieShackScript::EXIT_TAG);
     Fill(exit, EXIT);
     Label(exit, "Drop a caddie here to fire it", FONT * 0.8f);
@@ -225,7 +243,9 @@ void BuildTutorialCaddie(CaddieShackScript* shack) {
         engine::Debug::LogError("The tutorial clubhouse has no tutorial caddie to offer");
         return;
     }
+    // At the front of the pen, apart from the roll standing behind.
     shack->tutorialCaddie = Figure("Tutorial Caddie", pen->gameObject(), false);
+    RectOf(shack->tutorialCaddie->gameObject())->SetAnchoredPosition({0.0f, TUTORIAL_SPOT_Y});
     shack->tutorialCaddieObject = party->cath;
 }
 
@@ -356,11 +376,12 @@ CaddieShackScript* BuildClubhouse(const ClubhouseParts& parts) {
     BuildFloor(panel, shack);
     if (parts.tutorial) BuildTutorialCaddie(shack);
     GameObject* dragLayerObj = FullPanel("Dragged Card", parts.screen);
-    BuildParty(panel, shack, dragLayerObj->transform());
+    BuildPartyBar(panel, shack);
     ButtonAt("Rooms", panel, {0.0f, 0.0f}, {GAP, GAP + 2 * (BUTTON_H + GAP)}, [shack] { shack->ToggleRoomUI(true); });
     ButtonAt("Caddie Tree", panel, {0.5f, 0.0f}, {0, GAP + 2 * (BUTTON_H + GAP)}, [shack] { shack->ToggleCaddieTreeUI(true); });
     BuildBed(panel, shack);
     BuildPartyCart(panel, shack);
+    BuildPartyPanel(panel, shack, dragLayerObj->transform());
 
     shack->cmiUI = clubhouse::BuildDetailsPanel(panel);
     shack->crs = clubhouse::BuildRoomsScreen(panel, parts.wallet, shack);

@@ -49,7 +49,7 @@ constexpr float TEXT_BOX_MARGIN = 40.0f;
 constexpr engine::Vector2 POTION_HINT_SIZE{820.0f, 150.0f};
 /// Below the battle's top row of buttons.
 constexpr float POTION_HINT_Y = -200.0f;
-constexpr const char* POTION_HINT_TEXT = "Cath could use a drink! Tap Potions, choose a potion, then tap Cath to give it to her.";
+constexpr const char* POTION_HINT_TEXT = "Potions help in a pinch. Tap Potions, choose a potion, then tap Cath to give it to her.";
 
 /// The shot slider as one behaviour for the gate: its drag moves the slider, and its press and
 /// release reach the slider and the putt's power control, as a direct touch would.
