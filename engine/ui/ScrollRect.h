@@ -19,7 +19,9 @@ public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
     static constexpr float DEFAULT_ELASTICITY = 0.1f;
     static constexpr float DEFAULT_DECELERATION_RATE = 0.135f;
-    static constexpr float DEFAULT_SCROLL_SENSITIVITY = 1.0f;
+    /// Units a list moves per notch of the mouse wheel: about a row of a list, as desktop lists
+    /// move (one unit per notch barely moves them).
+    static constexpr float DEFAULT_SCROLL_SENSITIVITY = 60.0f;
     /// Below this speed inertia stops.
     static constexpr float STOP_SPEED = 1.0f;
 

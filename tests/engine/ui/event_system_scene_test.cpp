@@ -241,4 +241,8 @@ TEST_F(EventSystemTest, PressedButtonsTintAndTheWheelScrolls) {
     InputFeed::MouseScroll({0, -2});
     Step();
     EXPECT_NEAR(Rect(content)->anchoredPosition().y, 60, 0.01f) << "wheel down moves the list on";
+    scroll->scrollSensitivity = ScrollRect::DEFAULT_SCROLL_SENSITIVITY;
+    InputFeed::MouseScroll({0, -1});
+    Step();
+    EXPECT_GE(Rect(content)->anchoredPosition().y, 60 + 30) << "a notch of a list left at the default moves it by a row, not a pixel";
 }
