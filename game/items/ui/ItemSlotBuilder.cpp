@@ -73,8 +73,10 @@ void Fill(DisplayItemInfo& slot) {
         slot.ItemLevelUI.push_back(scene_widgets::Fill(pip, DisplayItemInfo::PIP_EMPTY, false));
         pip->SetActive(false);
     }
-    GameObject* count = Panel("Count", root, {1, 0}, {-FRAME - 2, FRAME}, {SIZE / 2, COUNT_FONT + 6});
+    // The slot's whole width and one line: a count such as "5.25K" would wrap in half of it.
+    GameObject* count = Panel("Count", root, {1, 0}, {-FRAME - 2, FRAME}, {SIZE - 2 * FRAME - 4, COUNT_FONT + 6});
     slot.ItemCountText = Words(count, "", COUNT_FONT, COUNT_COLOR, engine::TextAlignment::BottomRight);
+    slot.ItemCountText->SetWordWrapping(false);
     count->SetActive(false);
     GameObject* badge = Panel("Prestige", root, {0, 1}, {FRAME, -FRAME}, {BADGE_SIZE, BADGE_SIZE});
     scene_widgets::Fill(badge, BADGE_COLOR, false);

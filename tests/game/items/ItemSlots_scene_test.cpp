@@ -8,6 +8,7 @@
 #include "game/items/ui/InventoryUIHolder.h"
 #include "game/items/ui/InventoryUIHolderDynamicScroll.h"
 #include "game/items/ui/ItemSlotBuilder.h"
+#include "game/ui/SceneWidgets.h"
 #include "tests/game/items/ItemTestCatalogue.h"
 #include "tests/support/EngineTest.h"
 
@@ -45,11 +46,17 @@ TEST_F(ItemSlots, CountReadsEWhenEquippedAndShowsOnlyAboveOne) {
         std::string text;
         bool shown;
     };
-    const Case cases[] = {{1, true, "E", true}, {1, false, "1", false}, {2, false, "2", true}, {1500, false, "1.5K", true}};
+    const Case cases[] = {{1, true, "E", true},
+                          {1, false, "1", false},
+                          {2, false, "2", true},
+                          {5250, false, "5.25K", true},
+                          {1500, false, "1.5K", true}};
     for (const Case& c : cases) {
         slot->SetNewItemInfo(catalogue.sword, 0, c.count, c.equipped, 0);
         EXPECT_EQ(slot->ItemCountText->text(), c.text) << c.count;
         EXPECT_EQ(slot->ItemCountText->gameObject()->activeSelf(), c.shown) << c.count;
+        const float room = scene_widgets::RectOf(slot->ItemCountText->gameObject())->rect().width;
+        EXPECT_LE(slot->ItemCountText->preferredWidth(), room) << c.text << " fits on one line in the slot";
     }
     slot->IncCount();
     EXPECT_EQ(slot->GetCount(), 1501);
