@@ -51,6 +51,11 @@ constexpr float RIGHT_X = MARGIN + FIGURE_AREA.x + MARGIN;
 constexpr float ROW_H = 50.0f;
 constexpr float SMALL_FONT = 28.0f;
 constexpr Vector2 SMALL_BUTTON{200.0f, 52.0f};
+// The stat panel's columns: name, value and the change an equip would make.
+constexpr float STAT_NAME_W = 200.0f;
+constexpr float STAT_VALUE_W = 130.0f;
+constexpr float STAT_CHANGE_W = 110.0f;
+constexpr float STATS_W = STAT_NAME_W + STAT_VALUE_W + STAT_CHANGE_W;
 constexpr float SLOTS_Y = TOP + FIGURE_AREA.y + 24.0f;
 constexpr float SLOT_GAP = 8.0f;
 constexpr float FILTERS_Y = SLOTS_Y + item_slot::SIZE + 44.0f;
@@ -88,18 +93,18 @@ engine::Button* SmallButton(const std::string& text, GameObject* parent, float x
 
 // The stat panel: a row per stat with its name, value and the change an equip would make.
 PlayerStatsSetting* BuildStats(GameObject* parent) {
-    GameObject* root = TopLeft("Stat Panel", parent, RIGHT_X, TOP, {640, 4 * ROW_H});
+    GameObject* root = TopLeft("Stat Panel", parent, RIGHT_X, TOP, {STATS_W, 4 * ROW_H});
     auto* pss = root->AddComponent<PlayerStatsSetting>();
     const char* names[] = {"Attack", "Health", "Mana", "Mana Regen"};
     engine::Ref<engine::Text>* values[] = {&pss->AttackText, &pss->HealthText, &pss->ManaText, &pss->ManaRegenText};
     engine::Ref<engine::Text>* changes[] = {&pss->AttackChangeText, &pss->HealthChangeText, &pss->ManaChangeText, &pss->ManaRegenChangeText};
     engine::Ref<engine::RectTransform>* rows[] = {&pss->AttackTransform, &pss->HealthTransform, &pss->ManaTransform, &pss->ManaRegenTransform};
     for (int i = 0; i < 4; ++i) {
-        GameObject* row = TopLeft(names[i], root, 0, ROW_H * static_cast<float>(i), {640, ROW_H});
+        GameObject* row = TopLeft(names[i], root, 0, ROW_H * static_cast<float>(i), {STATS_W, ROW_H});
         *rows[i] = RectOf(row);
-        Words(row, "Name", 0, 0, {260, ROW_H}, names[i]);
-        *values[i] = Words(row, "Value", 260, 0, {200, ROW_H}, "0");
-        engine::Text* change = Words(row, "Change", 460, 0, {180, ROW_H}, "");
+        Words(row, "Name", 0, 0, {STAT_NAME_W, ROW_H}, names[i]);
+        *values[i] = Words(row, "Value", STAT_NAME_W, 0, {STAT_VALUE_W, ROW_H}, "0");
+        engine::Text* change = Words(row, "Change", STAT_NAME_W + STAT_VALUE_W, 0, {STAT_CHANGE_W, ROW_H}, "");
         change->SetColor(CHANGE_TEXT);
         *changes[i] = change;
     }
@@ -253,9 +258,9 @@ void BuildInspection(GameObject* parent, ChangingRoomManager* room) {
 
 /// The full hidden-stat list over the stat panel, opened from the stat panel's free corner.
 void BuildHiddenStats(GameObject* root, ChangingRoomManager* room) {
-    // Beside the stats, clear of the cart below; made before the list, which covers it while it
-    // shows, and the list's Back closes it.
-    SmallButton("Hidden stats", root, RIGHT_X + 440, TOP, [room] { room->ToggleStatPage(true); });
+    // Beside the stats and their change column, clear of the cart below; made before the list,
+    // which covers it while it shows, and the list's Back closes it.
+    SmallButton("Hidden stats", root, RIGHT_X + STATS_W + 10, TOP, [room] { room->ToggleStatPage(true); });
     HiddenStatDescriptionManager* list = HiddenStatDescriptionManager::Build(root, {640, FIGURE_AREA.y});
     engine::RectTransform* rect = RectOf(list->gameObject());
     rect->SetAnchors({0, 1}, {0, 1});

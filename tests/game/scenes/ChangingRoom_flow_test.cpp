@@ -19,6 +19,7 @@
 #include "game/persistence/SaveLoadManager.h"
 #include "game/scenes/GameManager.h"
 #include "game/town/TownManagerScript.h"
+#include "game/ui/SceneWidgets.h"
 #include "tests/game/town/TownFlowTest.h"
 #include "tests/support/UiDriver.h"
 
@@ -89,6 +90,18 @@ TEST_F(ChangingRoomFlow, EquippingShowsTheChangeThenTheNewStatsAndSurvivesASaveA
     // The slot is empty, so the change shown is the helmet's own.
     EXPECT_TRUE(room->pss->HealthChangeText->gameObject()->activeSelf());
     EXPECT_EQ(room->pss->HealthChangeText->text().substr(0, 1), "+");
+    // Nothing lies over the change column.
+    const engine::Rect hidden = scene_widgets::RectOf(ui.FindButtonWithText("Hidden stats"))->worldRect();
+    const std::pair<const char*, engine::Text*> changes[] = {{"Attack", room->pss->AttackChangeText.get()},
+                                                             {"Health", room->pss->HealthChangeText.get()},
+                                                             {"Mana", room->pss->ManaChangeText.get()},
+                                                             {"Mana Regen", room->pss->ManaRegenChangeText.get()}};
+    for (const auto& [stat, change] : changes) {
+        const engine::Rect r = scene_widgets::RectOf(change->gameObject())->worldRect();
+        EXPECT_TRUE(r.x + r.width <= hidden.x || hidden.x + hidden.width <= r.x || r.y + r.height <= hidden.y ||
+                    hidden.y + hidden.height <= r.y)
+            << stat << "'s change is under the Hidden stats button";
+    }
 
     ASSERT_TRUE(ui.Click(room->inspection.mainButton->gameObject()));
     StepFrames(1);
