@@ -136,7 +136,8 @@ TutorialTextBoxScript* BuildTextBox(GameObject* canvas) {
 /// The exit controls: offered once the record says the tutorial was completed, with a prompt.
 void BuildExitControls(GameObject* canvas, TutorialManagerScript* manager) {
     GameObject* holder = Panel("Tutorial Exit", canvas, {1.0f, 0.0f}, {0, 0}, {BUTTON_W, BUTTON_H});
-    GameObject* place = Panel("Exit Place", canvas, {1.0f, 0.0f}, {-BUTTON_W / 2 - GAP, BUTTON_H / 2 + GAP}, {BUTTON_W, BUTTON_H});
+    // A row up from the corner, clear of the town's shortcuts and the battle's Auto along the bottom.
+    GameObject* place = Panel("Exit Place", canvas, {1.0f, 0.0f}, {-BUTTON_W / 2 - GAP, 3 * BUTTON_H / 2 + 2 * GAP}, {BUTTON_W, BUTTON_H});
     GameObject* prompt = Panel("Exit Prompt", canvas, {0.5f, 0.5f}, {0, 0}, {2 * BUTTON_W + 3 * GAP, 3 * BUTTON_H});
     Fill(prompt, TEXT_BACK);
     TextAt("Question", prompt, {0.5f, 1.0f}, {0, -GAP}, {2 * BUTTON_W, BUTTON_H}, "Leave the tutorial?");
