@@ -115,6 +115,8 @@ void CaddieShackScript::SwapCaddies(int idxOne, int idxTwo) {
     std::swap(FriendlyParty[static_cast<size_t>(idxOne)], FriendlyParty[static_cast<size_t>(idxTwo)]);
     ShowInCard(idxOne);
     ShowInCard(idxTwo);
+    // The cart seats the party in its order.
+    DrawPartyCart();
 }
 
 int64_t CaddieShackScript::PurchaseOldTeam(const std::vector<FriendlyObject*>& team) {

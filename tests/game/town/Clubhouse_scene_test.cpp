@@ -231,8 +231,26 @@ TEST_F(Clubhouse, TheCartSeatsThePartyAsItIsHiredAndFired) {
     ASSERT_FALSE(shack->CaddiesToSpawn.empty());
 
     inventory()->SetGold(5000);
+    // Two skins, to tell the riders apart.
+    const engine::Color savedSkin{0.9f, 0.2f, 0.2f, 1}, hiredSkin{0.2f, 0.2f, 0.9f, 1};
+    ASSERT_TRUE(shack->FriendlyParty[2]);
+    shack->FriendlyParty[2]->SkinColor = savedSkin;
+    shack->CaddiesToSpawn[0]->SkinColor = hiredSkin;
     Hire(shack->CaddiesToSpawn[0]);
     EXPECT_EQ(riding(), 2);
+
+    // Seats follow the party's order, so a swap of two caddies swaps their seats.
+    std::vector<int> hired;
+    for (int i = 0; i < static_cast<int>(shack->FriendlyParty.size()); ++i)
+        if (shack->FriendlyParty[static_cast<size_t>(i)] && !shack->FriendlyParty[static_cast<size_t>(i)]->IsPlayer()) hired.push_back(i);
+    ASSERT_EQ(hired.size(), 2u);
+    auto head = [&](size_t seat) { return seats[seat]->HeadImage->color(); };
+    const engine::Color first = head(1), second = head(2);
+    ASSERT_NE(first, second) << "the two caddies look different";
+    shack->SwapCaddies(hired[0], hired[1]);
+    EXPECT_EQ(head(1), second);
+    EXPECT_EQ(head(2), first);
+
     shack->RemoveCaddie(2, nullptr);
     EXPECT_EQ(riding(), 1) << "a fired caddie leaves the cart";
 }
