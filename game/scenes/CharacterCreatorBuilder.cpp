@@ -177,9 +177,14 @@ CharacterCreator* Build(GameObject* parent, bool creating, Controls controls) {
     for (int i = 0; i < COSMETIC_BODY_PART_COUNT; ++i) {
         engine::Button* tab = ButtonAt(PART_NAMES[i], screen, {0.5f, 1.0f}, {tabX[static_cast<size_t>(i)], -1010},
                                        [creator, i] { creator->SetNewCosmeticButton(i); }, {200, 80});
-        creator->CosmeticButtons[static_cast<size_t>(i)].CosmeticButton = tab->GetComponent<engine::Image>();
-        if (engine::Transform* label = tab->transform()->Find("Label"))
-            creator->CosmeticButtons[static_cast<size_t>(i)].CosmeticText = label->gameObject()->GetComponent<engine::Text>();
+        // Every tab starts as an unselected one looks, so a tab left behind matches those not yet opened.
+        CosmeticCreatorButtons& b = creator->CosmeticButtons[static_cast<size_t>(i)];
+        b.CosmeticButton = tab->GetComponent<engine::Image>();
+        b.CosmeticButton->SetColor(GameColors::BUTTON_UNSELECTED);
+        if (engine::Transform* label = tab->transform()->Find("Label")) {
+            b.CosmeticText = label->gameObject()->GetComponent<engine::Text>();
+            b.CosmeticText->SetColor(GameColors::TEXT_UNSELECTED);
+        }
     }
 
     auto styleShown = std::make_shared<bool>(false);

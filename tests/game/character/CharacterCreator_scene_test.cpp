@@ -9,6 +9,7 @@
 #include "game/character/CharacterCreator.h"
 #include "game/character/CharacterCreatorSaveLoad.h"
 #include "game/character/FriendlySpriteLayering.h"
+#include "game/core/GameColors.h"
 #include "game/items/ItemReferenceManager.h"
 #include "game/items/PlayerObject.h"
 #include "game/persistence/SaveLoad.h"
@@ -66,6 +67,14 @@ TEST_F(CharacterCreatorScene, ANewCharacterOpensWithARandomLookDrawnOnTheBody) {
     EXPECT_EQ(Part(other).colorPresetIdx, -1);
     EXPECT_FALSE(creator->CancelButton->activeSelf());
     EXPECT_FALSE(creator->ResetButton->activeSelf());
+    // One part tab is selected; the others, opened before or not, all look unselected.
+    creator->SetNewCosmeticButton(static_cast<int>(Parts::HAIR));
+    for (int i = 0; i < COSMETIC_BODY_PART_COUNT; ++i) {
+        const CosmeticCreatorButtons& tab = creator->CosmeticButtons[static_cast<size_t>(i)];
+        const bool selected = i == static_cast<int>(Parts::HAIR);
+        EXPECT_EQ(tab.CosmeticButton->color(), selected ? GameColors::BUTTON_SELECTED : GameColors::BUTTON_UNSELECTED) << i;
+        EXPECT_EQ(tab.CosmeticText->color(), selected ? engine::Color::white() : GameColors::TEXT_UNSELECTED) << i;
+    }
 }
 
 TEST_F(CharacterCreatorScene, PresetsPickerAndGenderKeepTheirColours) {
