@@ -3,10 +3,10 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/courses/CourseLayers.h"
-#include "game/courses/HolePlacementAdjustment.h"
-#include "game/courses/HoleScript.h"
 #include "game/courses/MeshCombine.h"
+#include "game/golf/CourseLayers.h"
+#include "game/golf/HolePlacementAdjustment.h"
+#include "game/golf/HoleScript.h"
 
 namespace game {
 

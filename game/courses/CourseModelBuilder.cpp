@@ -10,14 +10,14 @@
 #include "game/battle/BossContent.h"
 #include "game/battle/EnemyObject.h"
 #include "game/courses/CourseCombiner.h"
-#include "game/courses/CourseLayers.h"
-#include "game/courses/HolePlacementAdjustment.h"
 #include "game/courses/HoleReferenceHolderScript.h"
-#include "game/courses/HoleScript.h"
 #include "game/courses/TrackPieceBuilder.h"
 #include "game/courses/obstacles/HoleObstacleManager.h"
 #include "game/courses/obstacles/ObstacleBuilders.h"
 #include "game/courses/obstacles/ObstaclePlacement.h"
+#include "game/golf/CourseLayers.h"
+#include "game/golf/HolePlacementAdjustment.h"
+#include "game/golf/HoleScript.h"
 
 namespace game {
 

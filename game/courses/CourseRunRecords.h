@@ -1,6 +1,6 @@
 #pragma once
 // The stored state of a course run: the run record the town writes when a run starts and the
-// golf scene at every save, and the runner's part of the golf save. JSON keys are the field names,
+// golf scene at every save. JSON keys are the field names,
 // written in declared order; enumerations are numbers; fields a text lacks keep their fresh values.
 #include <nlohmann/json_fwd.hpp>
 
@@ -10,6 +10,7 @@
 #include "game/core/TypeOfPlay.h"
 #include "game/courses/Courses.h"
 #include "game/courses/obstacles/ObstacleSaveData.h"
+#include "game/golf/GolfSave.h"
 #include "game/golf/abilities/BallAbilitySerializeData.h"
 #include "game/persistence/JsonRecord.h"
 #include "game/progression/DailyEvents.h"
@@ -41,23 +42,5 @@ void to_json(nlohmann::ordered_json& j, const CourseTEMPData& d);
 void to_json(nlohmann::json& j, const CourseTEMPData& d);
 void from_json(const nlohmann::ordered_json& j, CourseTEMPData& d);
 void from_json(const nlohmann::json& j, CourseTEMPData& d);
-
-struct CourseSave {
-    float percentComplete = 0.0f;
-    int currentHole = 0;
-    int parStatusHole = 0;
-    int parStatus = 0;
-    int currentParScore = 0;
-    bool previewingHole = false;
-    std::vector<int> holeActivated;
-    bool firstHole = true;
-    int underParValue = 0;
-    int currentActualParValue = 0;
-    bool hasUsedMulligan = false;
-    std::vector<float> BallAbilityMiscBonuses = std::vector<float>(4, 0.0f);
-};
-SAVE_RECORD_JSON(CourseSave, percentComplete, currentHole, parStatusHole, parStatus, currentParScore, previewingHole,
-                 holeActivated, firstHole, underParValue, currentActualParValue, hasUsedMulligan,
-                 BallAbilityMiscBonuses)
 
 }  // namespace game

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Core.h"
-#include "game/courses/HoleScript.h"
+#include "game/golf/HoleScript.h"
 
 namespace game {
 

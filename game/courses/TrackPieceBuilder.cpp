@@ -5,7 +5,7 @@
 
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/courses/CourseLayers.h"
+#include "game/golf/CourseLayers.h"
 
 namespace game {
 

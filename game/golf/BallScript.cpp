@@ -8,9 +8,9 @@
 #include "game/audio/SoundManager.h"
 #include "game/core/AllGameConstants.h"
 #include "game/core/AllGameEvents.h"
-#include "game/courses/CourseLayers.h"
-#include "game/courses/HoleScript.h"
+#include "game/golf/CourseLayers.h"
 #include "game/golf/GolfCourseView.h"
+#include "game/golf/HoleScript.h"
 #include "game/progression/PlayerProgressData.h"
 
 namespace game {

@@ -6,12 +6,12 @@
 #include "engine/render/Camera.h"
 #include "game/audio/SoundManager.h"
 #include "game/core/AllGameEvents.h"
-#include "game/courses/CourseLayers.h"
-#include "game/courses/HoleScript.h"
-#include "game/golf/BallScript.h"
-#include "game/golf/GolfCourseView.h"
-#include "game/progression/PlayerProgressData.h"
 #include "game/core/IsTutorial.h"
+#include "game/golf/BallScript.h"
+#include "game/golf/CourseLayers.h"
+#include "game/golf/GolfCourseView.h"
+#include "game/golf/HoleScript.h"
+#include "game/progression/PlayerProgressData.h"
 
 namespace game {
 

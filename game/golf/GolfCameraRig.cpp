@@ -1,8 +1,8 @@
 #include "game/golf/GolfCameraRig.h"
 
 #include "game/core/AllGameEvents.h"
-#include "game/courses/HoleScript.h"
 #include "game/golf/GolfCourseView.h"
+#include "game/golf/HoleScript.h"
 
 namespace game {
 

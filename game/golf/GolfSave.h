@@ -3,7 +3,6 @@
 // One part per owner: the putt controller, the course-run runner and the ball.
 #include <vector>
 
-#include "game/courses/CourseRunRecords.h"
 #include "game/golf/BallSave.h"
 #include "game/persistence/JsonRecord.h"
 
@@ -22,6 +21,24 @@ struct PuttSave {
 };
 SAVE_RECORD_JSON(PuttSave, canShoot, canGolf, abilityShotCounter, ballAbilityActiveData, blackHoleState,
                  blackHoleDurationRemaining)
+
+struct CourseSave {
+    float percentComplete = 0.0f;
+    int currentHole = 0;
+    int parStatusHole = 0;
+    int parStatus = 0;
+    int currentParScore = 0;
+    bool previewingHole = false;
+    std::vector<int> holeActivated;
+    bool firstHole = true;
+    int underParValue = 0;
+    int currentActualParValue = 0;
+    bool hasUsedMulligan = false;
+    std::vector<float> BallAbilityMiscBonuses = std::vector<float>(4, 0.0f);
+};
+SAVE_RECORD_JSON(CourseSave, percentComplete, currentHole, parStatusHole, parStatus, currentParScore, previewingHole,
+                 holeActivated, firstHole, underParValue, currentActualParValue, hasUsedMulligan,
+                 BallAbilityMiscBonuses)
 
 struct GolfSave {
     PuttSave puttSave;

@@ -7,8 +7,8 @@
 #include "engine/render/Camera.h"
 #include "game/audio/SoundManager.h"
 #include "game/core/AllGameEvents.h"
-#include "game/courses/CourseLayers.h"
 #include "game/golf/BallSave.h"
+#include "game/golf/CourseLayers.h"
 
 namespace game {
 

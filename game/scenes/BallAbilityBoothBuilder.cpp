@@ -12,7 +12,6 @@
 #include "game/caddies/CaddieManager.h"
 #include "game/core/GameColors.h"
 #include "game/courses/CourseSelectionScript.h"
-#include "game/golf/abilities/BallAbilityCustomizationManager.h"
 #include "game/golf/abilities/BallAbilityNewAlterationUI.h"
 #include "game/golf/abilities/BallAbilitySlotPreviewUI.h"
 #include "game/golf/abilities/BallAbilityUpgradeAlterationUI.h"
@@ -20,6 +19,7 @@
 #include "game/items/ItemDataHolder.h"
 #include "game/items/ItemReferenceManager.h"
 #include "game/items/PlayerInventoryManager.h"
+#include "game/town/BallAbilityCustomizationManager.h"
 #include "game/ui/AtAGlanceAnimation.h"
 #include "game/ui/SceneWidgets.h"
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "game/courses/HoleScript.h"
+#include "game/golf/HoleScript.h"
 
 namespace game {
 

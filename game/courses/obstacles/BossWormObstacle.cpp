@@ -9,8 +9,8 @@
 #include "game/core/AllGameEvents.h"
 #include "game/core/HelperFunctions.h"
 #include "game/core/RandomNumber.h"
-#include "game/courses/CourseLayers.h"
 #include "game/courses/obstacles/ObstacleBall.h"
+#include "game/golf/CourseLayers.h"
 
 namespace game {
 

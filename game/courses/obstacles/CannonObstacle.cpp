@@ -4,8 +4,8 @@
 #include "engine/render/Camera.h"
 #include "game/audio/SoundManager.h"
 #include "game/core/HelperFunctions.h"
-#include "game/courses/CourseLayers.h"
 #include "game/courses/obstacles/ObstacleBall.h"
+#include "game/golf/CourseLayers.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/courses/obstacles/EggInsectSwarmObstacle.h"
 
-#include "game/courses/CourseLayers.h"
 #include "game/courses/obstacles/ObstacleBall.h"
+#include "game/golf/CourseLayers.h"
 
 namespace game {
 

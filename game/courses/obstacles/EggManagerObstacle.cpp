@@ -5,7 +5,7 @@
 #include "engine/physics/Collision.h"
 #include "game/core/AllGameEvents.h"
 #include "game/core/RandomNumber.h"
-#include "game/courses/CourseLayers.h"
+#include "game/golf/CourseLayers.h"
 
 namespace game {
 

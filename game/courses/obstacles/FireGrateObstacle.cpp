@@ -1,8 +1,8 @@
 #include "game/courses/obstacles/FireGrateObstacle.h"
 
 #include "game/core/AllGameEvents.h"
-#include "game/courses/CourseLayers.h"
 #include "game/golf/BallScript.h"
+#include "game/golf/CourseLayers.h"
 #include "game/golf/abilities/EnhancedBattleAbilityEvent.h"
 
 namespace game {

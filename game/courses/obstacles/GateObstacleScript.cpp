@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/physics/BoxCollider.h"
-#include "game/courses/CourseLayers.h"
+#include "game/golf/CourseLayers.h"
 
 namespace game {
 

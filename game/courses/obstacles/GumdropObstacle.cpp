@@ -7,8 +7,8 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/audio/SoundManager.h"
-#include "game/courses/CourseLayers.h"
 #include "game/golf/BallScript.h"
+#include "game/golf/CourseLayers.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 #include "game/core/AllGameEvents.h"
 #include "game/core/GameColors.h"
 #include "game/core/ListExtensions.h"
-#include "game/courses/CourseLayers.h"
 #include "game/courses/obstacles/ObstacleBall.h"
+#include "game/golf/CourseLayers.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/Core.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/courses/CourseLayers.h"
+#include "game/golf/CourseLayers.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/courses/obstacles/ObstacleUnstuckScript.h"
 
 #include "engine/physics/Collider.h"
-#include "game/courses/CourseLayers.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/golf/CourseLayers.h"
 
 namespace game {
 

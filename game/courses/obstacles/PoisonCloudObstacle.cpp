@@ -5,8 +5,8 @@
 #include "game/core/AllGameEvents.h"
 #include "game/core/EventManager.h"
 #include "game/core/RandomNumber.h"
-#include "game/courses/CourseLayers.h"
 #include "game/courses/obstacles/ObstacleBall.h"
+#include "game/golf/CourseLayers.h"
 #include "game/golf/abilities/EnhancedBattleAbilityEvent.h"
 
 namespace game {

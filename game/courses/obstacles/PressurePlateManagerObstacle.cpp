@@ -3,7 +3,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/core/AllGameEvents.h"
-#include "game/courses/CourseLayers.h"
+#include "game/golf/CourseLayers.h"
 
 namespace game {
 

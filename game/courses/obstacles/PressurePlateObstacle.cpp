@@ -1,7 +1,7 @@
 #include "game/courses/obstacles/PressurePlateObstacle.h"
 
 #include "engine/physics/Collider.h"
-#include "game/courses/CourseLayers.h"
+#include "game/golf/CourseLayers.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Texture.h"
 #include "game/core/HelperFunctions.h"
-#include "game/courses/CourseLayers.h"
 #include "game/golf/BallScript.h"
+#include "game/golf/CourseLayers.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 
 #include "engine/physics/Physics.h"
 #include "game/audio/SoundManager.h"
-#include "game/courses/CourseLayers.h"
 #include "game/courses/obstacles/ObstacleBall.h"
+#include "game/golf/CourseLayers.h"
 
 namespace game {
 

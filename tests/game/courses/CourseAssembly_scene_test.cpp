@@ -4,12 +4,12 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/courses/CourseCombiner.h"
-#include "game/courses/CourseLayers.h"
 #include "game/courses/CreateCirclePathForWormObstacle.h"
-#include "game/courses/HolePlacementAdjustment.h"
-#include "game/courses/HoleScript.h"
 #include "game/courses/MeshCombine.h"
 #include "game/courses/SnapAnchor.h"
+#include "game/golf/CourseLayers.h"
+#include "game/golf/HolePlacementAdjustment.h"
+#include "game/golf/HoleScript.h"
 #include "tests/support/EngineTest.h"
 
 using namespace game;

@@ -5,8 +5,8 @@
 #include "engine/physics/MeshCollider.h"
 #include "game/core/RandomNumber.h"
 #include "game/courses/Courses.h"
-#include "game/courses/HolePlacementAdjustment.h"
-#include "game/courses/HoleScript.h"
+#include "game/golf/HolePlacementAdjustment.h"
+#include "game/golf/HoleScript.h"
 #include "tests/support/EngineTest.h"
 
 using namespace game;

@@ -11,10 +11,10 @@
 #include "engine/physics/SphereCollider.h"
 #include "game/core/AllGameEvents.h"
 #include "game/core/EventManager.h"
-#include "game/courses/CourseLayers.h"
-#include "game/courses/HoleScript.h"
 #include "game/golf/BallScript.h"
+#include "game/golf/CourseLayers.h"
 #include "game/golf/GolfCourseView.h"
+#include "game/golf/HoleScript.h"
 #include "tests/support/EngineTest.h"
 
 namespace golf_test {

@@ -3,7 +3,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameColors.h"
-#include "game/golf/OutOfBoundsZone.h"
+#include "game/courses/obstacles/OutOfBoundsZone.h"
 #include "game/golf/ScorecardUIScript.h"
 #include "tests/game/golf/GolfHoleFixture.h"
 

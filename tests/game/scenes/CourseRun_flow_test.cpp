@@ -15,7 +15,7 @@
 #include "game/courses/CourseRunRecords.h"
 #include "game/courses/CourseScript.h"
 #include "game/courses/CourseSelectionScript.h"
-#include "game/courses/HoleScript.h"
+#include "game/golf/HoleScript.h"
 #include "game/items/Item.h"
 #include "game/items/PlayerInventoryManager.h"
 #include "game/live/TimeManager.h"

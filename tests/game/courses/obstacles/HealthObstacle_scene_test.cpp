@@ -2,10 +2,10 @@
 
 #include "game/core/AllGameEvents.h"
 #include "game/core/EventManager.h"
-#include "game/courses/HolePlacementAdjustment.h"
-#include "game/courses/HoleScript.h"
 #include "game/courses/obstacles/BaseHealthObstacleScript.h"
 #include "game/courses/obstacles/HealthObstacleHitTextScript.h"
+#include "game/golf/HolePlacementAdjustment.h"
+#include "game/golf/HoleScript.h"
 #include "tests/support/EngineTest.h"
 
 using namespace game;

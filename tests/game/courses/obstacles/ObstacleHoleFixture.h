@@ -4,8 +4,8 @@
 // and move the ball into its volumes.
 #include <string>
 
-#include "game/courses/HoleScript.h"
 #include "game/courses/obstacles/HoleObstacleManager.h"
+#include "game/golf/HoleScript.h"
 #include "tests/game/courses/CourseRunFixture.h"
 
 namespace course_test {

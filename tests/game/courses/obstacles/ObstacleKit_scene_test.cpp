@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/courses/HolePlacementAdjustment.h"
-#include "game/courses/HoleScript.h"
 #include "game/courses/obstacles/BaseObstacleScript.h"
 #include "game/courses/obstacles/HoleObstacleManager.h"
+#include "game/golf/HolePlacementAdjustment.h"
+#include "game/golf/HoleScript.h"
 #include "tests/support/EngineTest.h"
 
 using namespace game;

@@ -14,8 +14,8 @@
 #include "engine/render/Texture.h"
 #include "game/courses/CourseModelBuilder.h"
 #include "game/courses/HoleReferenceHolderScript.h"
-#include "game/courses/HoleScript.h"
 #include "game/courses/obstacles/ObstaclePlacement.h"
+#include "game/golf/HoleScript.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/gl/GlTest.h"
 

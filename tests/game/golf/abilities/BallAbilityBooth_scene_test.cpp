@@ -4,12 +4,12 @@
 
 #include "engine/core/Application.h"
 #include "engine/ui/Canvas.h"
-#include "game/golf/abilities/BallAbilityCustomizationManager.h"
 #include "game/golf/abilities/BallAbilityNewAlterationUI.h"
 #include "game/golf/abilities/BallAbilitySlotPreviewUI.h"
 #include "game/golf/abilities/BallAbilityUpgradeAlterationUI.h"
 #include "game/progression/HiddenStat.h"
 #include "game/scenes/BallAbilityBoothBuilder.h"
+#include "game/town/BallAbilityCustomizationManager.h"
 #include "game/ui/SceneWidgets.h"
 #include "tests/support/UiDriver.h"
 

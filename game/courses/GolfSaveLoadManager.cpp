@@ -1,4 +1,4 @@
-#include "game/golf/GolfSaveLoadManager.h"
+#include "game/courses/GolfSaveLoadManager.h"
 
 #include "game/courses/CourseScript.h"
 #include "game/golf/BallScript.h"

@@ -1,4 +1,4 @@
-#include "game/golf/OutOfBoundsZone.h"
+#include "game/courses/obstacles/OutOfBoundsZone.h"
 
 #include <string>
 #include "game/golf/BallScript.h"

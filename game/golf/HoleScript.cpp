@@ -1,6 +1,6 @@
-#include "game/courses/HoleScript.h"
+#include "game/golf/HoleScript.h"
 
-#include "game/courses/HolePlacementAdjustment.h"
+#include "game/golf/HolePlacementAdjustment.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/core/Core.h"
-#include "game/courses/CourseLayers.h"
+#include "game/golf/CourseLayers.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/courses/obstacles/ObstacleTriggerCallback.h"
+#include "game/golf/ObstacleTriggerCallback.h"
 
 #include "engine/physics/Collider.h"
 

@@ -1,4 +1,4 @@
-#include "game/courses/HolePlacementAdjustment.h"
+#include "game/golf/HolePlacementAdjustment.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/golf/abilities/BallAbilityCustomizationManager.h"
+#include "game/town/BallAbilityCustomizationManager.h"
 
 #include <algorithm>
 
