@@ -18,24 +18,21 @@
 #include "game/live/authoring/LivePublisher.h"
 #include "game/persistence/AESEncryption.h"
 #include "services/LocalRemoteConfig.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/UiDriver.h"
 
 namespace authoring_test {
 
-inline const std::filesystem::path kContent = std::filesystem::path(__FILE__).parent_path() / "../../../content";
-
-class AuthoringTest : public testing_support::EngineTest {
+class AuthoringTest : public testing_support::GameTest {
 protected:
+    AuthoringTest() : GameTest({.shippedContent = true}) {}
     void SetUp() override {
-        EngineTest::SetUp();
-        setenv("FAIRLUNE_SAVE_KEY", "0123456789abcdef", 1);
-        engine::Application::SetContentPath(kContent.string());
+        GameTest::SetUp();
         engine::Application::SetClipboard("");
     }
     void TearDown() override {
         ui.reset();
-        EngineTest::TearDown();
-        unsetenv("FAIRLUNE_SAVE_KEY");
+        GameTest::TearDown();
     }
 
     void Open(game::authoring::AuthoringTool tool, const std::string& screen) {

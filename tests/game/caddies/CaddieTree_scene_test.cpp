@@ -8,7 +8,7 @@
 #include "game/caddies/CaddieManager.h"
 #include "game/items/Item.h"
 #include "game/persistence/SaveLoad.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 using namespace game;
 
@@ -17,11 +17,10 @@ namespace {
 constexpr auto P = SaveLoadFolderNames::PERSISTENT_DATA_FOLDER;
 constexpr auto FILE_ = SaveLoadFileNames::CADDIE_SAVE_DATA;
 
-class CaddieTrees : public testing_support::EngineTest {
+class CaddieTrees : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        setenv("FAIRLUNE_SAVE_KEY", "0123456789abcdef", 1);
+        GameTest::SetUp();
         // Four item lines of five rarities each: the starting items and the steps above them.
         for (size_t slot = 0; slot < 4; ++slot) {
             EquippableItems* below = nullptr;
@@ -38,10 +37,6 @@ protected:
         for (size_t i = 0; i < tree.TreeHiddenStats.size(); ++i) tree.TreeHiddenStats[i] = {HiddenStat::EVASION, 0.01f};
         tree.TreePassives[0].PassiveDescription = "Heals the party";
         for (size_t q = 0; q < tree.CaddieQuotes.size(); ++q) tree.CaddieQuotes[q].quote = "q" + std::to_string(q);
-    }
-    void TearDown() override {
-        unsetenv("FAIRLUNE_SAVE_KEY");
-        EngineTest::TearDown();
     }
     CaddieObject* Caddie(int location, int level, bool contracted) {
         auto c = std::make_unique<CaddieObject>();

@@ -9,7 +9,7 @@
 #include "game/live/EnergyManager.h"
 #include "game/persistence/SaveLoad.h"
 #include "game/progression/PlayerProgressData.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 namespace {
 
@@ -28,11 +28,10 @@ CourseTEMPData RunOf(int score) {
     return run;
 }
 
-class CourseSelection : public testing_support::EngineTest {
+class CourseSelection : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        setenv("FAIRLUNE_SAVE_KEY", "0123456789abcdef", 1);
+        GameTest::SetUp();
         for (int c = 0; c < 3; ++c) {
             auto course = std::make_unique<game::Courses>();
             course->CourseName = "Course " + std::to_string(c);
@@ -47,10 +46,6 @@ protected:
         go->SetActive(false);
         map = go->AddComponent<CourseSelectionScript>();
         for (auto& c : courses) map->ListOfAllCourses.push_back(c.get());
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        unsetenv("FAIRLUNE_SAVE_KEY");
     }
     game::CourseDetails& Details(int c, int d) { return courses[static_cast<size_t>(c)]->CourseDifficultyInfo[d]; }
 

@@ -13,7 +13,7 @@
 #include "game/items/ui/InventoryManager.h"
 #include "game/persistence/SaveLoad.h"
 #include "tests/game/items/ItemTestCatalogue.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 using namespace game;
 
@@ -108,7 +108,7 @@ TEST_F(FoundItems, GainedItemsPayloadsArriveOnlyWhileTheBattleSideIsActive) {
 }
 
 TEST_F(FoundItems, RowsKeepOrderAndCountsThroughTheBattleRecord) {
-    setenv("FAIRLUNE_SAVE_KEY", "0123456789abcdef", 1);
+    testing_support::GameSetup setup;
     manager->AddItemsToInventory({catalogue.sword, catalogue.legendarySword, catalogue.sword, catalogue.helmet, catalogue.sword});
     const std::vector<ItemDataSaveLoad> rows = manager->SaveSessionInventory();
     ASSERT_EQ(rows.size(), 3u);
@@ -127,7 +127,6 @@ TEST_F(FoundItems, RowsKeepOrderAndCountsThroughTheBattleRecord) {
     // Later drops after the resume still land where they belong.
     resumed->AddItemsToInventory({catalogue.sword});
     EXPECT_EQ(resumed->itemsInInventory[2]->GetCount(), 4);
-    unsetenv("FAIRLUNE_SAVE_KEY");
 }
 
 TEST_F(FoundItems, ARowTheCatalogueNoLongerHasIsSkippedAndTheRestResumes) {

@@ -7,7 +7,7 @@
 #include "game/items/PlayerInventoryManager.h"
 #include "game/persistence/SaveLoad.h"
 #include "tests/game/items/ItemTestCatalogue.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 using namespace game;
 
@@ -16,18 +16,13 @@ namespace {
 constexpr auto P = SaveLoadFolderNames::PERSISTENT_DATA_FOLDER;
 using File = SaveLoadFileNames;
 
-class PlayerFiles : public testing_support::EngineTest {
+class PlayerFiles : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        setenv("FAIRLUNE_SAVE_KEY", "0123456789abcdef", 1);
+        GameTest::SetUp();
         catalogue.Install();
         inventory = PlayerInventoryManager::Instance();
         component = testing_support::MakeObjectWith<PlayerDataSaveLoad>("Player data");
-    }
-    void TearDown() override {
-        unsetenv("FAIRLUNE_SAVE_KEY");
-        EngineTest::TearDown();
     }
     // Loads the four files in the scene's row order.
     void LoadAll() {

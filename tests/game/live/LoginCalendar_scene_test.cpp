@@ -27,6 +27,7 @@
 #include "game/ui/SceneWidgets.h"
 #include "services/LocalRemoteConfig.h"
 #include "tests/game/items/ItemTestCatalogue.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/LocalServicesScope.h"
 
 using namespace game;
@@ -319,7 +320,7 @@ TEST_F(LoginCalendar, BeforeTheMonthsRewardsArriveNothingIsCollectedAndTheDaySta
 // The calendar behind the real time service: the month arrives with the configuration, the collect
 // button asks for a fresh fetch, and the time record carries the calendar's row both ways.
 TEST_F(LoginCalendar, TheCollectButtonCollectsAfterAFreshFetchAndTheTimeRecordKeepsTheRow) {
-    setenv("FAIRLUNE_SAVE_KEY", "0123456789abcdef", 1);
+    testing_support::GameSetup setup;
     services::LocalTimeServer server;
     ASSERT_TRUE(server.Start(0));
     server.SetFixedTime(Utc(2026, 12, 10, 15).ToUnixTimeMilliseconds());
@@ -370,5 +371,4 @@ TEST_F(LoginCalendar, TheCollectButtonCollectsAfterAFreshFetchAndTheTimeRecordKe
     EXPECT_EQ(calendar->currentCalendarIndex, 0);
     engine::Object::DestroyImmediate(timeObj);
     server.Stop();
-    unsetenv("FAIRLUNE_SAVE_KEY");
 }

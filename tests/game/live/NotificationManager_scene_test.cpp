@@ -10,7 +10,7 @@
 #include "game/persistence/SaveLoad.h"
 #include "game/settings/SettingsManager.h"
 #include "game/settings/SettingsSaveData.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/LocalServicesScope.h"
 
 namespace {
@@ -21,17 +21,15 @@ constexpr int64_t kMinute = 60LL * 1000;
 constexpr int64_t kDay = NotificationManager::DAY_MS;
 constexpr int64_t kJan1 = 1767225600000LL;  // 2026-01-01 00:00 UTC
 
-class Notifications : public testing_support::EngineTest {
+class Notifications : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        setenv("FAIRLUNE_SAVE_KEY", "0123456789abcdef", 1);
+        GameTest::SetUp();
         services_ = std::make_unique<testing_support::LocalServicesScope>(engine::Application::persistentDataPath());
     }
     void TearDown() override {
         services_.reset();
-        EngineTest::TearDown();
-        unsetenv("FAIRLUNE_SAVE_KEY");
+        GameTest::TearDown();
     }
     services::LocalNotifications& Device() { return *services_->standIns().notifications; }
     /// Everything scheduled, however far back the test's clock is.

@@ -16,6 +16,7 @@
 #include "services/CurlHttpClient.h"
 #include "services/LocalRemoteConfig.h"
 #include "services/LocalTimeServer.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/LocalServicesScope.h"
 
 using namespace game;
@@ -38,11 +39,10 @@ public:
 
 std::string Encrypted(const nlohmann::ordered_json& j) { return AESEncryption::EncryptDataString(j.dump()); }
 
-class TimeService : public testing_support::EngineTest {
+class TimeService : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        setenv("FAIRLUNE_SAVE_KEY", "0123456789abcdef", 1);
+        GameTest::SetUp();
         ASSERT_TRUE(server.Start(0));
         server.SetFixedTime(kSaturdayNoon);
         dir = std::filesystem::temp_directory_path() / ("fairlune-time-" + std::to_string(::getpid()));
@@ -50,11 +50,10 @@ protected:
         config->SetValues(std::map<std::string, std::string>{{"VersionNumber", "1.030r"}, {"WeeklyEventsDataEncrypted", Encrypted(Week(0.25f))}});
     }
     void TearDown() override {
-        EngineTest::TearDown();
+        GameTest::TearDown();
         server.Stop();
         std::filesystem::remove_all(dir);
         engine::Application::SetDeveloperMode(false);
-        unsetenv("FAIRLUNE_SAVE_KEY");
     }
     static nlohmann::ordered_json Week(float xp) {
         WeeklyEvents w;

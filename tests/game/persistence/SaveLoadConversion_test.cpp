@@ -7,7 +7,7 @@
 #include "engine/core/AtomicFile.h"
 #include "game/persistence/SaveLoad.h"
 #include "tests/game/persistence/SaveTestRecords.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 namespace fs = std::filesystem;
 using namespace game;
@@ -25,18 +25,13 @@ int writesLeft = -1;
 bool CountStep(const std::string&) { return stepsLeft < 0 || stepsLeft-- > 0; }
 bool CountWrite(const std::string&) { return writesLeft < 0 || writesLeft-- > 0; }
 
-class ConversionTest : public testing_support::EngineTest {
+class ConversionTest : public testing_support::GameTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        setenv("FAIRLUNE_SAVE_KEY", "0123456789abcdef", 1);
-    }
     void TearDown() override {
         SaveLoadFiles::SetConversionStepHook(nullptr);
         engine::SetAtomicWriteStopHook(nullptr);
         stepsLeft = writesLeft = -1;
-        unsetenv("FAIRLUNE_SAVE_KEY");
-        EngineTest::TearDown();
+        GameTest::TearDown();
     }
     fs::path root() { return world().dataDir(); }
 

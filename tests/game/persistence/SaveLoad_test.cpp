@@ -11,7 +11,7 @@
 
 #include "game/persistence/Base64String.h"
 #include "tests/game/persistence/SaveTestRecords.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 namespace fs = std::filesystem;
 using namespace game;
@@ -19,21 +19,13 @@ using savetest::TestRecord;
 
 namespace {
 
-constexpr const char* kTestKey = "0123456789abcdef";
+constexpr const char* kTestKey = testing_support::kTestSaveKey;
 constexpr auto P = SaveLoadFolderNames::PERSISTENT_DATA_FOLDER;
 constexpr auto T = SaveLoadFolderNames::TEMP_DATA_FOLDER;
 constexpr auto PLAYER = SaveLoadFileNames::PLAYER_SAVE_DATA;
 
-class SaveLoadTest : public testing_support::EngineTest {
+class SaveLoadTest : public testing_support::GameTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        setenv("FAIRLUNE_SAVE_KEY", kTestKey, 1);
-    }
-    void TearDown() override {
-        unsetenv("FAIRLUNE_SAVE_KEY");
-        EngineTest::TearDown();
-    }
     fs::path root() const { return world().dataDir(); }
     fs::path PlayerPath() const { return SaveLoadFiles::GetFilePath(P, PLAYER); }
     std::string KeyHex() const { return savetest::Hex(reinterpret_cast<const uint8_t*>(kTestKey), 16); }

@@ -9,7 +9,7 @@
 #include "game/progression/AchievementEntryUI.h"
 #include "game/progression/AchievementManager.h"
 #include "game/core/IsTutorial.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/LocalServicesScope.h"
 
 using namespace game;
@@ -18,18 +18,16 @@ namespace {
 
 using A = PlayerAchievementTypes;
 
-class Achievements : public testing_support::EngineTest {
+class Achievements : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        setenv("FAIRLUNE_SAVE_KEY", "0123456789abcdef", 1);
+        GameTest::SetUp();
         scope = std::make_unique<testing_support::LocalServicesScope>(world().dataDir().string());
         manager = AchievementManager::Instance();
     }
     void TearDown() override {
         scope.reset();
-        unsetenv("FAIRLUNE_SAVE_KEY");
-        EngineTest::TearDown();
+        GameTest::TearDown();
     }
     services::LocalGameService& account() { return *scope->standIns().game; }
     void SignIn() {

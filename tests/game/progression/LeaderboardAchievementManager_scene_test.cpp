@@ -11,7 +11,7 @@
 #include "game/progression/AchievementManager.h"
 #include "game/progression/LeaderboardAchievementManager.h"
 #include "game/progression/PlayerProgressData.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/LocalServicesScope.h"
 
 using namespace game;
@@ -69,11 +69,10 @@ std::vector<services::PlayerProfile> Profiles(int count) {
     return p;
 }
 
-class LeaderboardScreen : public testing_support::EngineTest {
+class LeaderboardScreen : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        setenv("FAIRLUNE_SAVE_KEY", "0123456789abcdef", 1);
+        GameTest::SetUp();
         scope = std::make_unique<testing_support::LocalServicesScope>(world().dataDir().string());
         player = engine::GameObject::Create("Player Data");
         player->AddComponent<PlayerInventoryManager>();
@@ -84,8 +83,7 @@ protected:
     }
     void TearDown() override {
         scope.reset();
-        EngineTest::TearDown();
-        unsetenv("FAIRLUNE_SAVE_KEY");
+        GameTest::TearDown();
     }
     services::LocalGameService& account() const { return *scope->standIns().game; }
     void SignIn() {

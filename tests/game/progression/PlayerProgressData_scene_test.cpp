@@ -6,7 +6,7 @@
 #include "game/persistence/SaveLoad.h"
 #include "game/progression/PlayerProgressData.h"
 #include "game/core/IsTutorial.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 using namespace game;
 
@@ -16,17 +16,12 @@ constexpr auto P = SaveLoadFolderNames::PERSISTENT_DATA_FOLDER;
 constexpr auto FILE_ = SaveLoadFileNames::PLAYER_PROGRESS_DATA;
 using T = PlayerProgressDataTypes;
 
-class Counters : public testing_support::EngineTest {
+class Counters : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        setenv("FAIRLUNE_SAVE_KEY", "0123456789abcdef", 1);
+        GameTest::SetUp();
         progress = PlayerProgressData::Instance();
         saver = testing_support::MakeObjectWith<PlayerProgressDataSaveLoad>("Progress");
-    }
-    void TearDown() override {
-        unsetenv("FAIRLUNE_SAVE_KEY");
-        EngineTest::TearDown();
     }
     int64_t Get(T t) const { return progress->GetIndividualProgrssData(t); }
     PlayerProgressData* progress = nullptr;

@@ -7,7 +7,7 @@
 #include "game/persistence/SaveLoad.h"
 #include "game/progression/PlayerStatManager.h"
 #include "tests/game/items/ItemTestCatalogue.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 using namespace game;
 
@@ -16,17 +16,12 @@ namespace {
 constexpr auto P = SaveLoadFolderNames::PERSISTENT_DATA_FOLDER;
 constexpr auto FILE_ = SaveLoadFileNames::PLAYER_STAT_DATA;
 
-class PlayerStats : public testing_support::EngineTest {
+class PlayerStats : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        setenv("FAIRLUNE_SAVE_KEY", "0123456789abcdef", 1);
+        GameTest::SetUp();
         catalogue.Install();
         stats = PlayerStatManager::Instance();
-    }
-    void TearDown() override {
-        unsetenv("FAIRLUNE_SAVE_KEY");
-        EngineTest::TearDown();
     }
     itemtest::TestCatalogue catalogue;
     PlayerStatManager* stats = nullptr;

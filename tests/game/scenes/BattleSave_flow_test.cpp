@@ -26,7 +26,7 @@
 #include "game/progression/XPGoldManager.h"
 #include "game/scenes/GameManager.h"
 #include "game/scenes/GolfScene.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 namespace {
 
@@ -38,17 +38,11 @@ using game::TypeOfPlay;
 using Folder = game::SaveLoadFolderNames;
 using File = game::SaveLoadFileNames;
 
-const std::filesystem::path kContent = std::filesystem::path(__FILE__).parent_path() / "../../../content";
-
-class BattleSaveFlow : public testing_support::EngineTest {
+class BattleSaveFlow : public testing_support::GameTest {
 protected:
+    BattleSaveFlow() : GameTest({.shippedContent = true, .freshDataStore = true, .phoneScreen = true}) {}
     void SetUp() override {
-        EngineTest::SetUp();
-        setenv("FAIRLUNE_SAVE_KEY", "0123456789abcdef", 1);
-        oldContent_ = engine::Application::contentPath();
-        engine::Application::SetContentPath(kContent.lexically_normal().string());
-        engine::Application::SetScreen(1080, 1920, 60);
-        engine::DataStore::Shared().Clear();
+        GameTest::SetUp();
         world().AddScene(game::GOLF_SCENE, game::BuildGolfPrototypeScene);
         world().AddScene("HomeTownScene", [](engine::Scene&) {});
         game::RandomNumber::SetSeedSource([](const std::string& key) { return std::hash<std::string>{}(key) ^ 41u; });
@@ -56,10 +50,7 @@ protected:
     void TearDown() override {
         game::RandomNumber::SetSeedSource({});
         engine::Time::SetTimeScale(1.0f);
-        EngineTest::TearDown();
-        engine::DataStore::Shared().Clear();
-        engine::Application::SetContentPath(oldContent_);
-        unsetenv("FAIRLUNE_SAVE_KEY");
+        GameTest::TearDown();
     }
 
     /// A battles-only run on the first course, as the town starts it; no player file is written.
@@ -191,7 +182,6 @@ protected:
     BattleManager* bm = nullptr;
 
 private:
-    std::string oldContent_;
 };
 
 TEST_F(BattleSaveFlow, AQuitMidFightReopensTheSameFightInAFreshScene) {

@@ -27,7 +27,7 @@
 #include "game/scenes/GameManager.h"
 #include "game/scenes/GolfScene.h"
 #include "game/tutorial/LoreTextTransitionManager.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/UiDriver.h"
 
 namespace {
@@ -36,17 +36,11 @@ using game::SaveLoad;
 using Folder = game::SaveLoadFolderNames;
 using File = game::SaveLoadFileNames;
 
-const std::filesystem::path kContent = std::filesystem::path(__FILE__).parent_path() / "../../../content";
-
-class BossFightFlow : public testing_support::EngineTest {
+class BossFightFlow : public testing_support::GameTest {
 protected:
+    BossFightFlow() : GameTest({.shippedContent = true, .freshDataStore = true, .phoneScreen = true}) {}
     void SetUp() override {
-        EngineTest::SetUp();
-        setenv("FAIRLUNE_SAVE_KEY", "0123456789abcdef", 1);
-        oldContent_ = engine::Application::contentPath();
-        engine::Application::SetContentPath(kContent.lexically_normal().string());
-        engine::Application::SetScreen(1080, 1920, 60);
-        engine::DataStore::Shared().Clear();
+        GameTest::SetUp();
         // The run starts on the ninth hole, as the course's designers start one to try it.
         world().AddScene(game::GOLF_SCENE, [](engine::Scene& scene) {
             game::BuildGolfPrototypeScene(scene);
@@ -57,10 +51,7 @@ protected:
     void TearDown() override {
         game::RandomNumber::SetSeedSource({});
         engine::Time::SetTimeScale(1.0f);
-        EngineTest::TearDown();
-        engine::DataStore::Shared().Clear();
-        engine::Application::SetContentPath(oldContent_);
-        unsetenv("FAIRLUNE_SAVE_KEY");
+        GameTest::TearDown();
     }
 
     template <class F> bool RunUntil(F done, float seconds) {
@@ -153,7 +144,6 @@ protected:
     game::BattleManager* bm = nullptr;
 
 private:
-    std::string oldContent_;
 };
 
 TEST_F(BossFightFlow, TheNinthHolesHoleBattleOpensWithItsLord) {

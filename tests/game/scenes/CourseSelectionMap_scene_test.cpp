@@ -13,8 +13,7 @@
 #include "game/scenes/CourseSelectionBuilder.h"
 #include "game/ui/SceneWidgets.h"
 #include "game/ui/ScrollSnap.h"
-#include "tests/game/town/TownContent.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/UiDriver.h"
 
 namespace {
@@ -22,14 +21,11 @@ namespace {
 using game::CourseSelectionScript;
 using game::TypeOfPlay;
 
-class CourseSelectionMap : public testing_support::EngineTest {
+class CourseSelectionMap : public testing_support::GameTest {
 protected:
+    CourseSelectionMap() : GameTest({.shippedContent = true, .phoneScreen = true}) {}
     void SetUp() override {
-        EngineTest::SetUp();
-        setenv("FAIRLUNE_SAVE_KEY", "0123456789abcdef", 1);
-        oldContent_ = engine::Application::contentPath();
-        engine::Application::SetContentPath(town_test::ContentDir().string());
-        engine::Application::SetScreen(1080, 1920, 60);
+        GameTest::SetUp();
         testing_support::MakeObjectWith<game::EnergyManager>("Energy");
         canvas = game::scene_widgets::OverlayCanvas("Canvas");
         screen = game::scene_widgets::Panel("Screen", canvas, {0.5f, 0.5f}, {0, 0}, {900, 1100});
@@ -43,9 +39,7 @@ protected:
     }
     void TearDown() override {
         for (size_t i = 0; i < saved_.size(); ++i) map->ListOfAllCourses[i]->CourseDifficultyInfo = saved_[i];
-        EngineTest::TearDown();
-        engine::Application::SetContentPath(oldContent_);
-        unsetenv("FAIRLUNE_SAVE_KEY");
+        GameTest::TearDown();
     }
     void Open() {
         screen->SetActive(true);
@@ -62,7 +56,6 @@ protected:
     engine::GameObject* screen = nullptr;
     CourseSelectionScript* map = nullptr;
     int plays = 0;
-    std::string oldContent_;
     std::vector<std::array<game::CourseDetails, 2>> saved_;
 };
 

@@ -100,24 +100,13 @@ using File = game::SaveLoadFileNames;
 
 // A course run with an open quest: what the run does counts, the tracker shows it, and the run's
 // scene change stores it for the town.
-class CourseRunQuests : public testing_support::EngineTest {
+class CourseRunQuests : public testing_support::GameTest {
 protected:
+    CourseRunQuests() : GameTest({.shippedContent = true, .freshDataStore = true, .phoneScreen = true}) {}
     void SetUp() override {
-        EngineTest::SetUp();
-        setenv("FAIRLUNE_SAVE_KEY", "0123456789abcdef", 1);
-        oldContent_ = engine::Application::contentPath();
-        engine::Application::SetContentPath(town_test::ContentDir().string());
-        engine::Application::SetScreen(1080, 1920, 60);
-        engine::DataStore::Shared().Clear();
+        GameTest::SetUp();
         world().AddScene(game::GOLF_SCENE, game::BuildGolfPrototypeScene);
     }
-    void TearDown() override {
-        EngineTest::TearDown();
-        engine::DataStore::Shared().Clear();
-        engine::Application::SetContentPath(oldContent_);
-        unsetenv("FAIRLUNE_SAVE_KEY");
-    }
-    std::string oldContent_;
 };
 
 TEST_F(CourseRunQuests, ProgressDuringARunIsTrackedAndSavedWithTheSceneChange) {

@@ -15,7 +15,7 @@
 #include "game/persistence/SaveLoad.h"
 #include "game/scenes/GameManager.h"
 #include "game/scenes/GolfScene.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 using namespace game;
 
@@ -23,23 +23,13 @@ namespace {
 
 using Folder = SaveLoadFolderNames;
 using File = SaveLoadFileNames;
-const std::filesystem::path kContent = std::filesystem::path(__FILE__).parent_path() / "../../../content";
 
-class BallLook : public testing_support::EngineTest {
+class BallLook : public testing_support::GameTest {
 protected:
+    BallLook() : GameTest({.shippedContent = true, .freshDataStore = true}) {}
     void SetUp() override {
-        EngineTest::SetUp();
-        setenv("FAIRLUNE_SAVE_KEY", "0123456789abcdef", 1);
-        oldContent_ = engine::Application::contentPath();
-        engine::Application::SetContentPath(kContent.lexically_normal().string());
-        engine::DataStore::Shared().Clear();
+        GameTest::SetUp();
         world().AddScene(GOLF_SCENE, BuildGolfPrototypeScene);
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        engine::DataStore::Shared().Clear();
-        engine::Application::SetContentPath(oldContent_);
-        unsetenv("FAIRLUNE_SAVE_KEY");
     }
     // A run of course 0 with the given ball (rarity) in the player's ball slot, or none.
     BallScript* Play(int ballRarity) {
@@ -65,7 +55,6 @@ protected:
     engine::Color FirstColor(BallScript* ball) {
         return ball->ms->sharedMaterials().front()->GetColor("_Color");
     }
-    std::string oldContent_;
 };
 
 TEST_F(BallLook, TheBallWearsTheEquippedBallsLookByItsRarity) {

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "engine/assets/DataStore.h"
 #include "engine/render/Camera.h"
@@ -19,6 +20,7 @@
 #include "game/persistence/SaveLoad.h"
 #include "game/scenes/GameManager.h"
 #include "game/scenes/GolfScene.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/UiDriver.h"
 #include "tests/support/gl/GlTest.h"
 
@@ -26,25 +28,22 @@ using namespace game;
 
 namespace {
 
-const std::filesystem::path kContent = std::filesystem::path(__FILE__).parent_path() / "../../../content";
-
 class BallLookGl : public testing_support::GlTest {
 protected:
     BallLookGl() : GlTest(270, 480) {}
+    void SetUp() override {
+        GlTest::SetUp();
+        if (HasFatalFailure()) return;
+        setup_.emplace(testing_support::GameSetupOptions{.shippedContent = true, .freshDataStore = true});
+    }
     void TearDown() override {
-        engine::DataStore::Shared().Clear();
-        engine::Application::SetContentPath(oldContent_);
-        unsetenv("FAIRLUNE_SAVE_KEY");
+        setup_.reset();
         GlTest::TearDown();
     }
-    std::string oldContent_;
+    std::optional<testing_support::GameSetup> setup_;
 };
 
 TEST_F(BallLookGl, TheEquippedRareBallIsDrawnInItsColour) {
-    setenv("FAIRLUNE_SAVE_KEY", "0123456789abcdef", 1);
-    oldContent_ = engine::Application::contentPath();
-    engine::Application::SetContentPath(std::filesystem::absolute(kContent).lexically_normal().string());
-    engine::DataStore::Shared().Clear();
     using Folder = SaveLoadFolderNames;
     using File = SaveLoadFileNames;
     CourseTEMPData run;

@@ -26,7 +26,7 @@
 #include "game/scenes/GameManager.h"
 #include "game/scenes/GolfScene.h"
 #include "game/settings/SettingsManager.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/UiDriver.h"
 
 namespace {
@@ -36,26 +36,17 @@ using testing_support::UiDriver;
 using Folder = game::SaveLoadFolderNames;
 using File = game::SaveLoadFileNames;
 
-const std::filesystem::path kContent = std::filesystem::path(__FILE__).parent_path() / "../../../content";
-
-class FightLevelUp : public testing_support::EngineTest {
+class FightLevelUp : public testing_support::GameTest {
 protected:
+    FightLevelUp() : GameTest({.shippedContent = true, .freshDataStore = true, .phoneScreen = true}) {}
     void SetUp() override {
-        EngineTest::SetUp();
-        setenv("FAIRLUNE_SAVE_KEY", "0123456789abcdef", 1);
-        oldContent_ = engine::Application::contentPath();
-        engine::Application::SetContentPath(kContent.lexically_normal().string());
-        engine::Application::SetScreen(1080, 1920, 60);
-        engine::DataStore::Shared().Clear();
+        GameTest::SetUp();
         world().AddScene(game::GOLF_SCENE, game::BuildGolfPrototypeScene);
     }
     void TearDown() override {
         game::RandomNumber::SetSeedSource({});
         engine::Time::SetTimeScale(1.0f);
-        EngineTest::TearDown();
-        engine::DataStore::Shared().Clear();
-        engine::Application::SetContentPath(oldContent_);
-        unsetenv("FAIRLUNE_SAVE_KEY");
+        GameTest::TearDown();
     }
     template <class F> bool RunUntil(F done, float seconds) {
         for (float t = 0.0f; t < seconds; t += 1.0f / 60.0f) {
@@ -66,7 +57,6 @@ protected:
     }
 
 private:
-    std::string oldContent_;
 };
 
 TEST_F(FightLevelUp, PointsSpentOnThePanelShowInThePlayersBarsAndDamageAtOnce) {

@@ -34,7 +34,7 @@
 #include "game/scenes/GameManager.h"
 #include "game/scenes/GolfScene.h"
 #include "game/settings/SettingsManager.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/UiDriver.h"
 
 namespace {
@@ -47,7 +47,6 @@ using Folder = SaveLoadFolderNames;
 using File = SaveLoadFileNames;
 using Status = BallScript::GolfBallStatus;
 
-const std::filesystem::path kContent = std::filesystem::path(__FILE__).parent_path() / "../../../content";
 constexpr float SLIDER_TRACK = 3 * 260.0f;
 constexpr float STEP = 1.0f / 60.0f;
 
@@ -72,15 +71,11 @@ public:
     void On(const EventPayload&) { ++moves; }
 };
 
-class FirstHoleFights : public testing_support::EngineTest {
+class FirstHoleFights : public testing_support::GameTest {
 protected:
+    FirstHoleFights() : GameTest({.shippedContent = true, .freshDataStore = true, .phoneScreen = true}) {}
     void SetUp() override {
-        EngineTest::SetUp();
-        setenv("FAIRLUNE_SAVE_KEY", "0123456789abcdef", 1);
-        oldContent_ = engine::Application::contentPath();
-        engine::Application::SetContentPath(kContent.lexically_normal().string());
-        engine::Application::SetScreen(1080, 1920, 60);
-        engine::DataStore::Shared().Clear();
+        GameTest::SetUp();
         world().AddScene(GOLF_SCENE, BuildGolfPrototypeScene);
         world().AddScene("HomeTownScene", [](engine::Scene&) {});
     }
@@ -88,10 +83,7 @@ protected:
         RandomNumber::SetSeedSource({});
         engine::Time::SetTimeScale(1.0f);
         engine::Time::SetFixedDeltaTime(0.02f);
-        EngineTest::TearDown();
-        engine::DataStore::Shared().Clear();
-        engine::Application::SetContentPath(oldContent_);
-        unsetenv("FAIRLUNE_SAVE_KEY");
+        GameTest::TearDown();
     }
 
     /// The golf scene as the town starts a golf-and-battle run on the first course.
@@ -277,7 +269,6 @@ protected:
     MoveCounter* moves = nullptr;
 
 private:
-    std::string oldContent_;
 };
 
 TEST_F(FirstHoleFights, EveryRestAndTheCupOpenAFightThePlayerWinsByTaps) {

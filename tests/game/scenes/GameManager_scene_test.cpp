@@ -11,7 +11,7 @@
 #include "game/persistence/SaveLoad.h"
 #include "game/progression/XPGoldDropBoostManager.h"
 #include "game/core/IsTutorial.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 namespace {
 
@@ -23,20 +23,15 @@ using File = game::SaveLoadFileNames;
 namespace E = game::AllGameEvents;
 
 // A golf-scene manager without a course: what it keeps of the run and what it adds to the boosts.
-class GameManagerTest : public testing_support::EngineTest {
+class GameManagerTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        setenv("FAIRLUNE_SAVE_KEY", "0123456789abcdef", 1);
+        GameTest::SetUp();
         testing_support::MakeObjectWith<game::EventManager>("EventManager");
         managers = engine::GameObject::Create("Managers");
         mastery = managers->AddComponent<game::CourseCompletionManager>();
         boosts = managers->AddComponent<game::XPGoldDropBoostManager>();
         managers->AddComponent<game::CaddieManager>();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        unsetenv("FAIRLUNE_SAVE_KEY");
     }
 
     GameManager* Make() { return testing_support::MakeObjectWith<GameManager>("Game Manager"); }

@@ -17,7 +17,7 @@
 #include "game/scenes/GameManager.h"
 #include "game/scenes/GolfScene.h"
 #include "game/settings/SettingsSaveData.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/gl/WindowDriver.h"
 
 namespace {
@@ -31,8 +31,6 @@ using Folder = game::SaveLoadFolderNames;
 using File = game::SaveLoadFileNames;
 using Status = BallScript::GolfBallStatus;
 using Steps = std::vector<WindowDriver::UntilFn>;
-
-const std::filesystem::path kContent = std::filesystem::path(__FILE__).parent_path() / "../../../content";
 
 WindowDriver::UntilFn Once(std::function<void()> f) {
     return [f] {
@@ -60,16 +58,13 @@ GameObject* Under(const char* root, const char* path) {
     return t ? t->gameObject() : nullptr;
 }
 
-class GolfSceneWindow : public testing_support::EngineTest {
+class GolfSceneWindow : public testing_support::GameTest {
 protected:
+    GolfSceneWindow() : GameTest({.shippedContent = true, .freshDataStore = true}) {}
     void SetUp() override {
         WindowDriver::UseOffscreenWhenNoDisplay();
-        EngineTest::SetUp();
+        GameTest::SetUp();
         engine::InputFeed::Reset();
-        setenv("FAIRLUNE_SAVE_KEY", "0123456789abcdef", 1);
-        oldContent_ = engine::Application::contentPath();
-        engine::Application::SetContentPath(kContent.lexically_normal().string());
-        engine::DataStore::Shared().Clear();
         world().AddScene(game::GOLF_SCENE, game::BuildGolfPrototypeScene);
         world().AddScene("HomeTownScene", [](engine::Scene&) {});
         game::CourseTEMPData run;
@@ -86,10 +81,7 @@ protected:
     void TearDown() override {
         engine::Time::SetTimeScale(1.0f);
         engine::Time::SetFixedDeltaTime(0.02f);
-        EngineTest::TearDown();
-        engine::DataStore::Shared().Clear();
-        engine::Application::SetContentPath(oldContent_);
-        unsetenv("FAIRLUNE_SAVE_KEY");
+        GameTest::TearDown();
     }
 
     /// Answers the age question with No, skips the fly-over and waits for the putt to be armed.
@@ -115,7 +107,6 @@ protected:
 
     BallScript* ball = nullptr;
     game::PuttingScript* putt = nullptr;
-    std::string oldContent_;
 };
 
 TEST_F(GolfSceneWindow, ThePadTurnsTheCameraThePanelBlocksTheSliderAndTheSliderPutts) {

@@ -34,7 +34,7 @@
 #include "game/scenes/GolfScene.h"
 #include "game/ui/AsyncLoadingScript.h"
 #include "game/ui/PostProcess.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/UiDriver.h"
 
 namespace {
@@ -52,7 +52,6 @@ using File = game::SaveLoadFileNames;
 using Status = BallScript::GolfBallStatus;
 namespace E = game::AllGameEvents;
 
-const std::filesystem::path kContent = std::filesystem::path(__FILE__).parent_path() / "../../../content";
 constexpr float SLIDER_TRACK = 3 * 260.0f;
 
 /// Counts one event of the bus.
@@ -63,15 +62,11 @@ public:
 };
 
 // The golf scene as the town starts it: a run record for course 0 and the run marked active.
-class GolfSceneFlow : public testing_support::EngineTest {
+class GolfSceneFlow : public testing_support::GameTest {
 protected:
+    GolfSceneFlow() : GameTest({.shippedContent = true, .freshDataStore = true, .phoneScreen = true}) {}
     void SetUp() override {
-        EngineTest::SetUp();
-        setenv("FAIRLUNE_SAVE_KEY", "0123456789abcdef", 1);
-        oldContent_ = engine::Application::contentPath();
-        engine::Application::SetContentPath(kContent.lexically_normal().string());
-        engine::Application::SetScreen(1080, 1920, 60);
-        engine::DataStore::Shared().Clear();
+        GameTest::SetUp();
         world().AddScene(game::GOLF_SCENE, game::BuildGolfPrototypeScene);
         world().AddScene("HomeTownScene", [](engine::Scene&) {});
     }
@@ -79,10 +74,7 @@ protected:
         game::RandomNumber::SetSeedSource({});
         engine::Time::SetTimeScale(1.0f);
         engine::Time::SetFixedDeltaTime(0.02f);
-        EngineTest::TearDown();
-        engine::DataStore::Shared().Clear();
-        engine::Application::SetContentPath(oldContent_);
-        unsetenv("FAIRLUNE_SAVE_KEY");
+        GameTest::TearDown();
     }
 
     void StartRun(TypeOfPlay type, int course = 0) {
@@ -170,7 +162,6 @@ protected:
     game::PuttingScript* putt = nullptr;
 
 private:
-    std::string oldContent_;
 };
 
 TEST_F(GolfSceneFlow, ANewRunOpensOnHoleOneWithItsFlyOver) {

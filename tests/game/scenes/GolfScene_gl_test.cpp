@@ -3,6 +3,7 @@
 // beside the test program.
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "engine/assets/DataStore.h"
 #include "engine/render/Camera.h"
@@ -17,6 +18,7 @@
 #include "game/golf/PuttingScript.h"
 #include "game/persistence/SaveLoad.h"
 #include "game/scenes/GolfScene.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/UiDriver.h"
 #include "tests/support/gl/GlTest.h"
 
@@ -28,7 +30,6 @@ using Status = game::BallScript::GolfBallStatus;
 
 constexpr int kWidth = 270;
 constexpr int kHeight = 480;
-const std::filesystem::path kContent = std::filesystem::path(__FILE__).parent_path() / "../../../content";
 
 class GolfSceneGl : public testing_support::GlTest {
 protected:
@@ -36,10 +37,7 @@ protected:
     void SetUp() override {
         GlTest::SetUp();
         if (HasFatalFailure()) return;
-        setenv("FAIRLUNE_SAVE_KEY", "0123456789abcdef", 1);
-        oldContent_ = engine::Application::contentPath();
-        engine::Application::SetContentPath(kContent.lexically_normal().string());
-        engine::DataStore::Shared().Clear();
+        setup_.emplace(testing_support::GameSetupOptions{.shippedContent = true, .freshDataStore = true});
         game::CourseTEMPData run;
         run.sessionType = game::TypeOfPlay::JUST_GOLF;
         ASSERT_TRUE(game::SaveLoad<game::CourseTEMPData>::Save(run, game::SaveLoadFolderNames::TEMP_DATA_FOLDER,
@@ -49,12 +47,10 @@ protected:
         Step();
     }
     void TearDown() override {
-        engine::DataStore::Shared().Clear();
-        engine::Application::SetContentPath(oldContent_);
-        unsetenv("FAIRLUNE_SAVE_KEY");
+        setup_.reset();
         GlTest::TearDown();
     }
-    std::string oldContent_;
+    std::optional<testing_support::GameSetup> setup_;
 };
 
 TEST_F(GolfSceneGl, APuttLeavesItsTrailOnScreenAmongTheAmbientMotes) {

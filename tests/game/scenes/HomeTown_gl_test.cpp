@@ -1,6 +1,7 @@
 // The town hub drawn for real, with its energy widget: a full recharge bar in the energy colour
 // over the town picture. The PNG is written beside the test program.
 #include <cstdlib>
+#include <optional>
 
 #include "engine/assets/DataStore.h"
 #include "engine/render/Renderer.h"
@@ -9,7 +10,7 @@
 #include "game/live/TimeManager.h"
 #include "game/scenes/HomeTownScene.h"
 #include "game/town/TownManagerScript.h"
-#include "tests/game/town/TownContent.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/LocalServicesScope.h"
 #include "tests/support/UiDriver.h"
 #include "tests/support/gl/GlTest.h"
@@ -27,10 +28,7 @@ protected:
     void SetUp() override {
         GlTest::SetUp();
         if (HasFatalFailure()) return;
-        setenv("FAIRLUNE_SAVE_KEY", "0123456789abcdef", 1);
-        oldContent_ = engine::Application::contentPath();
-        engine::Application::SetContentPath(town_test::ContentDir().string());
-        engine::DataStore::Shared().Clear();
+        setup_.emplace(testing_support::GameSetupOptions{.shippedContent = true, .freshDataStore = true});
         services_ = std::make_unique<testing_support::LocalServicesScope>(engine::Application::persistentDataPath());
         services_->standIns().config->SetValues(std::map<std::string, std::string>{{"VersionNumber", "1.030r"}});
         world().AddScene(game::HOME_TOWN_SCENE, game::BuildHomeTownScene);
@@ -40,12 +38,10 @@ protected:
     void TearDown() override {
         GlTest::TearDown();
         services_.reset();
-        engine::DataStore::Shared().Clear();
-        engine::Application::SetContentPath(oldContent_);
-        unsetenv("FAIRLUNE_SAVE_KEY");
+        setup_.reset();
     }
+    std::optional<testing_support::GameSetup> setup_;
     std::unique_ptr<testing_support::LocalServicesScope> services_;
-    std::string oldContent_;
 };
 
 TEST_F(HomeTownGl, TheTownIsDrawnWithItsEnergyWidget) {

@@ -9,30 +9,18 @@
 #include "game/audio/SoundManager.h"
 #include "game/scenes/GolfScene.h"
 #include "game/scenes/HomeTownScene.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 namespace {
 
-const std::filesystem::path kContent = std::filesystem::path(__FILE__).parent_path() / "../../../content";
-
-class SceneSound : public testing_support::EngineTest {
+class SceneSound : public testing_support::GameTest {
 protected:
+    SceneSound() : GameTest({.shippedContent = true, .freshDataStore = true}) {}
     void SetUp() override {
-        EngineTest::SetUp();
-        setenv("FAIRLUNE_SAVE_KEY", "0123456789abcdef", 1);
-        oldContent_ = engine::Application::contentPath();
-        engine::Application::SetContentPath(kContent.lexically_normal().string());
-        engine::DataStore::Shared().Clear();
+        GameTest::SetUp();
         world().AddScene(game::GOLF_SCENE, game::BuildGolfPrototypeScene);
         world().AddScene(game::HOME_TOWN_SCENE, game::BuildHomeTownScene);
     }
-    void TearDown() override {
-        EngineTest::TearDown();
-        engine::DataStore::Shared().Clear();
-        engine::Application::SetContentPath(oldContent_);
-        unsetenv("FAIRLUNE_SAVE_KEY");
-    }
-    std::string oldContent_;
 };
 
 // A scene whose sound manager lacks the game's effects plays nothing at all.

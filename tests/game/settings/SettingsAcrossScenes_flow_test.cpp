@@ -20,6 +20,7 @@
 #include "game/settings/SettingsPanelBuilder.h"
 #include "game/ui/AsyncLoadingScript.h"
 #include "game/ui/LoadingScreenBuilder.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/UiDriver.h"
 
 using namespace game;
@@ -73,11 +74,10 @@ IndividualSettingData* ShownRow(SettingsManager* m, SettingCallback c) {
     return nullptr;
 }
 
-class SettingsAcrossScenesTest : public testing_support::EngineTest {
+class SettingsAcrossScenesTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        setenv("FAIRLUNE_SAVE_KEY", "0123456789abcdef", 1);
+        GameTest::SetUp();
         engine::RenderSettings::Reset();
         world().AddScene("Town", [](engine::Scene&) { BuildSettingsScene(false); });
         world().AddScene("Golf", [](engine::Scene&) { BuildSettingsScene(true); });
@@ -86,8 +86,7 @@ protected:
     }
     void TearDown() override {
         engine::RenderSettings::Reset();
-        unsetenv("FAIRLUNE_SAVE_KEY");
-        EngineTest::TearDown();
+        GameTest::TearDown();
     }
 
     std::optional<SettingsSaveData> Stored() {

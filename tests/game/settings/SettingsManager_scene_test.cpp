@@ -19,7 +19,7 @@
 #include "game/live/QuestManager.h"
 #include "game/settings/SettingsManagerSaveLoad.h"
 #include "game/settings/SettingsPanelBuilder.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 using namespace game;
 using C = SettingCallback;
@@ -39,19 +39,17 @@ public:
     void AimOff(const EventPayload&) { heard.push_back("aimOff"); }
 };
 
-class SettingsTest : public testing_support::EngineTest {
+class SettingsTest : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        setenv("FAIRLUNE_SAVE_KEY", "0123456789abcdef", 1);
+        GameTest::SetUp();
         engine::RenderSettings::Reset();
         engine::GameObject::Create("Bus")->AddComponent<EventManager>();
         tally = engine::GameObject::Create("Tally")->AddComponent<EventTally>();
     }
     void TearDown() override {
         engine::RenderSettings::Reset();
-        unsetenv("FAIRLUNE_SAVE_KEY");
-        EngineTest::TearDown();
+        GameTest::TearDown();
     }
     /// A manager with its save row; `isGolf` set before it is created, as a designer would.
     SettingsManager* MakeManager(bool isGolf = false) {

@@ -10,17 +10,16 @@
 #include "game/persistence/AESEncryption.h"
 #include "game/shops/GenerateMasterShopData.h"
 #include "game/shops/MasterShopSerializeFeaturedOffers.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 using namespace game;
 
 namespace {
 
-class FeaturedOfferTools : public testing_support::EngineTest {
+class FeaturedOfferTools : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        setenv("FAIRLUNE_SAVE_KEY", "0123456789abcdef", 1);
+        GameTest::SetUp();
         for (int i = 0; i < 6; ++i) {
             offers.push_back(std::make_unique<MasterShopTradeItemSO>());
             offers.back()->itemName = "Offer " + std::to_string(i);
@@ -31,10 +30,6 @@ protected:
             offers.push_back(std::make_unique<MasterShopTradeItemSO>());
             chests.push_back(offers.back().get());
         }
-    }
-    void TearDown() override {
-        unsetenv("FAIRLUNE_SAVE_KEY");
-        EngineTest::TearDown();
     }
     static nlohmann::json Decrypted(const std::string& text) { return nlohmann::json::parse(AESEncryption::DecryptData(text)); }
 

@@ -10,7 +10,7 @@
 #include "game/persistence/SaveLoad.h"
 #include "game/town/AfterActionReportScript.h"
 #include "game/town/TownUpgradeManager.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 namespace {
 
@@ -36,11 +36,10 @@ TEST(GolfGoldBonus, HolesInOneAndUnderParHolesOfTheCourseRaisedByTheTownUpgrade)
             << "course " << c.course << ", " << c.holeInOnes << " holes in one, " << c.underPars << " under par";
 }
 
-class ReportSteps : public testing_support::EngineTest {
+class ReportSteps : public testing_support::GameTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        setenv("FAIRLUNE_SAVE_KEY", "0123456789abcdef", 1);
+        GameTest::SetUp();
         testing_support::MakeObjectWith<game::EnergyManager>("Energy");
         testing_support::MakeObjectWith<game::PlayerInventoryManager>("Inventory");
         testing_support::MakeObjectWith<game::TownUpgradeBonusManager>("Upgrades");
@@ -69,10 +68,6 @@ protected:
         game::BattleMangerSaveLoad battle;
         battle.totalPlayerGold = 600;
         ASSERT_TRUE(game::SaveLoad<game::BattleMangerSaveLoad>::Save(battle, Folder::TEMP_DATA_FOLDER, File::BATTLE_SAVE_DATA));
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        unsetenv("FAIRLUNE_SAVE_KEY");
     }
     std::vector<std::unique_ptr<game::Courses>> courses;
     game::CourseSelectionScript* map = nullptr;

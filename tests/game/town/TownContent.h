@@ -1,14 +1,9 @@
 #pragma once
-// The game's content folder. __FILE__ may be relative to the build folder (compiler caches rewrite
-// it), while tests run one folder below it.
-#include <filesystem>
+// The game's content folder, as the town's tests have always named it.
+#include "tests/support/GameTest.h"
 
 namespace town_test {
 
-inline std::filesystem::path ContentDir() {
-    const std::filesystem::path p = (std::filesystem::path(__FILE__).parent_path() / "../../../content").lexically_normal();
-    if (p.is_absolute() || std::filesystem::exists(p)) return p;
-    return (std::filesystem::path("..") / p).lexically_normal();
-}
+using testing_support::ContentDir;
 
 }  // namespace town_test

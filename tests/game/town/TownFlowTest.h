@@ -13,24 +13,19 @@
 #include "engine/core/Time.h"
 #include "game/scenes/GolfScene.h"
 #include "game/scenes/HomeTownScene.h"
-#include "tests/game/town/TownContent.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/LocalServicesScope.h"
 
 namespace town_test {
 
-class TownFlowTest : public testing_support::EngineTest {
+class TownFlowTest : public testing_support::GameTest {
 protected:
+    TownFlowTest() : GameTest({.shippedContent = true, .freshDataStore = true, .phoneScreen = true}) {}
     /// The remote values the stand-in configuration answers; a test adds its own.
     virtual std::map<std::string, std::string> RemoteValues() const { return {{"VersionNumber", "1.030r"}}; }
 
     void SetUp() override {
-        EngineTest::SetUp();
-        setenv("FAIRLUNE_SAVE_KEY", "0123456789abcdef", 1);
-        oldContent_ = engine::Application::contentPath();
-        engine::Application::SetContentPath(ContentDir().string());
-        engine::Application::SetScreen(1080, 1920, 60);
-        engine::DataStore::Shared().Clear();
+        GameTest::SetUp();
         services_ = std::make_unique<testing_support::LocalServicesScope>(engine::Application::persistentDataPath());
         services_->standIns().config->SetValues(RemoteValues());
         world().AddScene(game::HOME_TOWN_SCENE, game::BuildHomeTownScene);
@@ -40,9 +35,7 @@ protected:
         engine::Time::SetTimeScale(1.0f);
         EngineTest::TearDown();
         services_.reset();
-        engine::DataStore::Shared().Clear();
-        engine::Application::SetContentPath(oldContent_);
-        unsetenv("FAIRLUNE_SAVE_KEY");
+        GameTest::TearDown();
     }
     template <class F> bool RunUntil(F done, double realSeconds = 10.0) { return testing_support::StepUntil(world(), done, realSeconds); }
     bool InScene(const char* name) { return engine().scenes().activeSceneName() == name; }
@@ -52,7 +45,6 @@ protected:
     }
 
     std::unique_ptr<testing_support::LocalServicesScope> services_;
-    std::string oldContent_;
 };
 
 }  // namespace town_test

@@ -17,6 +17,7 @@
 #include "game/ui/AsyncLoadingScript.h"
 #include "game/ui/LoadingScreenBuilder.h"
 #include "engine/ui/Canvas.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/LocalServicesScope.h"
 
 using namespace game;
@@ -39,10 +40,9 @@ engine::GameObject* Ui(const std::string& name, engine::GameObject* parent = nul
     return go;
 }
 
-class Hub : public testing_support::EngineTest {
+class Hub : public testing_support::GameTest {
 protected:
     void Build(bool tutorial) {
-        setenv("FAIRLUNE_SAVE_KEY", "0123456789abcdef", 1);
         testing_support::MakeObjectWith<EventManager>("Events");
         if (tutorial) testing_support::MakeObjectWith<IsTutorial>("Tutorial");
         heard = testing_support::MakeObjectWith<Heard>("Heard");
@@ -81,10 +81,6 @@ protected:
         hub->GolfCartRect = static_cast<engine::RectTransform*>(Ui("Cart", content)->transform());
         go->SetActive(true);
         Step();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        unsetenv("FAIRLUNE_SAVE_KEY");
     }
 
     Heard* heard = nullptr;

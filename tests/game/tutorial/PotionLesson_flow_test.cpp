@@ -20,8 +20,7 @@
 #include "game/items/PlayerObject.h"
 #include "game/tutorial/TutorialFixerScript.h"
 #include "game/tutorial/TutorialManagerScript.h"
-#include "tests/game/town/TownContent.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/LocalServicesScope.h"
 #include "tests/support/UiDriver.h"
 
@@ -41,14 +40,11 @@ public:
     }
 };
 
-class PotionLessonFlow : public testing_support::EngineTest {
+class PotionLessonFlow : public testing_support::GameTest {
 protected:
+    PotionLessonFlow() : GameTest({.shippedContent = true, .phoneScreen = true}) {}
     void SetUp() override {
-        EngineTest::SetUp();
-        setenv("FAIRLUNE_SAVE_KEY", "0123456789abcdef", 1);
-        oldContent_ = engine::Application::contentPath();
-        engine::Application::SetContentPath(town_test::ContentDir().string());
-        engine::Application::SetScreen(1080, 1920, 60);
+        GameTest::SetUp();
         CloudSaveAdapter::Reset();
         services_ = std::make_unique<testing_support::LocalServicesScope>(engine::Application::persistentDataPath());
         RegisterScenes(engine().scenes());
@@ -60,13 +56,11 @@ protected:
         RandomNumber::SetSeedSource({});
         services_.reset();
         CloudSaveAdapter::Reset();
-        engine::Application::SetContentPath(oldContent_);
-        unsetenv("FAIRLUNE_SAVE_KEY");
+        GameTest::TearDown();
     }
     template <class F> bool RunUntil(F done, double realSeconds = 20.0) { return testing_support::StepUntil(world(), done, realSeconds); }
 
     std::unique_ptr<testing_support::LocalServicesScope> services_;
-    std::string oldContent_;
 };
 
 TEST_F(PotionLessonFlow, TheLessonOpensOnceTheEnemiesHaveActedAndCathDrinksTheTutorialsPotion) {

@@ -20,33 +20,31 @@
 #include "game/ui/SceneWidgets.h"
 #include "services/CurlHttpClient.h"
 #include "services/LocalRemoteConfig.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/LocalServicesScope.h"
 
 using namespace game;
 
 namespace {
 
-const std::filesystem::path kContent = std::filesystem::path(__FILE__).parent_path() / "../../../../content";
-
-class LivePublish : public testing_support::EngineTest {
+class LivePublish : public testing_support::GameTest {
 protected:
+    LivePublish() : GameTest({.shippedContent = true}) {}
     void SetUp() override {
-        EngineTest::SetUp();
-        setenv("FAIRLUNE_SAVE_KEY", "0123456789abcdef", 1);
-        engine::Application::SetContentPath(kContent.string());
+        GameTest::SetUp();
         standIns = std::make_unique<testing_support::LocalServicesScope>(world().dataDir().string());
     }
     void TearDown() override {
         EngineTest::TearDown();
         standIns.reset();
-        unsetenv("FAIRLUNE_SAVE_KEY");
+        GameTest::TearDown();
     }
     std::unique_ptr<testing_support::LocalServicesScope> standIns;
 };
 
 TEST_F(LivePublish, TheShippedContentPublishedLoadsIntoTheTown) {
     const std::string values = (world().dataDir() / "remote" / "values.json").string();
-    ASSERT_TRUE(PublishLivePayloads(kContent.string(), values, services::kProductionEnvironment));
+    ASSERT_TRUE(PublishLivePayloads(testing_support::ContentDir().string(), values, services::kProductionEnvironment));
 
     services::LocalTimeServer server;
     ASSERT_TRUE(server.Start(0));
