@@ -13,6 +13,7 @@
 #include "game/authoring/WeekToolBuilder.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameColors.h"
+#include "game/core/ScreenPalette.h"
 #include "game/live/TownOverlayManager.h"
 #include "game/ui/SceneWidgets.h"
 
@@ -27,7 +28,6 @@ using engine::Vector2;
 
 constexpr float TABS_H = 110.0f;
 constexpr float MESSAGES_H = 230.0f;
-constexpr Color BACK{0.05f, 0.07f, 0.12f, 1.0f};
 constexpr Color MESSAGES_BACK{0.0f, 0.0f, 0.0f, 0.45f};
 
 struct ToolTab {
@@ -71,7 +71,7 @@ void BuildAuthoringScene(engine::Scene&, AuthoringTool first) {
     GameObject::Create("Event Icons")->AddComponent<TownOverlayManager>();
 
     GameObject* canvas = OverlayCanvas("Authoring Canvas");
-    Fill(FullPanel("Background", canvas), BACK, false);
+    Fill(FullPanel("Background", canvas), palette::PANEL, false);
     GameObject* screens = FullPanel("Screens", canvas);
     RectOf(screens)->SetOffsetMin({0, MESSAGES_H});
     RectOf(screens)->SetOffsetMax({0, -TABS_H});

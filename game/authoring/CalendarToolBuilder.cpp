@@ -9,6 +9,7 @@
 #include "game/authoring/GenerateCalendarDataUI.h"
 #include "game/authoring/ToolWidgets.h"
 #include "game/core/AllGameConstants.h"
+#include "game/core/ScreenPalette.h"
 #include "game/live/CalendarContent.h"
 #include "game/live/authoring/LivePublisher.h"
 #include "game/persistence/AESEncryption.h"
@@ -32,16 +33,14 @@ constexpr float PICKER_TOP = -950.0f;
 constexpr Vector2 PICKER{1040, 520};
 constexpr Vector2 REWARD{150, 130};
 constexpr float REWARD_SPACING = 12.0f;
-constexpr Color CELL_BACK{0.18f, 0.22f, 0.32f, 1};
 constexpr Color PICKER_BACK{0.09f, 0.11f, 0.17f, 1};
-constexpr Color VIEW_BACK{0.0f, 0.0f, 0.0f, 0.25f};
 constexpr Color FRAME{1.0f, 0.85f, 0.2f, 0.55f};
 constexpr Color OUTLINE{1.0f, 0.85f, 0.2f, 1};
 
 /// A day cell as the calendar draws one; tapping it edits that day.
 CalendarDayUI* Cell(const std::string& name, GameObject* parent, Vector2 at, Vector2 size) {
     GameObject* go = Panel(name, parent, {0.0f, 1.0f}, at, size);
-    Fill(go, CELL_BACK);
+    Fill(go, palette::CELL);
     auto* cell = go->AddComponent<CalendarDayUI>();
     cell->CurrentDay = TextAt("Day", go, {0.5f, 1.0f}, {0, -2}, {size.x, 34}, "", FONT * 0.6f);
     GameObject* picture = Panel("Picture", go, {0.5f, 0.5f}, {0, -6}, {70, 70});
@@ -63,12 +62,12 @@ CalendarDayUI* Cell(const std::string& name, GameObject* parent, Vector2 at, Vec
 
 GenerateCalendarRewardUI* RewardButton(GameObject* parent) {
     GameObject* go = Panel("Reward", parent, {0.5f, 0.5f}, {0, 0}, REWARD);
-    Fill(go, CELL_BACK);
+    Fill(go, palette::CELL);
     auto* reward = go->AddComponent<GenerateCalendarRewardUI>();
     GameObject* outline = FullPanel("Outline", go);
     reward->outlineImg = Fill(outline, OUTLINE, false);
     GameObject* inner = Panel("Back", outline, {0.5f, 0.5f}, {0, 0}, REWARD - Vector2{10, 10});
-    Fill(inner, CELL_BACK, false);
+    Fill(inner, palette::CELL, false);
     GameObject* picture = Panel("Picture", go, {0.5f, 1.0f}, {0, -10}, {70, 70});
     reward->rewardImg = Fill(picture, Color::white(), false);
     reward->rewardLabel = Readable(Label(picture, "", FONT * 0.5f));
@@ -89,7 +88,7 @@ GameObject* BuildPicker(GameObject* screen, GenerateCalendarDataUI* ui) {
                                       engine::InputField::ContentType::DecimalNumber);
 
     GameObject* view = Panel("Rewards", picker, {0.5f, 1.0f}, {0, -130}, {PICKER.x - 2 * GAP, 2 * REWARD.y + 2 * REWARD_SPACING});
-    Fill(view, VIEW_BACK);
+    Fill(view, palette::LIST_BACK);
     view->AddComponent<engine::RectMask2D>();
     auto* scroll = view->AddComponent<engine::ScrollRect>();
     scroll->horizontal = false;

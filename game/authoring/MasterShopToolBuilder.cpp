@@ -2,6 +2,7 @@
 
 #include "engine/ui/Layout.h"
 #include "game/authoring/GenerateMasterShopDataUI.h"
+#include "game/core/ScreenPalette.h"
 #include "game/items/MasterShopContent.h"
 #include "game/ui/SceneWidgets.h"
 
@@ -17,7 +18,6 @@ using engine::Vector2;
 constexpr int CHOSEN_COLUMNS = 4;
 constexpr int CHOICE_COLUMNS = 4;
 constexpr float TILE_SPACING = 20.0f;
-constexpr Color SHADE{0, 0, 0, 0.55f};
 constexpr Color VIEW_BACK{0.07f, 0.09f, 0.14f, 0.98f};
 constexpr Color ADD_BACK{0.2f, 0.45f, 0.3f, 1};
 
@@ -25,7 +25,7 @@ constexpr Color ADD_BACK{0.2f, 0.45f, 0.3f, 1};
 GameObject* ChoiceView(const std::string& name, const std::string& title, GameObject* screen, size_t count, GameObject** content,
                        std::function<void()> close) {
     GameObject* view = ModalCover(name, screen);
-    Fill(view, SHADE);
+    Fill(view, palette::SHADE);
     const int rows = std::max(1, static_cast<int>((count + CHOICE_COLUMNS - 1) / CHOICE_COLUMNS));
     const Vector2 grid{CHOICE_COLUMNS * (CHOICE_SIZE.x + GAP), rows * (CHOICE_SIZE.y + GAP)};
     GameObject* box = Panel("Box", view, {0.5f, 0.5f}, {0, 0}, grid + Vector2{3 * GAP, 200});

@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "game/core/ScreenPalette.h"
 #include "game/live/TownOverlayManager.h"
 #include "game/live/authoring/LivePublisher.h"
 #include "game/ui/SceneWidgets.h"
@@ -17,7 +18,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 
-constexpr Color FIELD_BACK{0.12f, 0.14f, 0.2f, 1};
 constexpr Color PLACEHOLDER{0.6f, 0.6f, 0.65f, 1};
 constexpr Color TILE_BACK{0.16f, 0.2f, 0.3f, 1};
 constexpr Color REMOVE_BACK{0.69f, 0.21f, 0.2f, 1};
@@ -107,7 +107,7 @@ GenerateMasterShopItemPanels* MakeItemPanel(GameObject* parent) {
 engine::InputField* MakeField(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 at, Vector2 size,
                               const std::string& placeholder, engine::InputField::ContentType type) {
     GameObject* go = Panel(name, parent, anchor, at, size);
-    Fill(go, FIELD_BACK);
+    Fill(go, palette::INSET);
     engine::Text* hint = TextAt("Placeholder", go, {0.5f, 0.5f}, {0, 0}, size - Vector2{20, 0}, placeholder, FONT * 0.7f);
     hint->SetColor(PLACEHOLDER);
     hint->SetRichText(false);

@@ -3,6 +3,7 @@
 #include "engine/ui/Layout.h"
 #include "game/authoring/GenerateWeeklyBonusesUI.h"
 #include "game/core/GameColors.h"
+#include "game/core/ScreenPalette.h"
 #include "game/ui/SceneWidgets.h"
 
 namespace game::authoring {
@@ -22,7 +23,6 @@ constexpr Vector2 EVENT_ROW{900, 120};
 constexpr float ICON = 90.0f;
 constexpr Color ROW_BACK{0.16f, 0.2f, 0.3f, 1};
 constexpr Color LIST_BACK{0.07f, 0.09f, 0.14f, 0.98f};
-constexpr Color SHADE{0, 0, 0, 0.55f};
 constexpr Color REMOVE_BACK{0.69f, 0.21f, 0.2f, 1};
 constexpr Color ADD_BACK{0.2f, 0.45f, 0.3f, 1};
 
@@ -82,7 +82,7 @@ GenerateWeeklyBonusesUI* BuildWeekTool(GameObject* screen) {
     ui->addNewBonusCg = addButton->AddComponent<engine::CanvasGroup>();
 
     GameObject* list = ModalCover("Add Bonus List", screen);
-    Fill(list, SHADE);
+    Fill(list, palette::SHADE);
     GameObject* box = Panel("Box", list, {0.5f, 0.5f}, {0, 0}, {4 * (CHOICE_SIZE.x + GAP) + 3 * GAP, 2 * (CHOICE_SIZE.y + GAP) + 200});
     Fill(box, LIST_BACK);
     TextAt("Title", box, {0.5f, 1.0f}, {0, -GAP}, {800, 60}, "Add an event of kind", FONT);

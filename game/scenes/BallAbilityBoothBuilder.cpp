@@ -11,6 +11,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/caddies/CaddieManager.h"
 #include "game/core/GameColors.h"
+#include "game/core/ScreenPalette.h"
 #include "game/courses/CourseSelectionScript.h"
 #include "game/golf/abilities/BallAbilityNewAlterationUI.h"
 #include "game/golf/abilities/BallAbilitySlotPreviewUI.h"
@@ -40,7 +41,6 @@ constexpr float TINY = FONT * 0.65f;
 // The views' own buttons sit above the screen's Close button.
 constexpr float BUTTON_ROW = GAP + BUTTON_H + GAP;
 constexpr Color COVER{0.0f, 0.0f, 0.0f, 0.65f};
-constexpr Color BOX{0.12f, 0.14f, 0.2f, 1.0f};
 constexpr Color REASON{1.0f, 0.45f, 0.45f, 1.0f};
 constexpr const char* CATALOGUE_ID = "ball_alterations";
 constexpr const char* EMPTY_ICON = "slot_Empty";
@@ -87,7 +87,7 @@ GameObject* Confirmation(const std::string& name, GameObject* parent, const std:
     GameObject* cover = ModalCover(name, parent);
     cover->GetComponent<engine::Image>()->SetColor(COVER);
     GameObject* box = Panel("Box", cover, {0.5f, 0.5f}, {0, 0}, {2 * BUTTON_W + 3 * GAP, 2 * BUTTON_H + 4 * GAP});
-    Fill(box, BOX);
+    Fill(box, palette::INSET);
     TextAt("Question", box, {0.5f, 1.0f}, {0, -GAP}, {2 * BUTTON_W, BUTTON_H}, question, SMALL);
     ButtonAt("Yes", box, {0.0f, 0.0f}, {GAP, GAP}, [answer] { answer(true); });
     ButtonAt("No", box, {1.0f, 0.0f}, {-GAP, GAP}, [answer] { answer(false); });

@@ -26,6 +26,7 @@
 #include "game/character/FriendlySpriteLayering.h"
 #include "game/character/FriendlySpriteLayeringBuilder.h"
 #include "game/core/GameColors.h"
+#include "game/core/ScreenPalette.h"
 #include "game/scenes/InDepthPanelBuilder.h"
 #include "game/ui/SceneWidgets.h"
 
@@ -306,7 +307,7 @@ BattleLog* BuildLogPanelOnly(GameObject* parent) {
     panel->SetActive(false);
     panel->AddComponent<engine::Image>()->SetColor(Color(0.04f, 0.04f, 0.08f, 0.92f));
     GameObject* viewport = FullPanel("Viewport", panel);
-    viewport->AddComponent<engine::Image>()->SetColor(Color(1, 1, 1, 0.01f));
+    viewport->AddComponent<engine::Image>()->SetColor(palette::LIST_VIEWPORT);
     viewport->AddComponent<engine::Mask>();
     GameObject* content = GameObject::CreateWith<engine::RectTransform>("Content", viewport);
     RectOf(content)->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});

@@ -17,6 +17,7 @@
 #include "game/battle/ui/PotionBattleManager.h"
 #include "game/battle/ui/PreviewAbilityTargetsUIManager.h"
 #include "game/core/GameColors.h"
+#include "game/core/ScreenPalette.h"
 #include "game/scenes/BattleEffectsBuilder.h"
 #include "game/scenes/BattleSpeedBuilder.h"
 #include "game/ui/SceneWidgets.h"
@@ -77,7 +78,6 @@ constexpr Color MANA{0.2f, 0.45f, 1.0f, 1.0f};
 constexpr Color READY{1.0f, 0.92f, 0.2f, 1.0f};
 constexpr Color ARROW{1.0f, 0.92f, 0.2f, 1.0f};
 constexpr Color PANEL{0.1f, 0.1f, 0.12f, 0.9f};
-constexpr Color UNPAYABLE{0.0f, 0.0f, 0.0f, 0.6f};
 
 engine::Image* Fill(GameObject* parent, Color c) {
     auto* image = parent->AddComponent<engine::Image>();
@@ -160,7 +160,7 @@ AbilityUIManager* BuildAbilityBar(GameObject* canvas) {
         Fill(cost, MANA)->raycastTarget = false;
         button->AbilityManaCost = Label(cost, "", SMALL_FONT);
         GameObject* unpayable = FullPanel("Not Enough Mana", holder);
-        Fill(unpayable, UNPAYABLE)->raycastTarget = false;
+        Fill(unpayable, palette::GREYED)->raycastTarget = false;
         unpayable->SetActive(false);
         button->disableImage = unpayable;
         GameObject* anchor = Panel("Description Anchor", holder, {0.5f, 1.0f}, {0, 2 * GAP}, {0, 0});

@@ -24,6 +24,7 @@
 #include "game/character/PlayerStatsSetting.h"
 #include "game/character/PreviewCartCosmetics.h"
 #include "game/core/GameColors.h"
+#include "game/core/ScreenPalette.h"
 #include "game/items/ui/HiddenStatDescriptionManager.h"
 #include "game/items/ui/InspectionButtons.h"
 #include "game/items/ui/ItemInspectionWindow.h"
@@ -241,7 +242,7 @@ void BuildInspection(GameObject* parent, ChangingRoomManager* room) {
     GameObject* pictureTab = room->inspectionWindow.buttons->InspectionWindows[InspectionButtons::PICTURE_WINDOW].get();
     GameObject* lock = TopLeft("Lock", pictureTab, 0, 0, {200, ROW_H});
     room->lockImage = Fill(lock, Color::white());
-    Label(lock, "Unlocked", SMALL_FONT)->SetColor({0.05f, 0.05f, 0.05f, 1});
+    Label(lock, "Unlocked", SMALL_FONT)->SetColor(palette::DARK_TEXT);
     lock->AddComponent<engine::Button>()->onClick.AddPersistent([room] { room->ToggleLockedAtItemLock(); });
     lock->SetActive(false);
     GameObject* abilities = TopLeft("Abilities", pictureTab, 620, 0, {376, 5 * 40.0f});

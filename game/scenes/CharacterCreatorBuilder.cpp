@@ -12,6 +12,7 @@
 #include "game/character/CharacterCreator.h"
 #include "game/character/FriendlySpriteLayeringBuilder.h"
 #include "game/core/GameColors.h"
+#include "game/core/ScreenPalette.h"
 #include "game/ui/SceneWidgets.h"
 #include "game/ui/ScrollSnap.h"
 
@@ -26,7 +27,6 @@ namespace {
 
 constexpr Color BACK{0.12f, 0.18f, 0.26f, 1.0f};
 constexpr Color PANEL{0.07f, 0.10f, 0.16f, 1.0f};
-constexpr Color GRAYOUT{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr float BODY_SCALE = 1.5f;
 constexpr float SWATCH = 150.0f;
 constexpr float TILE = 220.0f;
@@ -168,7 +168,7 @@ CharacterCreator* Build(GameObject* parent, bool creating, Controls controls) {
     engine::Button* female = ButtonAt("Female", screen, {0.5f, 1.0f}, {150, -900}, [creator] { creator->ChangeGender(false); });
     for (auto [button, out] : {std::pair{male, &creator->MaleGrayout}, std::pair{female, &creator->FemaleGrayout}}) {
         GameObject* dim = FullPanel("Grayout", button->gameObject());
-        Fill(dim, GRAYOUT)->raycastTarget = false;
+        Fill(dim, palette::GREYED)->raycastTarget = false;
         *out = dim;
     }
 

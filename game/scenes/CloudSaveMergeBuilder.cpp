@@ -5,6 +5,7 @@
 #include "engine/ui/Graphic.h"
 #include "game/character/FriendlySpriteLayeringBuilder.h"
 #include "game/core/GameColors.h"
+#include "game/core/ScreenPalette.h"
 #include "game/items/ui/DisplayItemInfo.h"
 #include "game/items/ui/ItemSlotBuilder.h"
 #include "game/progression/XPLoadingBarUI.h"
@@ -113,7 +114,7 @@ Built Build(GameObject* canvas) {
     manager->SignInIssue = signIn;
 
     GameObject* blocker = Shade("Screen Blocker", canvas);
-    blocker->GetComponent<engine::Image>()->SetColor(Color(0, 0, 0, 0.01f));
+    blocker->GetComponent<engine::Image>()->SetColor(palette::TOUCH_CATCHER);
     manager->ScreenBlocker = blocker;
     GameObject* loading = Panel("Cloud Busy", canvas, {1.0f, 1.0f}, {-GAP, -GAP}, {300, 70});
     loading->AddComponent<engine::Image>()->SetColor(PANEL);

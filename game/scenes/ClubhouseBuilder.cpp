@@ -13,6 +13,7 @@
 #include "game/character/FriendlySpriteLayering.h"
 #include "game/character/FriendlySpriteLayeringBuilder.h"
 #include "game/character/PreviewCartCosmetics.h"
+#include "game/core/ScreenPalette.h"
 #include "game/town/CaddieMoreInfoUI.h"
 #include "game/town/CaddieRoomScript.h"
 #include "game/town/CaddieShackCaddies.h"
@@ -41,10 +42,7 @@ namespace {
 constexpr Color WALL{0.55f, 0.38f, 0.26f, 1};
 constexpr Color FLOOR{0.76f, 0.6f, 0.42f, 1};
 constexpr Color PEN{0.66f, 0.52f, 0.36f, 1};
-constexpr Color SLOT{0.12f, 0.14f, 0.2f, 1};
-constexpr Color EXIT{0.55f, 0.15f, 0.15f, 0.85f};
 constexpr Color BACK{0.05f, 0.07f, 0.12f, 0.96f};
-constexpr Color CLEAR{0, 0, 0, 0};
 constexpr float FLOOR_W = 1000.0f;
 constexpr Vector2 PANEL_SIZE{1040, 1620};
 constexpr float FIGURE_SCALE = 0.36f;
@@ -114,7 +112,7 @@ CaddieShackCaddies* Figure(const std::string& name, GameObject* parent, bool wan
     GameObject* mirror = FullPanel("Mirror", go);
     figure->AnimationAnchor = RectOf(mirror);
     figure->sourceImageRef = clubhouse::Body(mirror, FIGURE_SCALE);
-    figure->buttonImage = Fill(go, CLEAR);
+    figure->buttonImage = Fill(go, palette::CLEAR);
     figure->entityButton = go->AddComponent<engine::Button>();
     figure->entityRectTransform = RectOf(go);
     go->SetActive(false);
@@ -222,13 +220,13 @@ void BuildPartyPanel(GameObject* panel, CaddieShackScript* shack, engine::Transf
     for (int i = 0; i < CaddieShackScript::PARTY_SLOTS; ++i) {
         GameObject* slot = Panel("Slot " + std::to_string(i), row, {0.0f, 0.5f}, {(SLOT_W + GAP) * static_cast<float>(i), 0}, {SLOT_W, SLOT_H});
         slot->SetTag(CaddieShackScript::SLOT_TAG);
-        Fill(slot, SLOT);
+        Fill(slot, palette::INSET);
         TextAt("Empty", slot, {0.5f, 0.5f}, {0, 0}, {SLOT_W, 60}, "Empty", FONT * 0.7f);
         shack->currentCaddieTeamUI.emplace_back(clubhouse::Card(slot, {SLOT_W - 16, SLOT_H - 40}, 0.5f, true, dragLayer));
     }
     GameObject* exit = Panel("Fire Area", box, {0.5f, 0.0f}, {0, 2 * GAP + BUTTON_H}, {FLOOR_W - 2 * GAP, 70});
     exit->SetTag(CaddieShackScript::EXIT_TAG);
-    Fill(exit, EXIT);
+    Fill(exit, palette::EXIT);
     Label(exit, "Drop a caddie here to fire it", FONT * 0.8f);
     ButtonAt("Done", box, {0.5f, 0.0f}, {0, GAP}, [shack] { shack->ToggleEditPartyUI(false); });
     editor->SetActive(false);
@@ -394,7 +392,7 @@ CaddieShackScript* BuildClubhouse(const ClubhouseParts& parts) {
     }
 
     GameObject* blocker = FullPanel("Drag Blocker", parts.screen);
-    Fill(blocker, CLEAR);
+    Fill(blocker, palette::CLEAR);
     blocker->SetActive(false);
     shack->UIBlocker = blocker;
     GameObject* hint = Panel("Drag Hint", parts.screen, {0.5f, 1.0f}, {0, -40}, {900, 60});

@@ -6,6 +6,7 @@
 #include "engine/ui/Graphic.h"
 #include "game/caddies/FriendlyStatUIDisplay.h"
 #include "game/character/FriendlySpriteLayering.h"
+#include "game/core/ScreenPalette.h"
 #include "game/scenes/ClubhouseBuilder.h"
 #include "game/progression/XPLoadingBarUI.h"
 #include "game/scenes/XPBarBuilder.h"
@@ -27,8 +28,6 @@ using engine::Vector2;
 namespace {
 
 constexpr Color BACK{0.05f, 0.07f, 0.12f, 0.97f};
-constexpr Color ROW{0.12f, 0.15f, 0.22f, 1};
-constexpr Color EXIT{0.55f, 0.15f, 0.15f, 0.85f};
 constexpr float W = 1000.0f;
 constexpr int ABILITY_ROWS = 6;
 constexpr float ROOM_W = 300.0f, ROOM_H = 400.0f;
@@ -71,7 +70,7 @@ CaddieMoreInfoUI* BuildDetailsPanel(GameObject* panel) {
     GameObject* outline = Panel("Outline", box, {0.0f, 1.0f}, {40, -280}, {340, 470});
     ui->characterOutline = Fill(outline, {1, 1, 1, 1}, false);
     GameObject* inner = Panel("Inner", outline, {0.5f, 0.5f}, {0, 0}, {324, 454});
-    Fill(inner, ROW, false);
+    Fill(inner, palette::ROW, false);
     ui->CaddieImage = Body(inner, 0.9f);
     GameObject* statsObj = Panel("Stats", box, {1.0f, 1.0f}, {-40, -300}, {520, 420});
     auto* stats = statsObj->AddComponent<FriendlyStatUIDisplay>();
@@ -86,7 +85,7 @@ CaddieMoreInfoUI* BuildDetailsPanel(GameObject* panel) {
     TextAt("Abilities", box, {0.5f, 1.0f}, {0, -770}, {W - 40, 60}, "Weapon abilities (tap to read)", FONT * 0.8f);
     for (int i = 0; i < ABILITY_ROWS; ++i) {
         GameObject* rowObj = Panel("Ability " + std::to_string(i), box, {0.5f, 1.0f}, {0, -820.0f - 90.0f * static_cast<float>(i)}, {W - 60, 84});
-        Fill(rowObj, ROW);
+        Fill(rowObj, palette::ROW);
         auto* row = rowObj->AddComponent<CaddieMoreInfoAbilityUI>();
         row->AbilityImageRef = Fill(Panel("Icon", rowObj, {0.0f, 0.5f}, {8, 0}, {68, 68}), {0.8f, 0.7f, 0.3f, 1}, false);
         GameObject* nameBlock = Panel("Name And Mana", rowObj, {0.0f, 0.5f}, {90, 0}, {W - 170, 84});
@@ -137,7 +136,7 @@ CaddieRoomScript* BuildRoomsScreen(GameObject* panel, TownWallet* wallet, Caddie
             slot->SetTag(CaddieRoomScript::SLOT_TAG);
             auto* room = slot->AddComponent<CaddieRoomUI>();
             room->roomBackgroundImage = Fill(slot, ROOM_LOOKS[0]);
-            DragAndDropCaddies* card = Card(slot, {ROOM_W - 40, 220}, 0.42f, false, dragLayer->transform(), {0, 0, 0, 0});
+            DragAndDropCaddies* card = Card(slot, {ROOM_W - 40, 220}, 0.42f, false, dragLayer->transform(), palette::CLEAR);
             room->dragUI = card;
             room->CaddieImageRef = card->fsl;
             rooms->roomCaddieUI.emplace_back(card);
@@ -152,7 +151,7 @@ CaddieRoomScript* BuildRoomsScreen(GameObject* panel, TownWallet* wallet, Caddie
             auto* statusImage = status->AddComponent<engine::Image>();
             statusImage->raycastTarget = false;
             // Shown once the room is unlocked.
-            statusImage->SetColor({0, 0, 0, 0});
+            statusImage->SetColor(palette::CLEAR);
             rooms->RoomOccupancyStatus.emplace_back(statusImage);
             GameObject* holder = Panel("Buy", slot, {0.5f, 0.0f}, {0, 6}, {ROOM_W - 20, 110});
             engine::Button* buy = ButtonAt("Unlock", holder, {0.5f, 0.0f}, {0, 0}, [] {}, {ROOM_W - 40, 60});
@@ -165,7 +164,7 @@ CaddieRoomScript* BuildRoomsScreen(GameObject* panel, TownWallet* wallet, Caddie
     }
     GameObject* exit = Panel("Move Out", box, {0.5f, 0.0f}, {0, 120}, {W - 40, 80});
     exit->SetTag(CaddieRoomScript::EXIT_TAG);
-    Fill(exit, EXIT);
+    Fill(exit, palette::EXIT);
     Label(exit, "Drop a caddie here to move it out", FONT * 0.8f);
     GameObject* prompt = ModalCover("Room Purchase", root);
     GameObject* promptBox = Panel("Box", prompt, {0.5f, 0.5f}, {0, 0}, {640, 280});
@@ -177,7 +176,7 @@ CaddieRoomScript* BuildRoomsScreen(GameObject* panel, TownWallet* wallet, Caddie
     rooms->purchasePrompt = prompt;
     ButtonAt("Close", box, {0.5f, 0.0f}, {0, GAP}, [shack] { shack->ToggleRoomUI(false); });
     GameObject* blocker = FullPanel("Drag Blocker", root);
-    Fill(blocker, {0, 0, 0, 0});
+    Fill(blocker, palette::CLEAR);
     blocker->SetActive(false);
     rooms->UIBlocker = blocker;
     GameObject* hint = Panel("Drag Hint", root, {0.5f, 1.0f}, {0, -40}, {900, 60});

@@ -9,6 +9,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/character/FriendlySpriteLayering.h"
+#include "game/core/ScreenPalette.h"
 #include "game/courses/CourseSelectionScript.h"
 #include "game/progression/XPLoadingBarUI.h"
 #include "game/scenes/ClubhouseBuilder.h"
@@ -31,8 +32,6 @@ using engine::Vector2;
 namespace {
 
 constexpr Color BACK{0.05f, 0.07f, 0.12f, 0.97f};
-constexpr Color ROW{0.12f, 0.15f, 0.22f, 1};
-constexpr Color FILL{0.53f, 1.0f, 0.0f, 1};
 constexpr float W = 1000.0f;
 constexpr float TAB_W = 190.0f, TAB_H = 140.0f;
 constexpr float CARD_W = 230.0f, CARD_H = 300.0f;
@@ -53,7 +52,7 @@ CaddieTreeProgressBar* Bar(GameObject* parent, Vector2 anchor, Vector2 at, Vecto
     auto* bar = root->AddComponent<CaddieTreeProgressBar>();
     GameObject* back = Panel("Back", root, {0.5f, 0.0f}, {0, 0}, {size.x, 14});
     Fill(back, {0.25f, 0.25f, 0.25f, 1}, false);
-    engine::Image* fill = Fill(FullPanel("Fill", back), FILL, false);
+    engine::Image* fill = Fill(FullPanel("Fill", back), palette::BAR_FILL, false);
     fill->type = engine::ImageType::Filled;
     fill->fillMethod = engine::FillMethod::Horizontal;
     bar->ProgressFill = fill;
@@ -64,7 +63,7 @@ CaddieTreeProgressBar* Bar(GameObject* parent, Vector2 anchor, Vector2 at, Vecto
 CaddieTreeNavigationButton* Tab(GameObject* parent, Vector2 at) {
     GameObject* go = Panel("Tab", parent, {0.0f, 0.5f}, at, {TAB_W, TAB_H});
     auto* tab = go->AddComponent<CaddieTreeNavigationButton>();
-    tab->CallbackButtonImg = Fill(go, ROW);
+    tab->CallbackButtonImg = Fill(go, palette::ROW);
     tab->CallbackButton = go->AddComponent<engine::Button>();
     tab->CourseIndex = TextAt("Number", go, {0.5f, 1.0f}, {0, -4}, {TAB_W, 36}, "", FONT * 0.7f);
     tab->CourseName = TextAt("Name", go, {0.5f, 1.0f}, {0, -40}, {TAB_W, 44}, "", FONT * 0.6f);
@@ -77,7 +76,7 @@ CaddieTreeBonusCircularIcon* Icon(GameObject* parent, Vector2 anchor, Vector2 at
     auto* icon = go->AddComponent<CaddieTreeBonusCircularIcon>();
     icon->cg = go->AddComponent<engine::CanvasGroup>();
     icon->rect = RectOf(go);
-    icon->Outline = Fill(go, {0, 0, 0, 0});
+    icon->Outline = Fill(go, palette::CLEAR);
     GameObject* base = FullPanel("Base", go);
     RectOf(base)->SetSizeDelta({-10, -10});
     icon->BaseObjectImage = Fill(base, Color::white(), false);
@@ -154,7 +153,7 @@ CaddieTreeCaddieData* BuildCaddiePage(GameObject* parent) {
     page->WeaponAbilityRect = abilityScroll;
     for (int i = 0; i < ABILITY_ROWS; ++i) {
         GameObject* rowObj = Panel("Ability " + std::to_string(i), abilities, {0.5f, 1.0f}, {0, -92.0f * static_cast<float>(i)}, {W - 60, 84});
-        Fill(rowObj, ROW);
+        Fill(rowObj, palette::ROW);
         auto* row = rowObj->AddComponent<CaddieMoreInfoAbilityUI>();
         GameObject* nameBlock = Panel("Name And Mana", rowObj, {0.5f, 0.5f}, {0, 0}, {W - 80, 84});
         row->AbilityName = TextAt("Name", nameBlock, {0.0f, 0.5f}, {0, 0}, {560, 84}, "", FONT * 0.8f);
@@ -174,7 +173,7 @@ CaddieTreeCaddieData* BuildCaddiePage(GameObject* parent) {
     page->TreeContent = tree;
     page->TreePrefab = [](GameObject* content, int level) {
         GameObject* row = Panel("Level " + std::to_string(level), content, {0.5f, 1.0f}, {0, -STEP_H * static_cast<float>(level - 1)}, {W - 60, STEP_H - 6});
-        Fill(row, ROW, false);
+        Fill(row, palette::ROW, false);
         CaddieTreeBonusCircularIcon* icon = Icon(row, {0.0f, 0.5f}, {8, 0});
         TextAt("Lv", row, {0.0f, 1.0f}, {140, -2}, {120, 34}, "Lv. " + std::to_string(level), FONT * 0.55f);
         icon->Title = TextAt("Title", row, {0.0f, 1.0f}, {260, -2}, {640, 34}, "", FONT * 0.6f);
@@ -197,14 +196,14 @@ CaddieTreeSpecificCourseOverview* BuildCoursePage(GameObject* area) {
     page->CaddieSlots = slots;
     for (int i = 0; i < CARDS; ++i) {
         GameObject* go = Panel("Caddie " + std::to_string(i), slots, {0.0f, 0.5f}, {(CARD_W + GAP) * static_cast<float>(i), 0}, {CARD_W, CARD_H});
-        Fill(go, ROW);
+        Fill(go, palette::ROW);
         auto* card = go->AddComponent<CaddieTreeSpecificCaddieData>();
         card->fsl = Body(go, 0.45f);
         card->CaddieName = TextAt("Name", go, {0.5f, 1.0f}, {0, -4}, {CARD_W, 44}, "", FONT * 0.65f);
         card->CaddieLvl = TextAt("Level", go, {0.5f, 0.0f}, {0, 20}, {CARD_W, 40}, "", FONT * 0.65f);
         GameObject* xpBack = Panel("XP", go, {0.5f, 0.0f}, {0, 6}, {CARD_W - 20, 12});
         Fill(xpBack, {0.25f, 0.25f, 0.25f, 1}, false);
-        engine::Image* fill = Fill(FullPanel("Fill", xpBack), FILL, false);
+        engine::Image* fill = Fill(FullPanel("Fill", xpBack), palette::BAR_FILL, false);
         fill->type = engine::ImageType::Filled;
         fill->fillMethod = engine::FillMethod::Horizontal;
         card->XPFillImage = fill;

@@ -6,6 +6,7 @@
 #include "game/character/ChangingRoomManager.h"
 #include "game/character/CharacterCreator.h"
 #include "game/core/GameColors.h"
+#include "game/core/ScreenPalette.h"
 #include "game/scenes/CharacterCreatorBuilder.h"
 #include "game/scenes/StatRowBuilder.h"
 #include "game/town/ConsumablesPotionUI.h"
@@ -23,7 +24,6 @@ using engine::Vector2;
 using namespace scene_widgets;
 
 constexpr Vector2 CENTRE{0.5f, 0.5f};
-constexpr Color COVER{0, 0, 0, 0.55f};
 constexpr Color BOX_BACK{0.07f, 0.08f, 0.14f, 0.98f};
 constexpr Color CREATOR_BACK{0.12f, 0.18f, 0.26f, 1.0f};
 constexpr Vector2 MESSAGE_BOX{860.0f, 420.0f};
@@ -35,7 +35,7 @@ constexpr const char* ARE_YOU_SURE_TEXT = "Use this potion now?";
 
 GameObject* Cover(const std::string& name, GameObject* parent) {
     GameObject* cover = ModalCover(name, parent);
-    cover->GetComponent<engine::Image>()->SetColor(COVER);
+    cover->GetComponent<engine::Image>()->SetColor(palette::SHADE);
     return cover;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/core/ScreenPalette.h"
 #include "game/courses/AfterActionGolfMilestones.h"
 #include "game/caddies/CaddieManager.h"
 #include "game/core/GameColors.h"
@@ -120,7 +121,7 @@ CourseSelectionScript* BuildCourseSelection(GameObject* panel, std::function<voi
     GameObject* select = Panel("Course Select", root, {0.5f, 1.0f}, {0, -110}, {880, 880});
     map->CourseSelectWindow = select;
     GameObject* backdrop = FullPanel("Backdrop", select);
-    map->CourseSplashBackground = Fill(backdrop, Color{0, 0, 0, 0}, false);
+    map->CourseSplashBackground = Fill(backdrop, palette::CLEAR, false);
 
     GameObject* view = Panel("Course List", select, {0.5f, 1.0f}, {0, 0}, {860, PICTURE + 20});
     view->AddComponent<engine::RectMask2D>();

@@ -5,6 +5,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/core/GameColors.h"
+#include "game/core/ScreenPalette.h"
 #include "game/courses/CourseScript.h"
 #include "game/items/ui/ItemDescriptionUIScript.h"
 #include "game/items/ui/ItemSlotBuilder.h"
@@ -44,7 +45,7 @@ engine::Text* TextAt(GameObject* parent, const std::string& name, Vector2 at, Ve
 PlayerLevelUpPanelScript* BuildLevelUpPanel(GameObject* canvas) {
     GameObject* cover = ModalCover("Level Up", canvas);
     cover->SetActive(false);
-    cover->GetComponent<engine::Image>()->SetColor(Color(0, 0, 0, 0.55f));
+    cover->GetComponent<engine::Image>()->SetColor(palette::SHADE);
     GameObject* box = Panel("Level Up Box", cover, CENTRE, {}, {900.0f, 900.0f});
     box->AddComponent<engine::Image>()->SetColor(PANEL_COLOR);
     auto* panel = cover->AddComponent<PlayerLevelUpPanelScript>();

@@ -5,6 +5,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/core/GameColors.h"
+#include "game/core/ScreenPalette.h"
 #include "game/persistence/DebuggerManager.h"
 #include "game/persistence/ErrorReportForm.h"
 #include "game/persistence/FatalErrorDataRevertChoice.h"
@@ -114,7 +115,7 @@ DebuggerManager* Build(SaveLoadManager* saveManager) {
     GameObject* button = Panel("Error Button", canvas, {1.0f, 1.0f}, {-ERROR_BUTTON_MARGIN, -ERROR_BUTTON_MARGIN - ERROR_BUTTON_SIZE},
                                {ERROR_BUTTON_SIZE, ERROR_BUTTON_SIZE * 2});
     // The whole height of the bounce takes the touch, so the moving part is easy to hit.
-    button->AddComponent<engine::Image>()->SetColor(engine::Color{0, 0, 0, 0});
+    button->AddComponent<engine::Image>()->SetColor(palette::CLEAR);
     auto* toggle = button->AddComponent<engine::Button>();
     toggle->transition = engine::Transition::None;
     toggle->onClick.AddPersistent([ref] { if (auto* c = ref.get()) c->ToggleErrorPanel(); });

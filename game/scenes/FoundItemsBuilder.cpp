@@ -5,6 +5,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/battle/BattleManager.h"
+#include "game/core/ScreenPalette.h"
 #include "game/items/DropTableLootRoller.h"
 #include "game/items/ui/GolfInventoryUI.h"
 #include "game/items/ui/InventoryManager.h"
@@ -41,7 +42,7 @@ ScrollList SlotList(const std::string& name, GameObject* parent) {
     Fill(list.panel, PANEL_COLOR);
     GameObject* viewport = Panel("Viewport", list.panel, {0.5f, 0.0f}, {0, PADDING},
                                  {PANEL_SIZE.x - 2 * PADDING, PANEL_SIZE.y - TOP_MARGIN - PADDING});
-    viewport->AddComponent<engine::Image>()->SetColor(Color(1, 1, 1, 0.01f));
+    viewport->AddComponent<engine::Image>()->SetColor(palette::LIST_VIEWPORT);
     viewport->AddComponent<engine::Mask>();
     GameObject* content = GameObject::CreateWith<engine::RectTransform>("Content", viewport);
     RectOf(content)->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});

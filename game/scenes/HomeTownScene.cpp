@@ -1,3 +1,4 @@
+#include "game/core/ScreenPalette.h"
 #include "game/scenes/CloudSaveMergeBuilder.h"
 #include "game/startup/CloudSaveMergeUIManager.h"
 #include "game/scenes/HomeTownScene.h"
@@ -90,10 +91,6 @@ constexpr int ICONS_PER_ROW = 4;
 constexpr int ICON_ROWS = 2;
 constexpr Color SKY{0.55f, 0.78f, 0.98f, 1.0f};
 constexpr Color GRASS{0.36f, 0.66f, 0.32f, 1.0f};
-constexpr Color PANEL_BACK{0.05f, 0.07f, 0.12f, 1.0f};
-constexpr Color SHADE{0.0f, 0.0f, 0.0f, 0.55f};
-constexpr Color CLEAR{0, 0, 0, 0};
-constexpr Color FILL_BAR{0.53f, 1.0f, 0.0f, 1.0f};
 constexpr Vector2 WEEK_PANEL_SIZE{1000, 1200};
 
 // Placeholder colours of the event kinds, in kind order.
@@ -117,9 +114,9 @@ constexpr Building kBuildings[] = {
 /// A building screen: a shaded backdrop, a panel with its title and a close button.
 GameObject* Screen(const std::string& name, GameObject* canvas, std::function<void()> close, Vector2 size = {900, 1100}) {
     GameObject* screen = FullPanel(name, canvas);
-    Fill(screen, SHADE);
+    Fill(screen, palette::SHADE);
     GameObject* panel = Panel("Panel", screen, {0.5f, 0.5f}, {0, 0}, size);
-    Fill(panel, PANEL_BACK);
+    Fill(panel, palette::PANEL);
     TextAt("Title", panel, {0.5f, 1.0f}, {0, -GAP}, {size.x - 2 * GAP, BUTTON_H}, name, FONT * 1.3f);
     ButtonAt("Close", panel, {0.5f, 0.0f}, {0, GAP}, std::move(close));
     screen->SetActive(false);
@@ -168,12 +165,12 @@ TownView BuildTownView(GameObject* canvas, TownManagerScript* hub) {
 /// The energy widget: the energy label, the recharge bar and the countdown.
 void BuildEnergyWidget(GameObject* canvas, EnergyManager* energy) {
     GameObject* widget = Panel("Energy", canvas, {0.0f, 1.0f}, {GAP, -GAP}, {420, 150});
-    Fill(widget, PANEL_BACK);
+    Fill(widget, palette::PANEL);
     energy->CurrentEnergy = TextAt("Energy Label", widget, {0.0f, 1.0f}, {GAP, -GAP}, {396, 60}, "", FONT * 1.2f);
     GameObject* bar = Panel("Recharge", widget, {0.0f, 0.0f}, {GAP, 44}, {396, 26});
     Fill(bar, GameColors::UNSELECTED_TAB_GRAY, false);
     GameObject* fillObj = FullPanel("Fill", bar);
-    engine::Image* fill = Fill(fillObj, FILL_BAR, false);
+    engine::Image* fill = Fill(fillObj, palette::BAR_FILL, false);
     fill->type = engine::ImageType::Filled;
     fill->fillMethod = engine::FillMethod::Horizontal;
     energy->EnergyFillImage = fill;
@@ -195,13 +192,13 @@ TownOverlayUI* BuildEventOverlay(GameObject* canvas, TownOverlayManager* manager
         ui->BonusUI.emplace_back(icon);
     }
     GameObject* exit = FullPanel("Close Bonus", canvas);
-    Fill(exit, CLEAR);
+    Fill(exit, palette::CLEAR);
     exit->AddComponent<engine::Button>()->onClick.AddPersistent([ui] { ui->DisableBonusUI(); });
     exit->SetActive(false);
     ui->ExitBonusDescriptionObj = exit;
 
     GameObject* popObj = Panel("Bonus Pop-up", canvas, {1.0f, 1.0f}, {-GAP, -2 * GAP - ICON_ROWS * (ICON + GAP)}, {640, 420});
-    Fill(popObj, PANEL_BACK);
+    Fill(popObj, palette::PANEL);
     auto* popup = popObj->AddComponent<BonusTypeDataPopUp>();
     popup->BonusName = TextAt("Name", popObj, {0.5f, 1.0f}, {0, -GAP}, {600, 60}, "", FONT * 1.1f);
     for (int i = 0; i < 2; ++i) {
@@ -215,7 +212,7 @@ TownOverlayUI* BuildEventOverlay(GameObject* canvas, TownOverlayManager* manager
     popup->BonusTotal = TextAt("Total", popObj, {0.5f, 0.0f}, {0, 110}, {600, 60});
     ButtonAt("End potion", popObj, {0.5f, 0.0f}, {0, GAP}, [popup] { popup->RemovePotion(); });
     GameObject* prompt = Panel("End Potion Prompt", popObj, {0.5f, 0.5f}, {0, 0}, {600, 260});
-    Fill(prompt, PANEL_BACK);
+    Fill(prompt, palette::PANEL);
     TextAt("Question", prompt, {0.5f, 1.0f}, {0, -GAP}, {580, 80}, "End this potion now?");
     ButtonAt("Yes", prompt, {0.0f, 0.0f}, {GAP, GAP}, [popup] { popup->PotionRemovalResponse(true); });
     ButtonAt("No", prompt, {1.0f, 0.0f}, {-GAP, GAP}, [popup] { popup->PotionRemovalResponse(false); });
@@ -232,7 +229,7 @@ TownOverlayUI* BuildEventOverlay(GameObject* canvas, TownOverlayManager* manager
 WeeklyEventScheduleUI* BuildWeekSchedule(GameObject* canvas, GameObject* boardTab) {
     GameObject* screen = BoardScreenRoot("Weekly Events", canvas, boardTab);
     GameObject* panel = Panel("Panel", screen, {0.5f, 0.5f}, {0, 0}, WEEK_PANEL_SIZE);
-    Fill(panel, PANEL_BACK);
+    Fill(panel, palette::PANEL);
     TextAt("Title", panel, {0.5f, 1.0f}, {0, -GAP}, {WEEK_PANEL_SIZE.x - 2 * GAP, BUTTON_H}, "Weekly Events", FONT * 1.3f);
     auto* schedule = screen->AddComponent<WeeklyEventScheduleUI>();
     if (!boardTab) ButtonAt("Close", panel, {0.5f, 0.0f}, {0, GAP}, [screen] { screen->SetActive(false); });
@@ -313,7 +310,7 @@ TownUpgradeManager* BuildUpgradeScreen(GameObject* clubhouse, size_t carouselCou
     ButtonAt("<", root, {0.0f, 1.0f}, {GAP, -120}, [step] { step(-1); }, {80, 80});
     ButtonAt(">", root, {1.0f, 1.0f}, {-GAP, -120}, [step] { step(1); }, {80, 80});
     GameObject* confirm = Panel("Confirm Upgrade", root, {0.5f, 0.5f}, {0, 0}, {600, 260});
-    Fill(confirm, PANEL_BACK);
+    Fill(confirm, palette::PANEL);
     TextAt("Question", confirm, {0.5f, 1.0f}, {0, -GAP}, {580, 80}, "Buy this upgrade?");
     ButtonAt("Yes", confirm, {0.0f, 0.0f}, {GAP, GAP}, [tum] { tum->ConfirmUpgrade(true); });
     ButtonAt("No", confirm, {1.0f, 0.0f}, {-GAP, GAP}, [tum] { tum->ConfirmUpgrade(false); });
@@ -326,14 +323,14 @@ TownUpgradeManager* BuildUpgradeScreen(GameObject* clubhouse, size_t carouselCou
 
 void BuildNoConnectionPanel(GameObject* canvas, TownManagerScript* hub) {
     GameObject* layer = FullPanel("Error Canvas", canvas);
-    Fill(layer, SHADE);
+    Fill(layer, palette::SHADE);
     GameObject* panel = Panel("No Internet", layer, {0.5f, 0.5f}, {0, 0}, {820, 420});
-    Fill(panel, PANEL_BACK);
+    Fill(panel, palette::PANEL);
     TextAt("Message", panel, {0.5f, 1.0f}, {0, -GAP}, {780, 200}, "No connection to the server.\nPlay without it, or wait?");
     ButtonAt("Play anyway", panel, {0.0f, 0.0f}, {GAP, GAP}, [hub] { hub->NoInternetConnectionResponse(false); }, {360, BUTTON_H});
     ButtonAt("Wait", panel, {1.0f, 0.0f}, {-GAP, GAP}, [hub] { hub->NoInternetConnectionResponse(true); }, {360, BUTTON_H});
     GameObject* reconnecting = Panel("Reconnecting", layer, {0.5f, 0.5f}, {0, -320}, {820, 200});
-    Fill(reconnecting, PANEL_BACK);
+    Fill(reconnecting, palette::PANEL);
     TextAt("Message", reconnecting, {0.5f, 1.0f}, {0, -GAP}, {780, 80}, "Reconnecting...");
     ButtonAt("Cancel", reconnecting, {0.5f, 0.0f}, {0, GAP}, [hub] { hub->CancelReconnect(); });
     reconnecting->SetActive(false);
@@ -497,7 +494,7 @@ void BuildTown(bool tutorial) {
     hub->titleScreenPanel = title;
     hub->titleScreenButton = titleButton;
     GameObject* blockAll = FullPanel("Block All Input", canvas);
-    Fill(blockAll, CLEAR);
+    Fill(blockAll, palette::CLEAR);
     blockAll->SetActive(false);
     hub->BlockAllIncomingInput = blockAll;
     // Above the title and every screen.

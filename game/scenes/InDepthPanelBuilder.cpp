@@ -15,6 +15,7 @@
 #include "game/battle/ui/InDepthBattleUIEntitySelection.h"
 #include "game/character/FriendlySpriteLayering.h"
 #include "game/character/FriendlySpriteLayeringBuilder.h"
+#include "game/core/ScreenPalette.h"
 #include "game/ui/SceneWidgets.h"
 
 namespace game::in_depth_panel {
@@ -31,8 +32,6 @@ constexpr Vector2 TOP{0.5f, 1.0f};
 constexpr Color PAGE{0.05f, 0.06f, 0.1f, 1.0f};
 constexpr Color SLOT{0.18f, 0.2f, 0.28f, 1.0f};
 constexpr Color ENEMY_PORTRAIT{0.85f, 0.35f, 0.3f, 1.0f};
-constexpr Color DEAD_COVER{0.0f, 0.0f, 0.0f, 0.6f};
-constexpr Color ROW{0.12f, 0.13f, 0.2f, 1.0f};
 constexpr Color ICON_ON_ACTION{1.0f, 0.6f, 0.2f, 1.0f};
 constexpr Color ICON_ON_HIT{0.4f, 0.7f, 1.0f, 1.0f};
 constexpr float SLOT_W = 230.0f, SLOT_H = 300.0f, SLOT_GAP = 20.0f;
@@ -99,7 +98,7 @@ GameObject* RowObject(const char* name, GameObject* parent, float height = ROW_H
     GameObject* go = GameObject::CreateWith<engine::RectTransform>(name, parent);
     RectOf(go)->SetSizeDelta({PAGE_W - 40, height});
     go->AddComponent<engine::LayoutElement>()->preferredHeight = height;
-    Fill(go, ROW, false);
+    Fill(go, palette::STAT_ROW, false);
     return go;
 }
 
@@ -168,7 +167,7 @@ void FinishSlot(Kind* slot) {
     GameObject* go = slot->gameObject();
     slot->entityName = Readable(TextAt("Name", go, {0.5f, 0.0f}, {0, 8}, {SLOT_W - 10, 44}, "", SMALL));
     GameObject* cover = FullPanel("Dead", go);
-    Fill(cover, DEAD_COVER, false);
+    Fill(cover, palette::GREYED, false);
     cover->SetActive(false);
     slot->disableUI = cover;
 }
@@ -225,7 +224,7 @@ InDepthBattleUIWeapon* BuildWeapon(GameObject* page) {
     weapon->elementalType = Fill(Panel("Element", box, {1.0f, 1.0f}, {-10, 0}, {50, 50}), Color::white(), false);
     for (int i = 0; i < ABILITY_ROWS; ++i) {
         GameObject* row = Panel("Ability " + std::to_string(i), box, TOP, {0, -100.0f * static_cast<float>(i)}, {PAGE_W - 80, 94});
-        Fill(row, ROW, false);
+        Fill(row, palette::STAT_ROW, false);
         auto* c = row->AddComponent<InDepthBattleUIAbilityContainers>();
         c->AbilityName = Left(TextAt("Name", row, {0.0f, 1.0f}, {14, -4}, {600, 40}, "", SMALL + 2));
         c->AbilityManaCost = TextAt("Cost", row, {1.0f, 1.0f}, {-14, -4}, {120, 40}, "", SMALL + 2);

@@ -6,6 +6,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/core/ScreenPalette.h"
 #include "game/progression/AchievementEntryUI.h"
 #include "game/progression/LeaderboardAchievementManager.h"
 #include "game/progression/LeaderboardEntryUI.h"
@@ -35,12 +36,8 @@ constexpr float SCORE_W = 260.0f;
 constexpr float ACHIEVEMENT_ROW_H = 150.0f;
 constexpr float ICON = 110.0f;
 constexpr float SMALL = FONT * 0.75f;
-constexpr Color PANEL_BACK{0.05f, 0.07f, 0.12f, 1.0f};
 constexpr Color SHADE{0.0f, 0.0f, 0.0f, 0.7f};
-constexpr Color ROW_BACK{0.12f, 0.15f, 0.22f, 1};
 constexpr Color LOCAL_ROW_BACK{0.2f, 0.32f, 0.18f, 1};
-constexpr Color BAR_BACK{0.12f, 0.12f, 0.16f, 1};
-constexpr Color BAR_FILL{0.53f, 1.0f, 0.0f, 1.0f};
 constexpr Color TIERED_ICON{0.85f, 0.65f, 0.2f, 1};
 constexpr Color ONE_TIME_ICON{0.45f, 0.55f, 0.9f, 1};
 
@@ -106,7 +103,7 @@ LeaderboardEntryUI* EntryRow(GameObject* go) {
 }
 
 AchievementEntryUI* AchievementRow(int index, GameObject* parent) {
-    GameObject* go = StackedRow("Achievement " + std::to_string(index + 1), parent, ACHIEVEMENT_ROW_H, ROW_BACK);
+    GameObject* go = StackedRow("Achievement " + std::to_string(index + 1), parent, ACHIEVEMENT_ROW_H, palette::ROW);
     auto* row = go->AddComponent<AchievementEntryUI>();
     const bool tiered = index < TIERED_ACHIEVEMENT_COUNT;
     row->AchievementImage = Fill(Panel("Icon", go, {0.0f, 0.5f}, {GAP, 0}, {ICON, ICON}), tiered ? TIERED_ICON : ONE_TIME_ICON, false);
@@ -118,8 +115,8 @@ AchievementEntryUI* AchievementRow(int index, GameObject* parent) {
     row->AchievementProgress = Aligned(TextAt("Progress", go, {1.0f, 1.0f}, {-GAP, -58}, {SCORE_W, 44}, "", FONT * 0.75f),
                                        engine::TextAlignment::Right);
     GameObject* bar = Panel("Bar", go, {0.0f, 0.0f}, {textX, GAP}, {LIST_W - textX - GAP, 18});
-    Fill(bar, BAR_BACK, false);
-    engine::Image* fill = Fill(FullPanel("Fill", bar), BAR_FILL, false);
+    Fill(bar, palette::BAR_BACK, false);
+    engine::Image* fill = Fill(FullPanel("Fill", bar), palette::BAR_FILL, false);
     fill->type = engine::ImageType::Filled;
     fill->fillMethod = engine::FillMethod::Horizontal;
     fill->SetFillAmount(0.0f);
@@ -154,7 +151,7 @@ void BuildBoardList(GameObject* panel, LeaderboardAchievementManager* screen) {
 
 void BuildBoardPanel(GameObject* panel, LeaderboardAchievementManager* screen) {
     GameObject* board = FullPanel("Board", panel);
-    Fill(board, PANEL_BACK);
+    Fill(board, palette::PANEL);
     screen->LeaderboardHeader = TextAt("Header", board, {0.5f, 1.0f}, {0, -GAP}, {LIST_W, BUTTON_H}, "", FONT * 1.2f);
     GameObject* heads = Panel("Columns", board, {0.5f, 1.0f}, {0, -BUTTON_H - 2 * GAP}, {LIST_W, 50});
     TextAt("Rank", heads, {0.0f, 0.5f}, {GAP, 0}, {RANK_W, 50}, "Rank", SMALL);
@@ -165,7 +162,7 @@ void BuildBoardPanel(GameObject* panel, LeaderboardAchievementManager* screen) {
     GameObject* content = nullptr;
     screen->LeaderboardSCroll = ListView("Rows", board, top, PANEL.y - top - bottom - GAP, &content, true);
     for (int i = 0; i < BOARD_ROWS; ++i)
-        screen->LeaderboardUIList.emplace_back(EntryRow(StackedRow("Row " + std::to_string(i + 1), content, ROW_H, ROW_BACK)));
+        screen->LeaderboardUIList.emplace_back(EntryRow(StackedRow("Row " + std::to_string(i + 1), content, ROW_H, palette::ROW)));
     GameObject* local = Panel("Your Place", board, {0.5f, 0.0f}, {0, 2 * GAP + BUTTON_H}, {LIST_W, ROW_H});
     Fill(local, LOCAL_ROW_BACK, false);
     screen->LocalUserLeaderboardData = EntryRow(local);
@@ -181,7 +178,7 @@ void BuildBoardPanel(GameObject* panel, LeaderboardAchievementManager* screen) {
 
 void BuildAchievementPanel(GameObject* panel, LeaderboardAchievementManager* screen) {
     GameObject* list = FullPanel("Achievements", panel);
-    Fill(list, PANEL_BACK);
+    Fill(list, palette::PANEL);
     TextAt("Title", list, {0.5f, 1.0f}, {0, -GAP}, {LIST_W, BUTTON_H}, "Achievements", FONT * 1.3f);
     const float top = BUTTON_H + 2 * GAP;
     GameObject* content = nullptr;

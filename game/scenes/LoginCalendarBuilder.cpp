@@ -5,6 +5,7 @@
 #include "engine/ui/Graphic.h"
 #include "game/core/AllGameConstants.h"
 #include "game/core/GameColors.h"
+#include "game/core/ScreenPalette.h"
 #include "game/items/ui/ItemDescriptionPanelFiller.h"
 #include "game/live/CalendarContent.h"
 #include "game/live/CalendarManager.h"
@@ -26,19 +27,14 @@ constexpr Vector2 SCREEN{1000, 1500};
 constexpr Vector2 CELL{124, 140};
 constexpr float CELL_STEP = 134.0f;
 constexpr float PICTURE = 70.0f;
-constexpr Color PANEL_BACK{0.05f, 0.07f, 0.12f, 1.0f};
-constexpr Color CELL_BACK{0.18f, 0.22f, 0.32f, 1};
-constexpr Color GREYED{0.0f, 0.0f, 0.0f, 0.6f};
-constexpr Color CHECK{0.25f, 0.75f, 0.3f, 1};
 constexpr Color TODAY{1.0f, 0.85f, 0.2f, 0.35f};
 constexpr Color ADVERT_DAY{0.3f, 0.6f, 1.0f, 0.35f};
-constexpr Color BADGE{0.9f, 0.15f, 0.15f, 1};
 
 /// A cell: day label, reward picture with its placeholder label, amount, random mark, and the
 /// grey-out and check mark over it all. Tapping it shows the reward.
 CalendarDayUI* Cell(const std::string& name, GameObject* parent, Vector2 at, Vector2 size = CELL) {
     GameObject* go = Panel(name, parent, {0.0f, 1.0f}, at, size);
-    Fill(go, CELL_BACK);
+    Fill(go, palette::CELL);
     auto* cell = go->AddComponent<CalendarDayUI>();
     cell->CurrentDay = TextAt("Day", go, {0.5f, 1.0f}, {0, -2}, {size.x, 34}, "", FONT * 0.6f);
     GameObject* picture = Panel("Picture", go, {0.5f, 0.5f}, {0, -6}, {PICTURE, PICTURE});
@@ -51,10 +47,10 @@ CalendarDayUI* Cell(const std::string& name, GameObject* parent, Vector2 at, Vec
     random->SetActive(false);
     cell->RandomIcon = random;
     GameObject* grey = FullPanel("Greyed", go);
-    Fill(grey, GREYED, false);
+    Fill(grey, palette::GREYED, false);
     cell->grayOutImg = grey;
     GameObject* check = Panel("Check", go, {0.5f, 0.5f}, {0, -6}, {64, 44});
-    Fill(check, CHECK, false);
+    Fill(check, palette::CHECK, false);
     Label(check, "OK", FONT * 0.6f);
     check->SetActive(false);
     cell->CheckMark = check;
@@ -76,7 +72,7 @@ engine::RectTransform* Marker(const std::string& name, GameObject* parent, Color
 CalendarManager* BuildLoginCalendar(const LoginCalendarParts& parts) {
     GameObject* screen = BoardScreenRoot("Login Calendar", parts.canvas, parts.boardPanel);
     GameObject* panel = Panel("Panel", screen, {0.5f, 0.5f}, {0, 0}, SCREEN);
-    Fill(panel, PANEL_BACK);
+    Fill(panel, palette::PANEL);
     TextAt("Title", panel, {0.5f, 1.0f}, {0, -GAP}, {SCREEN.x - 2 * GAP, BUTTON_H}, "Login Calendar", FONT * 1.3f);
     auto* calendar = screen->AddComponent<CalendarManager>();
     calendar->timeManager = parts.time;
@@ -119,7 +115,7 @@ CalendarManager* BuildLoginCalendar(const LoginCalendarParts& parts) {
     if (parts.boardPanel) {
         // The waiting-reward mark; the board moves it onto the calendar's tab button.
         GameObject* badge = Panel("Badge", screen, {1.0f, 1.0f}, {-6, -6}, {30, 30});
-        Fill(badge, BADGE, false);
+        Fill(badge, palette::BADGE, false);
         badge->SetActive(false);
         calendar->notificationIcon = badge;
     }

@@ -7,6 +7,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/core/HelperFunctions.h"
+#include "game/core/ScreenPalette.h"
 #include "game/courses/CourseSelectionScript.h"
 #include "game/items/ItemReferenceManager.h"
 #include "game/items/MasterShopContent.h"
@@ -37,8 +38,6 @@ constexpr float CAROUSEL_TOP = -110.0f;
 constexpr float TABS_TOP = CAROUSEL_TOP - CAROUSEL_H - 130.0f;
 constexpr float LIST_TOP = TABS_TOP - BUTTON_H - GAP;
 constexpr float LIST_BOTTOM = GAP + BUTTON_H + GAP;
-constexpr Color PANEL_BACK{0.05f, 0.07f, 0.12f, 1.0f};
-constexpr Color VIEW_BACK{0.0f, 0.0f, 0.0f, 0.25f};
 constexpr Color PRICE_BACK{0.1f, 0.1f, 0.14f, 0.9f};
 constexpr Color SALE_TEXT{0.55f, 1.0f, 0.4f, 1.0f};
 constexpr const char* TAB_NAMES[] = {"Items", "Consumables", "Currencies", "Other"};
@@ -94,7 +93,7 @@ MasterShopFeaturedItems* BuildCarousel(GameObject* panel) {
     GameObject* root = Panel("Featured", panel, {0.5f, 1.0f}, {0, CAROUSEL_TOP}, {PANEL_SIZE.x - 2 * GAP, CAROUSEL_H + 110});
     auto* carousel = root->AddComponent<MasterShopFeaturedItems>();
     GameObject* view = Panel("Featured View", root, {0.5f, 1.0f}, {0, 0}, {PANEL_SIZE.x - 2 * GAP, CAROUSEL_H});
-    Fill(view, VIEW_BACK);
+    Fill(view, palette::LIST_BACK);
     view->AddComponent<engine::RectMask2D>();
     auto* scroll = view->AddComponent<engine::ScrollRect>();
     scroll->vertical = false;
@@ -186,14 +185,14 @@ MasterShopOfferPopUp* BuildOfferPopUp(GameObject* screen, CourseSelectionScript*
     Fill(cover, Color{0, 0, 0, 0.6f});
     auto* popUp = cover->AddComponent<MasterShopOfferPopUp>();
     GameObject* box = Panel("Offer Box", cover, {0.5f, 0.5f}, {0, 0}, {960, 1100});
-    Fill(box, PANEL_BACK);
+    Fill(box, palette::PANEL);
     popUp->OfferName = Readable(TextAt("Offer Name", box, {0.5f, 1.0f}, {0, -GAP}, {920, 70}, "", FONT * 1.2f));
     engine::Text* description = TextAt("Offer Description", box, {0.5f, 1.0f}, {0, -90}, {920, 110}, "", FONT * 0.8f);
     description->SetWordWrapping(true);
     popUp->OfferDescription = description;
 
     GameObject* view = Panel("Rewards View", box, {0.5f, 1.0f}, {0, -210}, {920, item_slot::SIZE + 80});
-    Fill(view, VIEW_BACK);
+    Fill(view, palette::LIST_BACK);
     view->AddComponent<engine::RectMask2D>();
     auto* scroll = view->AddComponent<engine::ScrollRect>();
     scroll->vertical = false;
@@ -286,7 +285,7 @@ MasterShopManager* BuildMasterShop(GameObject* screen, CourseSelectionScript* ma
     }
 
     GameObject* view = Panel("Offers View", panel, {0.5f, 1.0f}, {0, LIST_TOP}, {PANEL_SIZE.x - 2 * GAP, PANEL_SIZE.y + LIST_TOP - LIST_BOTTOM});
-    Fill(view, VIEW_BACK);
+    Fill(view, palette::LIST_BACK);
     view->AddComponent<engine::RectMask2D>();
     auto* scroll = view->AddComponent<engine::ScrollRect>();
     scroll->horizontal = false;

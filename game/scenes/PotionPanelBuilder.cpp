@@ -8,6 +8,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/ui/PotionBattleManager.h"
+#include "game/core/ScreenPalette.h"
 #include "game/items/ui/ItemSlotBuilder.h"
 #include "game/ui/CustomButton.h"
 #include "game/ui/ScrollSnap.h"
@@ -37,7 +38,6 @@ constexpr float DIALOG_W = 700.0f;
 constexpr float DIALOG_H = 300.0f;
 constexpr Color PANEL_COLOR{0.1f, 0.1f, 0.12f, 0.94f};
 /// Invisible but hit by taps.
-constexpr Color CATCHER_COLOR{0.0f, 0.0f, 0.0f, 0.01f};
 
 }  // namespace
 
@@ -50,7 +50,7 @@ engine::Button* Build(GameObject* battleCanvas, PotionBattleManager* potions, Ba
     // While the panel is open every tap outside it comes here, and the panel decides: a party
     // member that may drink, another button pressed, or the panel closed.
     GameObject* catcher = FullPanel("Potion Tap Catcher", canvas);
-    Fill(catcher, CATCHER_COLOR);
+    Fill(catcher, palette::TOUCH_CATCHER);
     catcher->SetTag(PotionBattleManager::EXIT_LAYER_TAG);
     catcher->AddComponent<engine::Button>()->onClick.AddPersistent([potions] { potions->ClickOnScreen(); });
 

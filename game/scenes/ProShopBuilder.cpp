@@ -9,6 +9,7 @@
 #include "game/character/ChangingRoomItemFilters.h"
 #include "game/character/FriendlySpriteLayeringBuilder.h"
 #include "game/core/HelperFunctions.h"
+#include "game/core/ScreenPalette.h"
 #include "game/items/ItemReferenceManager.h"
 #include "game/items/PlayerInventoryManager.h"
 #include "game/items/ui/InventoryUIHolderDynamicScroll.h"
@@ -68,7 +69,6 @@ constexpr Vector2 SMALL_BOX{760, 420};
 /// Sorting orders of the shop's pop-ups over the town canvas, below the items-gained pop-up.
 constexpr int POP_UP_LAYER = 10;
 constexpr int CONFIRM_LAYER = 11;
-constexpr Color AREA_BACK{0.0f, 0.0f, 0.0f, 0.25f};
 constexpr Color ACTION_BACK{0.12f, 0.14f, 0.2f, 0.95f};
 constexpr Color MORE_INFO_BACK{0.06f, 0.07f, 0.1f, 1.0f};
 constexpr Color BOX_BACK{0.08f, 0.09f, 0.14f, 1.0f};
@@ -178,7 +178,7 @@ ProShopTradeRewardListUI* BuildRewardList(GameObject* parent) {
     auto* list = root->AddComponent<ProShopTradeRewardListUI>();
     list->RewardDescription = TextAt("Description", root, {0.0f, 1.0f}, {10, -6}, {MORE_INFO_W - 20, 50}, "", SMALL_FONT);
     GameObject* frame = TopLeft("Reward List", root, 10, 60, {MORE_INFO_W - 20, 130});
-    Fill(frame, AREA_BACK, false);
+    Fill(frame, palette::LIST_BACK, false);
     frame->AddComponent<engine::RectMask2D>();
     auto* scroll = frame->AddComponent<engine::ScrollRect>();
     scroll->vertical = false;
@@ -248,7 +248,7 @@ ProShopTradeUpgradeReforgePanel* MakeActionPanel(GameObject* parent) {
 /// A scrolling column of action panels inside a modal pop-up.
 GameObject* PanelColumn(GameObject* box, float top, float height, engine::ScrollRect** scrollOut) {
     GameObject* view = Panel("Choices", box, {0.5f, 1.0f}, {0, -top}, {POP_UP.x - 2 * MARGIN, height});
-    Fill(view, AREA_BACK);
+    Fill(view, palette::LIST_BACK);
     view->AddComponent<engine::RectMask2D>();
     auto* scroll = view->AddComponent<engine::ScrollRect>();
     scroll->horizontal = false;
@@ -359,7 +359,7 @@ ChangingRoomItemFilters* BuildFilters(GameObject* panel) {
                  {w, FILTER_ROW_H - 6});
     GameObject* view = TopLeft("Filter View", root, 0, FILTER_ROW_H, {INNER_W, FILTER_VIEW_H});
     view->AddComponent<engine::RectMask2D>();
-    Fill(view, AREA_BACK);
+    Fill(view, palette::LIST_BACK);
     auto* scroll = view->AddComponent<engine::ScrollRect>();
     scroll->horizontal = false;
     GameObject* content = TopLeft("Buttons", view, 0, 0, {INNER_W, FILTER_VIEW_H});
@@ -380,7 +380,7 @@ ChangingRoomItemFilters* BuildFilters(GameObject* panel) {
 
 GameRecyclingScrollList* BuildGrid(GameObject* panel) {
     GameObject* view = TopLeft("Items", panel, MARGIN, GRID_Y, {INNER_W, GRID_H});
-    Fill(view, AREA_BACK);
+    Fill(view, palette::LIST_BACK);
     view->AddComponent<engine::RectMask2D>();
     auto* grid = view->AddComponent<GameRecyclingScrollList>();
     grid->horizontal = false;
@@ -398,7 +398,7 @@ GameRecyclingScrollList* BuildGrid(GameObject* panel) {
 
 ProShopTradeTabManager* BuildTrades(GameObject* panel, GameObject* screen) {
     GameObject* view = TopLeft("Trades", panel, MARGIN, GRID_Y, {INNER_W, GRID_H});
-    Fill(view, AREA_BACK);
+    Fill(view, palette::LIST_BACK);
     view->AddComponent<engine::RectMask2D>();
     auto* scroll = view->AddComponent<engine::ScrollRect>();
     scroll->horizontal = false;

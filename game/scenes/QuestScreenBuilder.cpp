@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/Graphic.h"
+#include "game/core/ScreenPalette.h"
 #include "game/items/ui/ItemDescriptionPanelFiller.h"
 #include "game/live/CalendarDayUI.h"
 #include "game/live/QuestManager.h"
@@ -34,14 +35,7 @@ constexpr float DETAILS_W = 490.0f;
 constexpr Vector2 TRACKER{440, 130};
 constexpr float TRACKER_ICON = 80.0f;
 constexpr float CIRCLE_START = 84.0f;
-constexpr Color PANEL_BACK{0.05f, 0.07f, 0.12f, 1.0f};
-constexpr Color SHADE{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr Color PROMPT_BACK{0.2f, 0.25f, 0.36f, 1};
-constexpr Color CELL_BACK{0.18f, 0.22f, 0.32f, 1};
-constexpr Color BAR_BACK{0.12f, 0.12f, 0.16f, 1};
-constexpr Color GREYED{0.0f, 0.0f, 0.0f, 0.6f};
-constexpr Color CHECK{0.25f, 0.75f, 0.3f, 1};
-constexpr Color BADGE{0.9f, 0.15f, 0.15f, 1};
 
 /// A picture: a flat colour with its placeholder label over it.
 engine::Image* Picture(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 at, Vector2 size, engine::Ref<engine::Text>& label,
@@ -55,7 +49,7 @@ engine::Image* Picture(const std::string& name, GameObject* parent, Vector2 anch
 /// A progress bar: a dark track with a horizontal fill.
 engine::Image* Bar(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 at, Vector2 size) {
     GameObject* track = Panel(name, parent, anchor, at, size);
-    Fill(track, BAR_BACK, false);
+    Fill(track, palette::BAR_BACK, false);
     engine::Image* fill = Fill(FullPanel("Fill", track), Color::white(), false);
     fill->type = engine::ImageType::Filled;
     fill->fillMethod = engine::FillMethod::Horizontal;
@@ -77,7 +71,7 @@ QuestIndividualUI* Row(int index, GameObject* parent, QuestUIManager* screen) {
 
 CalendarDayUI* RewardCell(int index, GameObject* parent) {
     GameObject* go = Panel("Reward " + std::to_string(index + 1), parent, {0.0f, 1.0f}, {CELL_STEP * static_cast<float>(index), 0}, CELL);
-    Fill(go, CELL_BACK);
+    Fill(go, palette::CELL);
     auto* cell = go->AddComponent<CalendarDayUI>();
     cell->CurrentDay = TextAt("Day", go, {0.5f, 1.0f}, {0, -2}, {CELL.x, 30}, "", FONT * 0.6f);
     engine::Ref<engine::Text> label;
@@ -90,11 +84,11 @@ CalendarDayUI* RewardCell(int index, GameObject* parent) {
     random->SetActive(false);
     cell->RandomIcon = random;
     GameObject* grey = FullPanel("Greyed", go);
-    Fill(grey, GREYED, false);
+    Fill(grey, palette::GREYED, false);
     grey->SetActive(false);
     cell->grayOutImg = grey;
     GameObject* check = Panel("Check", go, {0.5f, 0.5f}, {0, 0}, {64, 44});
-    Fill(check, CHECK, false);
+    Fill(check, palette::CHECK, false);
     Label(check, "OK", FONT * 0.6f);
     check->SetActive(false);
     cell->CheckMark = check;
@@ -113,7 +107,7 @@ QuestUIManager* BuildQuestScreen(GameObject* canvas, GameObject* boardPanel, Que
     // the button under it, which must not be a building of the town behind.
     root->AddComponent<engine::Button>();
     GameObject* panel = Panel("Panel", root, {0.5f, 0.5f}, {0, 0}, SCREEN);
-    Fill(panel, PANEL_BACK);
+    Fill(panel, palette::PANEL);
     TextAt("Title", panel, {0.5f, 1.0f}, {0, -GAP}, {SCREEN.x - 2 * GAP, BUTTON_H}, "Daily Quests", FONT * 1.3f);
     auto* screen = root->AddComponent<QuestUIManager>();
     screen->csc = courses;
@@ -157,7 +151,7 @@ QuestUIManager* BuildQuestScreen(GameObject* canvas, GameObject* boardPanel, Que
         ButtonAt("Close", panel, {1.0f, 0.0f}, {-GAP, 2 * GAP + BUTTON_H}, [root] { root->SetActive(false); }, {DETAILS_W - GAP, BUTTON_H});
 
     GameObject* prompt = ModalCover("Reset Prompt", root);
-    prompt->GetComponent<engine::Image>()->SetColor(SHADE);
+    prompt->GetComponent<engine::Image>()->SetColor(palette::SHADE);
     GameObject* box = Panel("Box", prompt, {0.5f, 0.5f}, {0, 0}, {760, 380});
     Fill(box, PROMPT_BACK);
     TextAt("Question", box, {0.5f, 1.0f}, {0, -GAP}, {720, 200}, "Watch an advert to draw four new quests?\nUnfinished quests are lost.",
@@ -171,7 +165,7 @@ QuestUIManager* BuildQuestScreen(GameObject* canvas, GameObject* boardPanel, Que
     if (boardPanel) {
         // The waiting-reward mark; the board moves it onto the quests' tab button.
         GameObject* badge = Panel("Badge", root, {1.0f, 1.0f}, {-6, -6}, {30, 30});
-        Fill(badge, BADGE, false);
+        Fill(badge, palette::BADGE, false);
         badge->SetActive(false);
         quests->notificationIcon = badge;
     }
@@ -181,7 +175,7 @@ QuestUIManager* BuildQuestScreen(GameObject* canvas, GameObject* boardPanel, Que
 
 QuestProgressUI* BuildQuestTracker(GameObject* canvas, QuestManager* quests) {
     GameObject* panel = Panel("Quest Tracker", canvas, {1.0f, 1.0f}, {-GAP, -260}, TRACKER);
-    Fill(panel, PANEL_BACK, false);
+    Fill(panel, palette::PANEL, false);
     auto* tracker = panel->AddComponent<QuestProgressUI>();
     tracker->PanelTransform = RectOf(panel);
     GameObject* iconHolder = Panel("Icon Holder", panel, {0.0f, 0.5f}, {GAP, 0}, {TRACKER_ICON, TRACKER_ICON});

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/Graphic.h"
+#include "game/core/ScreenPalette.h"
 #include "game/items/ui/ItemDescriptionPanelFiller.h"
 #include "game/live/CodeRewardManager.h"
 #include "game/live/TimeManager.h"
@@ -24,17 +25,15 @@ constexpr float KEY_STEP = 94.0f;
 constexpr int KEYS_PER_ROW = 9;
 // Codes are published in upper case, so the keyboard offers nothing else.
 constexpr const char* KEYS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-constexpr Color PANEL_BACK{0.05f, 0.07f, 0.12f, 1.0f};
-constexpr Color SHADE{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr Color CODE_BACK{0.15f, 0.18f, 0.26f, 1};
 
 }  // namespace
 
 CodeRewardManager* BuildRewardCodes(GameObject* canvas, GameObject* boardPanel, TimeManager* time, EnergyCourseSource* courses) {
     GameObject* screen = FullPanel("Reward Codes", canvas);
-    Fill(screen, SHADE);
+    Fill(screen, palette::SHADE);
     GameObject* panel = Panel("Panel", screen, {0.5f, 0.5f}, {0, 0}, SCREEN);
-    Fill(panel, PANEL_BACK);
+    Fill(panel, palette::PANEL);
     TextAt("Title", panel, {0.5f, 1.0f}, {0, -GAP}, {SCREEN.x - 2 * GAP, BUTTON_H}, "Reward Codes", FONT * 1.3f);
     screen->SetActive(false);
     auto* codes = screen->AddComponent<CodeRewardManager>();
@@ -64,7 +63,7 @@ CodeRewardManager* BuildRewardCodes(GameObject* canvas, GameObject* boardPanel, 
 
     GameObject* error = ModalCover("Error", panel);
     GameObject* errorBox = Panel("Box", error, {0.5f, 0.5f}, {0, 0}, {760, 300});
-    Fill(errorBox, PANEL_BACK);
+    Fill(errorBox, palette::PANEL);
     codes->errorPopUpMessage = TextAt("Message", errorBox, {0.5f, 1.0f}, {0, -GAP}, {720, 160}, "", FONT);
     ButtonAt("OK", errorBox, {0.5f, 0.0f}, {0, GAP}, [codes] { codes->HideErrorPopUp(); });
     error->SetActive(false);

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Graphic.h"
 #include "game/core/GameColors.h"
+#include "game/core/ScreenPalette.h"
 #include "game/progression/PlayerLevelUpIndividualStat.h"
 #include "game/ui/SceneWidgets.h"
 
@@ -15,13 +16,12 @@ using namespace scene_widgets;
 namespace {
 
 constexpr Vector2 CENTRE{0.5f, 0.5f};
-constexpr Color ROW_BACK{0.12f, 0.13f, 0.2f, 1.0f};
 
 }  // namespace
 
 PlayerLevelUpIndividualStat* Build(GameObject* parent, const std::string& name, float y) {
     GameObject* go = Panel(name, parent, {0.5f, 1.0f}, {0.0f, y}, {820.0f, 120.0f});
-    go->AddComponent<engine::Image>()->SetColor(ROW_BACK);
+    go->AddComponent<engine::Image>()->SetColor(palette::STAT_ROW);
     auto* row = go->AddComponent<PlayerLevelUpIndividualStat>();
     GameObject* label = Panel("Name", go, {0.0f, 0.5f}, {20.0f, 0.0f}, {200.0f, 100.0f});
     Label(label, name, 40.0f)->SetAlignment(engine::TextAlignment::Left);

@@ -1,6 +1,7 @@
 #include "game/scenes/TownBoardBuilder.h"
 
 #include "engine/ui/Graphic.h"
+#include "game/core/ScreenPalette.h"
 #include "game/live/CalendarManager.h"
 #include "game/town/TownBoardManager.h"
 #include "game/ui/SceneWidgets.h"
@@ -17,9 +18,7 @@ using engine::Vector2;
 constexpr float TAB_W = 260.0f;
 constexpr float TABS_TOP = 2 * GAP + BUTTON_H;
 constexpr Vector2 CONTENT = BOARD_TAB_SIZE;
-constexpr Color SHADE{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr Color BLOCKER_BACK{0.0f, 0.0f, 0.0f, 0.8f};
-constexpr Color BADGE{0.9f, 0.15f, 0.15f, 1};
 constexpr float BADGE_SIZE = 30.0f;
 
 }  // namespace
@@ -58,7 +57,7 @@ TownBoardTabs BuildTownBoard(GameObject* board, GameObject* boardPanel) {
 GameObject* BoardScreenRoot(const std::string& name, GameObject* canvas, GameObject* tab) {
     if (tab) return tab;
     GameObject* screen = FullPanel(name, canvas);
-    Fill(screen, SHADE);
+    Fill(screen, palette::SHADE);
     screen->SetActive(false);
     return screen;
 }
@@ -71,7 +70,7 @@ void MarkOnTab(const TownBoardTabs& tabs, int tab, GameObject* badge) {
 void BuildTownBoardBadge(GameObject* boardButton, CalendarManager* calendar) {
     if (!boardButton) return;
     GameObject* badge = Panel("Board Badge", boardButton, {1.0f, 1.0f}, {-6, -6}, {BADGE_SIZE, BADGE_SIZE});
-    Fill(badge, BADGE, false);
+    Fill(badge, palette::BADGE, false);
     badge->SetActive(false);
     auto* notification = boardButton->AddComponent<TownBoardNotification>();
     // The town has no board building: its way in is the shortcut on the town's overlay.

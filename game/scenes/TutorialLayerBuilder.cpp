@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/caddies/CaddieManager.h"
 #include "game/character/PlayerAssetLooks.h"
+#include "game/core/ScreenPalette.h"
 #include "game/items/PlayerInventoryManager.h"
 #include "game/items/PlayerObject.h"
 #include "game/golf/CameraJoystickScript.h"
@@ -38,7 +39,6 @@ using engine::GameObject;
 
 /// Above the scene's own screens, below the settings and the loading overlay.
 constexpr int TUTORIAL_CANVAS_ORDER = 50;
-constexpr Color CLEAR{0, 0, 0, 0};
 constexpr Color TEXT_BACK{0.05f, 0.07f, 0.12f, 0.97f};
 constexpr Color ARROW_COLOR{1.0f, 0.85f, 0.1f, 1.0f};
 constexpr engine::Vector2 ARROW_SIZE{90.0f, 90.0f};
@@ -161,7 +161,7 @@ SaveData Build(SaveLoadManager* saves, const char* content, TutorialSceneLinks l
     managerObj->SetActive(false);
     auto* manager = managerObj->AddComponent<TutorialManagerScript>();
     GameObject* catcher = FullPanel("Catch All Clicks", canvas);
-    Fill(catcher, CLEAR);
+    Fill(catcher, palette::CLEAR);
     auto* catchButton = catcher->AddComponent<engine::Button>();
     catchButton->onClick.AddPersistent([manager] { manager->TutorialOnClickCallback(); });
     manager->CatchAllClicks = catchButton;
@@ -194,7 +194,7 @@ TutorialEventTriggerManager* BuildGate(PuttingScript* putt) {
     // Over every golf control: while the gate is in force it decides which touches reach them.
     GameObject* blocker = FullPanel("Tutorial Input Gate", golfCanvas->gameObject());
     blocker->SetActive(false);
-    engine::Image* image = Fill(blocker, CLEAR);
+    engine::Image* image = Fill(blocker, palette::CLEAR);
     auto* touches = GameObject::Create("Shot Slider Touches", blocker)->AddComponent<ShotSliderTouches>();
     touches->slider = slider;
     touches->power = slider->GetComponent<PowerSliderControl>();
@@ -236,7 +236,6 @@ constexpr float ENTRY_H = 80.0f;
 constexpr float LIST_W = 400.0f;
 constexpr float LIST_H = 1000.0f;
 constexpr float PREVIEW = 360.0f;
-constexpr Color SHADE{0.0f, 0.0f, 0.0f, 0.55f};
 // Placeholder pictures: one colour per tutorial scene.
 constexpr Color TOWN_PICTURE{0.36f, 0.66f, 0.32f, 1.0f};
 constexpr Color GOLF_PICTURE{0.55f, 0.78f, 0.98f, 1.0f};
@@ -312,7 +311,7 @@ TutorialLoadSection* BuildReplay(GameObject* overlay, GameObject* settingsPanel)
         return nullptr;
     }
     GameObject* panel = FullPanel("Tutorial Replay", overlay);
-    Fill(panel, SHADE);
+    Fill(panel, palette::SHADE);
     panel->SetActive(false);
     auto* replay = panel->AddComponent<TutorialLoadSection>();
     GameObject* box = Panel("Box", panel, {0.5f, 0.5f}, {0, 0}, REPLAY_BOX);
@@ -358,7 +357,7 @@ TutorialLoadSection* BuildReplay(GameObject* overlay, GameObject* settingsPanel)
     ButtonAt("Close", box, {1.0f, 0.0f}, {-GAP, GAP}, [replay] { replay->ToggleSettingsUI(false); });
 
     GameObject* confirm = FullPanel("Confirm Replay", panel);
-    Fill(confirm, SHADE);
+    Fill(confirm, palette::SHADE);
     GameObject* question = Panel("Box", confirm, {0.5f, 0.5f}, {0, 0}, {2 * BUTTON_W + 3 * GAP, 3 * BUTTON_H});
     Fill(question, TEXT_BACK);
     TextAt("Question", question, {0.5f, 1.0f}, {0, -GAP}, {2 * BUTTON_W, BUTTON_H}, "Replay this tutorial?");

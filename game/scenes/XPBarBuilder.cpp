@@ -2,6 +2,7 @@
 
 #include "engine/ui/Graphic.h"
 #include "game/core/GameColors.h"
+#include "game/core/ScreenPalette.h"
 #include "game/progression/XPLoadingBarUI.h"
 #include "game/ui/SceneWidgets.h"
 
@@ -14,7 +15,6 @@ using engine::Color;
 using engine::GameObject;
 
 constexpr Color BAR_BACK{0.2f, 0.2f, 0.2f, 1.0f};
-constexpr Color BAR_FILL{0.53f, 1.0f, 0.0f, 1.0f};
 constexpr float HEIGHT = 70.0f;
 constexpr float FILL_HEIGHT = 30.0f;
 constexpr float TEXT_HEIGHT = 40.0f;
@@ -36,7 +36,7 @@ XPLoadingBarUI* Build(GameObject* parent, engine::Vector2 at, float width, float
     back->AddComponent<engine::Image>()->SetColor(BAR_BACK);
     GameObject* fillObj = FullPanel("Fill", back);
     auto* fill = fillObj->AddComponent<engine::Image>();
-    fill->SetColor(BAR_FILL);
+    fill->SetColor(palette::BAR_FILL);
     fill->type = engine::ImageType::Filled;
     fill->fillMethod = engine::FillMethod::Horizontal;
     bar->XPBar = fill;

@@ -6,6 +6,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "game/core/GameColors.h"
+#include "game/core/ScreenPalette.h"
 #include "game/ui/ButtonDisabledLook.h"
 
 namespace game::scene_widgets {
@@ -74,7 +75,7 @@ engine::Text* Readable(engine::Text* text) {
 GameObject* ModalCover(const std::string& name, GameObject* parent) {
     GameObject* go = FullPanel(name, parent);
     auto* image = go->AddComponent<engine::Image>();
-    image->SetColor(engine::Color{0, 0, 0, 0});
+    image->SetColor(palette::CLEAR);
     image->raycastTarget = true;
     return go;
 }

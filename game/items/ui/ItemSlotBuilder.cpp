@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/AllGameConstants.h"
+#include "game/core/ScreenPalette.h"
 #include "game/items/ui/DisplayItemInfo.h"
 #include "game/items/ui/InventoryUIHolder.h"
 #include "game/items/ui/InventoryUIHolderDynamicScroll.h"
@@ -30,7 +31,6 @@ constexpr float PIP_SIZE = 12.0f;
 constexpr float PIP_GAP = 4.0f;
 constexpr float BADGE_SIZE = 30.0f;
 constexpr float MARK_SIZE = 26.0f;
-constexpr Color LABEL_COLOR{0.05f, 0.05f, 0.05f, 1.0f};
 constexpr Color COUNT_COLOR{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color BADGE_COLOR{0.85f, 0.65f, 0.1f, 1.0f};
 constexpr Color LOCK_COLOR{0.15f, 0.15f, 0.15f, 0.9f};
@@ -66,7 +66,7 @@ void Fill(DisplayItemInfo& slot) {
     slot.RarityBackground = scene_widgets::Fill(Inset("Background", root, FRAME), Color::white(), false);
     GameObject* picture = Inset("Item", root, PICTURE_INSET);
     slot.Item = scene_widgets::Fill(picture, Color::white(), false);
-    slot.ItemLabel = Words(Inset("Label", picture, 0), "", LABEL_FONT, LABEL_COLOR, engine::TextAlignment::Center);
+    slot.ItemLabel = Words(Inset("Label", picture, 0), "", LABEL_FONT, palette::DARK_TEXT, engine::TextAlignment::Center);
     for (int k = 0; k < DisplayItemInfo::LEVEL_PIP_COUNT; ++k) {
         GameObject* pip = Panel("Level " + std::to_string(k + 1), root, {0, 0},
                                  {FRAME + 2 + k * (PIP_SIZE + PIP_GAP), FRAME + 2}, {PIP_SIZE, PIP_SIZE});
@@ -80,7 +80,7 @@ void Fill(DisplayItemInfo& slot) {
     count->SetActive(false);
     GameObject* badge = Panel("Prestige", root, {0, 1}, {FRAME, -FRAME}, {BADGE_SIZE, BADGE_SIZE});
     scene_widgets::Fill(badge, BADGE_COLOR, false);
-    slot.PrestigeCount = Words(Inset("Number", badge, 0), "0", COUNT_FONT - 4, LABEL_COLOR, engine::TextAlignment::Center);
+    slot.PrestigeCount = Words(Inset("Number", badge, 0), "0", COUNT_FONT - 4, palette::DARK_TEXT, engine::TextAlignment::Center);
     badge->SetActive(false);
     GameObject* lock = Panel("Lock", root, {1, 1}, {-FRAME, -FRAME}, {BADGE_SIZE, BADGE_SIZE});
     scene_widgets::Fill(lock, LOCK_COLOR, false);
@@ -112,12 +112,12 @@ GameObject* MakeEquipmentCell(GameObject* parent) {
     // The cosmetic marker sits at the child position the cell looks it up by.
     GameObject* cosmetic = Panel("Cosmetic", root, {0, 0.5f}, {FRAME, 0}, {MARK_SIZE, MARK_SIZE});
     scene_widgets::Fill(cosmetic, COSMETIC_MARK_COLOR, false);
-    Words(Inset("Mark", cosmetic, 0), "C", COUNT_FONT - 6, LABEL_COLOR, engine::TextAlignment::Center);
+    Words(Inset("Mark", cosmetic, 0), "C", COUNT_FONT - 6, palette::DARK_TEXT, engine::TextAlignment::Center);
     cosmetic->transform()->SetSiblingIndex(AllGameConstants::HIERARCHY_COSMETIC_ICON_INDEX);
     cosmetic->SetActive(false);
     GameObject* empty = Inset("Empty Icon", root, PICTURE_INSET);
     scene_widgets::Fill(empty, EMPTY_ICON_COLOR, false);
-    Words(Inset("Label", empty, 0), "--", LABEL_FONT, LABEL_COLOR, engine::TextAlignment::Center);
+    Words(Inset("Label", empty, 0), "--", LABEL_FONT, palette::DARK_TEXT, engine::TextAlignment::Center);
     cell->emptyIconImage = empty;
     empty->SetActive(false);
     GameObject* customise = Panel("Customise", root, {0.5f, 0}, {0, -BADGE_SIZE - 2}, {SIZE, BADGE_SIZE});
