@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/ui/Graphic.h"
+#include "game/core/ScreenPalette.h"
 #include "game/courses/AfterActionGolfMilestones.h"
 #include "game/town/AfterActionReportScript.h"
 #include "game/town/AfterActionReportUI.h"
@@ -26,7 +27,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 
-constexpr Color BACK{0.05f, 0.07f, 0.12f, 0.95f};
 constexpr float CELL = 44.0f;
 
 
@@ -105,7 +105,7 @@ AfterActionReportScript* BuildAfterActionReport(GameObject* canvas) {
     Fill(screen, Color{0, 0, 0, 0.6f});
     auto* ui = screen->AddComponent<AfterActionReportUI>();
     GameObject* panel = Panel("Panel", screen, {0.5f, 0.5f}, {0, 0}, {940, 1300});
-    Fill(panel, BACK);
+    Fill(panel, palette::PANEL);
     TextAt("Title", panel, {0.5f, 1.0f}, {0, -GAP}, {900, BUTTON_H}, "Course Report", FONT * 1.3f);
 
     const char* tabNames[] = {"Party", "Items", "Course"};

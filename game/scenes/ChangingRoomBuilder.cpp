@@ -66,7 +66,6 @@ constexpr float GRID_H = 370.0f;
 constexpr int GRID_COLUMNS = 7;
 constexpr float GRID_SPACING = 18.0f;
 constexpr Color AREA_BACK{0.12f, 0.14f, 0.22f, 1.0f};
-constexpr Color INSPECT_BACK{0.08f, 0.1f, 0.16f, 0.98f};
 constexpr Color CHANGE_TEXT{1, 1, 1, 1};
 /// The 3D look preview sits far from the town's own camera.
 constexpr Vector3 PREVIEW_PLACE{0.0f, 1000.0f, 0.0f};
@@ -267,7 +266,7 @@ void BuildHiddenStats(GameObject* root, ChangingRoomManager* room) {
     rect->SetAnchors({0, 1}, {0, 1});
     rect->SetPivot({0, 1});
     rect->SetAnchoredPosition({RIGHT_X, -TOP});
-    Fill(list->gameObject(), INSPECT_BACK);
+    Fill(list->gameObject(), palette::PANEL);
     SmallButton("Back", list->gameObject(), 640 - SMALL_BUTTON.x, FIGURE_AREA.y - SMALL_BUTTON.y, [room] { room->ToggleStatPage(false); });
     room->hiddenStatManager = list;
     room->HiddenStatPanelComingSoon = list->gameObject();

@@ -42,7 +42,6 @@ namespace {
 constexpr Color WALL{0.55f, 0.38f, 0.26f, 1};
 constexpr Color FLOOR{0.76f, 0.6f, 0.42f, 1};
 constexpr Color PEN{0.66f, 0.52f, 0.36f, 1};
-constexpr Color BACK{0.05f, 0.07f, 0.12f, 0.96f};
 constexpr float FLOOR_W = 1000.0f;
 constexpr Vector2 PANEL_SIZE{1040, 1620};
 constexpr float FIGURE_SCALE = 0.36f;
@@ -213,7 +212,7 @@ void BuildPartyBar(GameObject* panel, CaddieShackScript* shack) {
 void BuildPartyPanel(GameObject* panel, CaddieShackScript* shack, engine::Transform* dragLayer) {
     GameObject* editor = ModalCover("Party Panel", panel);
     GameObject* box = Panel("Box", editor, {0.5f, 0.5f}, {0, 0}, {FLOOR_W, 640});
-    Fill(box, BACK);
+    Fill(box, palette::PANEL);
     TextAt("Heading", box, {0.5f, 1.0f}, {0, -GAP}, {FLOOR_W - 2 * GAP, 50}, "Your party", FONT);
     TextAt("Hint", box, {0.5f, 1.0f}, {0, -GAP - 50}, {FLOOR_W - 2 * GAP, 40}, "Tap a caddie for details, drag to swap", FONT * 0.7f);
     GameObject* row = Panel("Slots", box, {0.5f, 1.0f}, {0, -120}, {4 * (SLOT_W + GAP), SLOT_H});
@@ -269,7 +268,7 @@ void BuildBed(GameObject* panel, CaddieShackScript* shack) {
     shack->bedCharges = TextAt("Charges", bed->gameObject(), {1.0f, 1.0f}, {0, 0}, {50, 40}, "0", FONT * 0.7f);
     GameObject* cover = ModalCover("Bed Prompt", panel);
     GameObject* box = Panel("Box", cover, {0.5f, 0.5f}, {0, 0}, {700, 340});
-    Fill(box, BACK);
+    Fill(box, palette::PANEL);
     TextAt("Question", box, {0.5f, 1.0f}, {0, -GAP}, {680, 120}, "Rest in the bed and call a new group of caddies?", FONT * 0.85f);
     GameObject* costObj = Panel("Cost", box, {0.5f, 0.5f}, {0, 0}, {400, 60});
     auto* cost = costObj->AddComponent<DynamicCurrencyText>();
@@ -286,7 +285,7 @@ void BuildBed(GameObject* panel, CaddieShackScript* shack) {
 void BuildSpecialCaddies(const ClubhouseParts& parts, CaddieShackScript* shack) {
     GameObject* popObj = ModalCover("Special Caddie", parts.canvas);
     GameObject* box = Panel("Box", popObj, {0.5f, 0.5f}, {0, 0}, {720, 520});
-    Fill(box, BACK);
+    Fill(box, palette::PANEL);
     auto* popup = popObj->AddComponent<SpecialCaddiePopUp>();
     popup->csc = shack;
     popup->CaddieName = TextAt("Name", box, {0.5f, 1.0f}, {0, -GAP}, {680, 80}, "", FONT * 1.3f);
@@ -387,7 +386,7 @@ CaddieShackScript* BuildClubhouse(const ClubhouseParts& parts) {
     if (parts.upgradeScreen) {
         // It opens over the floor and the party: give it a backdrop of its own.
         GameObject* upgrades = parts.upgradeScreen->gameObject();
-        if (!upgrades->GetComponent<engine::Image>()) Fill(upgrades, BACK);
+        if (!upgrades->GetComponent<engine::Image>()) Fill(upgrades, palette::PANEL);
         upgrades->transform()->SetAsLastSibling();
     }
 

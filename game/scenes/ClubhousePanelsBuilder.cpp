@@ -27,7 +27,6 @@ using engine::Vector2;
 
 namespace {
 
-constexpr Color BACK{0.05f, 0.07f, 0.12f, 0.97f};
 constexpr float W = 1000.0f;
 constexpr int ABILITY_ROWS = 6;
 constexpr float ROOM_W = 300.0f, ROOM_H = 400.0f;
@@ -58,7 +57,7 @@ DynamicCurrencyText* CostLabel(const std::string& name, GameObject* parent, Vect
 CaddieMoreInfoUI* BuildDetailsPanel(GameObject* panel) {
     GameObject* root = ModalCover("Caddie Details", panel);
     GameObject* box = Panel("Box", root, {0.5f, 0.5f}, {0, 0}, {W, 1600});
-    Fill(box, BACK);
+    Fill(box, palette::PANEL);
     auto* ui = root->AddComponent<CaddieMoreInfoUI>();
     ui->CaddieName = TextAt("Name", box, {0.5f, 1.0f}, {0, -GAP}, {W - 40, 80}, "", FONT * 1.4f);
     ui->CaddieQuoteText = TextAt("Quote", box, {0.5f, 1.0f}, {0, -100}, {W - 60, 80}, "", FONT * 0.8f);
@@ -115,7 +114,7 @@ CaddieMoreInfoUI* BuildDetailsPanel(GameObject* panel) {
 CaddieRoomScript* BuildRoomsScreen(GameObject* panel, TownWallet* wallet, CaddieShackScript* shack) {
     GameObject* root = ModalCover("Rooms", panel);
     GameObject* box = Panel("Box", root, {0.5f, 0.5f}, {0, 0}, {W, 1600});
-    Fill(box, BACK);
+    Fill(box, palette::PANEL);
     auto* rooms = box->AddComponent<CaddieRoomScript>();
     rooms->roomViewingUI = root;
     rooms->wallet = wallet;
@@ -168,7 +167,7 @@ CaddieRoomScript* BuildRoomsScreen(GameObject* panel, TownWallet* wallet, Caddie
     Label(exit, "Drop a caddie here to move it out", FONT * 0.8f);
     GameObject* prompt = ModalCover("Room Purchase", root);
     GameObject* promptBox = Panel("Box", prompt, {0.5f, 0.5f}, {0, 0}, {640, 280});
-    Fill(promptBox, BACK);
+    Fill(promptBox, palette::PANEL);
     TextAt("Question", promptBox, {0.5f, 1.0f}, {0, -GAP}, {620, 100}, "Buy this room upgrade?");
     ButtonAt("Yes", promptBox, {0.0f, 0.0f}, {GAP, GAP}, [rooms] { rooms->PurchaseConfirmation(true); });
     ButtonAt("No", promptBox, {1.0f, 0.0f}, {-GAP, GAP}, [rooms] { rooms->PurchaseConfirmation(false); });

@@ -31,7 +31,6 @@ using engine::Vector2;
 
 namespace {
 
-constexpr Color BACK{0.05f, 0.07f, 0.12f, 0.97f};
 constexpr float W = 1000.0f;
 constexpr float TAB_W = 190.0f, TAB_H = 140.0f;
 constexpr float CARD_W = 230.0f, CARD_H = 300.0f;
@@ -249,7 +248,7 @@ GameObject* BuildTreeScreen(GameObject* panel, CaddieShackScript* shack) {
     // they are filled in.
     root->SetActive(false);
     GameObject* box = Panel("Box", root, {0.5f, 0.5f}, {0, 0}, {W, 1600});
-    Fill(box, BACK);
+    Fill(box, palette::PANEL);
     TextAt("Title", box, {0.5f, 1.0f}, {0, -GAP}, {W, 70}, "Caddie Tree", FONT * 1.3f);
     GameObject* tabs = Panel("Tabs", box, {0.5f, 1.0f}, {0, -90}, {5 * (TAB_W + GAP), TAB_H});
     auto* manager = box->AddComponent<CaddieTreeUIManager>();

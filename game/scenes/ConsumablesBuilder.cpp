@@ -24,7 +24,6 @@ using engine::Vector2;
 using namespace scene_widgets;
 
 constexpr Vector2 CENTRE{0.5f, 0.5f};
-constexpr Color BOX_BACK{0.07f, 0.08f, 0.14f, 0.98f};
 constexpr Color CREATOR_BACK{0.12f, 0.18f, 0.26f, 1.0f};
 constexpr Vector2 MESSAGE_BOX{860.0f, 420.0f};
 constexpr Vector2 STAT_BOX{900.0f, 960.0f};
@@ -43,7 +42,7 @@ GameObject* Cover(const std::string& name, GameObject* parent) {
 GameObject* MessageBox(const std::string& name, GameObject* parent, const std::string& message) {
     GameObject* cover = Cover(name, parent);
     GameObject* box = Panel("Box", cover, CENTRE, {}, MESSAGE_BOX);
-    Fill(box, BOX_BACK);
+    Fill(box, palette::PANEL);
     TextAt("Message", box, {0.5f, 1.0f}, {0, -40}, {MESSAGE_BOX.x - 80, 220}, message);
     cover->SetActive(false);
     return cover;
@@ -73,7 +72,7 @@ TownStatAllocationManager* BuildStatPanel(GameObject* host) {
     GameObject* cover = Cover("Stat Points", host);
     auto* panel = cover->AddComponent<TownStatAllocationManager>();
     GameObject* box = Panel("Box", cover, CENTRE, {}, STAT_BOX);
-    Fill(box, BOX_BACK);
+    Fill(box, palette::PANEL);
     panel->HeaderText = TextAt("Header", box, {0.5f, 1.0f}, {0, -30}, {820, 100}, "", 60.0f);
     panel->HeaderText->SetColor(GameColors::BUTTON_SELECTED);
     panel->AttackPanel = stat_row::Build(box, "Attack", -170.0f);

@@ -31,7 +31,6 @@ using engine::Vector2;
 
 constexpr float PICTURE = 300.0f;
 constexpr float HOLE_LABEL = 44.0f;
-constexpr Color BACK{0.05f, 0.07f, 0.12f, 0.92f};
 constexpr Color PICTURE_COLORS[] = {{0.36f, 0.7f, 0.35f, 1}, {0.85f, 0.72f, 0.4f, 1}, {0.95f, 0.5f, 0.75f, 1}};
 
 /// A toggle: a button with its own label and, when it can be locked, a lock badge.
@@ -205,7 +204,7 @@ CourseSelectionScript* BuildCourseSelection(GameObject* panel, std::function<voi
 
     // Information page.
     GameObject* info = Panel("Course Info Page", root, {0.5f, 1.0f}, {0, -110}, {880, 880});
-    Fill(info, BACK, false);
+    Fill(info, palette::PANEL, false);
     map->CourseMoreInfoWindow = info;
     map->CourseNameMoreInfo = TextAt("Course Name", info, {0.5f, 1.0f}, {0, -GAP}, {840, 56}, "", FONT * 1.2f);
     map->CourseParMoreInfo = TextAt("Course Par", info, {0.5f, 1.0f}, {0, -70}, {840, 46});

@@ -28,7 +28,6 @@ constexpr Vector2 CENTRE{0.5f, 0.5f};
 constexpr Vector2 PANEL_SIZE{960.0f, 1180.0f};
 constexpr Vector2 BAR_SIZE{760.0f, 44.0f};
 constexpr float DROP_ROW_HEIGHT = 170.0f;
-constexpr Color PANEL_COLOR{0.07f, 0.08f, 0.14f, 0.94f};
 constexpr Color BAR_BACK{0.15f, 0.15f, 0.2f, 1.0f};
 constexpr Color BAR_FILL{0.35f, 0.75f, 1.0f, 1.0f};
 constexpr Color GOLD_COLOR{1.0f, 0.85f, 0.3f, 1.0f};
@@ -47,7 +46,7 @@ PlayerLevelUpPanelScript* BuildLevelUpPanel(GameObject* canvas) {
     cover->SetActive(false);
     cover->GetComponent<engine::Image>()->SetColor(palette::SHADE);
     GameObject* box = Panel("Level Up Box", cover, CENTRE, {}, {900.0f, 900.0f});
-    box->AddComponent<engine::Image>()->SetColor(PANEL_COLOR);
+    box->AddComponent<engine::Image>()->SetColor(palette::PANEL);
     auto* panel = cover->AddComponent<PlayerLevelUpPanelScript>();
     panel->HeaderText = TextAt(box, "Header", {0.0f, -30.0f}, {800.0f, 100.0f}, 72.0f, GOLD_COLOR);
     panel->HealthPanel = stat_row::Build(box, "Health", -170.0f);
@@ -70,7 +69,7 @@ XPGoldManager* Build(GameObject* battleRoot, CourseScript* course, std::function
     GameObject* holder = ModalCover("Earnings", canvas);
     holder->GetComponent<engine::Image>()->SetColor(Color(0, 0, 0, 0.35f));
     GameObject* panel = Panel("Victory Panel", holder, CENTRE, {}, PANEL_SIZE);
-    panel->AddComponent<engine::Image>()->SetColor(PANEL_COLOR);
+    panel->AddComponent<engine::Image>()->SetColor(palette::PANEL);
     xp->XPGoldHolder = holder;
     TextAt(panel, "Header", {0.0f, -30.0f}, {900.0f, 120.0f}, 96.0f, GOLD_COLOR, "Victory!");
     xp->CurrentHoleText = TextAt(panel, "Hole", {0.0f, -150.0f}, {600.0f, 60.0f}, 40.0f, Color(0.85f, 0.85f, 0.9f, 1));

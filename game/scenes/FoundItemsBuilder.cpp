@@ -27,7 +27,6 @@ constexpr float PADDING = 24.0f;
 constexpr float TOP_MARGIN = 110.0f;
 /// Over the battle screen and the golf interface, under the loading overlay.
 constexpr int CANVAS_ORDER = 20;
-constexpr Color PANEL_COLOR{0.06f, 0.07f, 0.1f, 0.94f};
 
 struct ScrollList {
     GameObject* panel = nullptr;
@@ -39,7 +38,7 @@ struct ScrollList {
 ScrollList SlotList(const std::string& name, GameObject* parent) {
     ScrollList list;
     list.panel = Panel(name, parent, {0.5f, 0.5f}, {0, 0}, PANEL_SIZE);
-    Fill(list.panel, PANEL_COLOR);
+    Fill(list.panel, palette::PANEL);
     GameObject* viewport = Panel("Viewport", list.panel, {0.5f, 0.0f}, {0, PADDING},
                                  {PANEL_SIZE.x - 2 * PADDING, PANEL_SIZE.y - TOP_MARGIN - PADDING});
     viewport->AddComponent<engine::Image>()->SetColor(palette::LIST_VIEWPORT);

@@ -36,7 +36,6 @@ constexpr float FRAME = 8.0f;
 constexpr Color FRAME_COLOR{0.95f, 0.8f, 0.3f, 1.0f};
 constexpr float DIALOG_W = 700.0f;
 constexpr float DIALOG_H = 300.0f;
-constexpr Color PANEL_COLOR{0.1f, 0.1f, 0.12f, 0.94f};
 /// Invisible but hit by taps.
 
 }  // namespace
@@ -55,7 +54,7 @@ engine::Button* Build(GameObject* battleCanvas, PotionBattleManager* potions, Ba
     catcher->AddComponent<engine::Button>()->onClick.AddPersistent([potions] { potions->ClickOnScreen(); });
 
     GameObject* container = Panel("Potion Panel", canvas, {0.5f, 0.0f}, {0, PANEL_Y}, {PANEL_W, PANEL_H});
-    Fill(container, PANEL_COLOR);
+    Fill(container, palette::PANEL);
     Label(Panel("Title", container, {0.5f, 1.0f}, {0, -GAP}, {PANEL_W, 60}), "Your potions");
     // A snapping list: the slot at its centre, framed, is the potion the next drink takes; a tap
     // on a slot brings it there, and so does dragging the list.
@@ -92,7 +91,7 @@ engine::Button* Build(GameObject* battleCanvas, PotionBattleManager* potions, Ba
     ButtonAt("Close", container, {0.5f, 0.0f}, {0, GAP}, [potions] { potions->TogglePotionUI(); }, {200, 70});
 
     GameObject* dialog = Panel("Use Potion", canvas, {0.5f, 0.5f}, {0, 0}, {DIALOG_W, DIALOG_H});
-    Fill(dialog, PANEL_COLOR);
+    Fill(dialog, palette::PANEL);
     Label(Panel("Question", dialog, {0.5f, 1.0f}, {0, -30}, {DIALOG_W - 40, 100}), "Drink this potion?");
     ButtonAt("Drink", dialog, {0.5f, 0.0f}, {-130, 40}, [potions] { potions->UsePotion(); }, {220, 80});
     ButtonAt("Cancel", dialog, {0.5f, 0.0f}, {130, 40}, [potions] { potions->ToggleUsePotionUI(false); }, {220, 80});

@@ -69,7 +69,6 @@ constexpr Vector2 SMALL_BOX{760, 420};
 /// Sorting orders of the shop's pop-ups over the town canvas, below the items-gained pop-up.
 constexpr int POP_UP_LAYER = 10;
 constexpr int CONFIRM_LAYER = 11;
-constexpr Color ACTION_BACK{0.12f, 0.14f, 0.2f, 0.95f};
 constexpr Color MORE_INFO_BACK{0.06f, 0.07f, 0.1f, 1.0f};
 constexpr Color BOX_BACK{0.08f, 0.09f, 0.14f, 1.0f};
 constexpr Color CHECK_COLOR{0.2f, 0.9f, 0.3f, 1.0f};
@@ -207,7 +206,7 @@ ProShopTradeRewardListUI* BuildRewardList(GameObject* parent) {
 /// more-information view below.
 ProShopTradeUpgradeReforgePanel* MakeActionPanel(GameObject* parent) {
     GameObject* root = Panel("Action Panel", parent, {0.5f, 1.0f}, {0, 0}, ACTION_PANEL);
-    Fill(root, ACTION_BACK, false);
+    Fill(root, palette::INSET, false);
     auto* layoutSize = root->AddComponent<engine::LayoutElement>();
     layoutSize->preferredWidth = ACTION_PANEL.x;
     layoutSize->preferredHeight = ACTION_PANEL.y;

@@ -3,6 +3,7 @@
 // and types through the input feed, so every event goes through the event system's raycasts
 // (a blocked or hidden widget is not reached). Header-only so that only tests that use the UI
 // link the UI module.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,28 @@ public:
                 found = t->gameObject();
             }
         });
+        return found;
+    }
+
+    /// An object by a path that starts anywhere in the scene ("Bed Prompt/Box": the first object
+    /// named "Bed Prompt", then "Box" below it), active or not; none if absent.
+    engine::GameObject* FindAnywhere(std::string_view path) const {
+        auto slash = path.find('/');
+        std::string_view first = path.substr(0, slash);
+        std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+        engine::GameObject* found = nullptr;
+        std::function<void(engine::GameObject*)> visit = [&](engine::GameObject* go) {
+            if (found) return;
+            if (go->name() == first) {
+                engine::Transform* t = rest.empty() ? go->transform() : go->transform()->Find(rest);
+                if (t) {
+                    found = t->gameObject();
+                    return;
+                }
+            }
+            for (int i = 0; i < go->childCount() && !found; ++i) visit(go->GetChild(i));
+        };
+        world_.engine().scenes().ForEachRoot([&](engine::GameObject* root) { visit(root); });
         return found;
     }
 
@@ -161,6 +184,13 @@ public:
         for (auto* g : go->GetComponentsInChildren<engine::Graphic>())
             if (g->enabled() && g->color().a > 0.0f) return true;
         return false;
+    }
+
+    /// Shown at full strength on an opaque image of its own: nothing behind it shows through.
+    static bool IsOpaque(const engine::GameObject* go) {
+        auto* image = go ? go->GetComponent<engine::Image>() : nullptr;
+        return image && go->activeInHierarchy() && image->enabled() && image->color().a >= 1.0f &&
+               engine::CanvasGroup::AlphaOf(go) >= 1.0f;
     }
 
     static bool IsInteractable(const engine::GameObject* go) {

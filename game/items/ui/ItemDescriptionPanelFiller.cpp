@@ -12,6 +12,7 @@
 #include "engine/ui/Selectable.h"
 #include "game/core/AllGameConstants.h"
 #include "game/core/GameColors.h"
+#include "game/core/ScreenPalette.h"
 #include "game/core/HelperFunctions.h"
 #include "game/items/Item.h"
 #include "game/items/ItemCatalogueContent.h"
@@ -317,7 +318,7 @@ ItemDescriptionPanelFiller* ItemDescriptionPanelFiller::Build(GameObject* parent
     Fill(exit, Color{0, 0, 0, 0}, true);
     auto* exitButton = exit->AddComponent<engine::Button>();
     GameObject* back = FullPanel("Panel", root);
-    Fill(back, Color{0.06f, 0.07f, 0.1f, 0.96f}, true);
+    Fill(back, palette::PANEL, true);
     auto* panel = root->AddComponent<ItemDescriptionPanelFiller>();
     exitButton->onClick.AddPersistent([panel] { panel->HideItemDescription(true); });
     panel->ExitUI = exit;

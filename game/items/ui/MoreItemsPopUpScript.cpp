@@ -6,6 +6,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "game/audio/SoundManager.h"
+#include "game/core/ScreenPalette.h"
 #include "game/items/ItemSorts.h"
 #include "game/items/ui/ItemSlotBuilder.h"
 #include "game/ui/SceneWidgets.h"
@@ -24,7 +25,6 @@ constexpr engine::Vector2 ROW_SIZE{860.0f, 160.0f};
 constexpr engine::Vector2 CLOSE_SIZE{240.0f, 70.0f};
 constexpr float ROW_SPACING = 16.0f;
 constexpr float TITLE_FONT = 36.0f;
-constexpr engine::Color PANEL_COLOR{0.08f, 0.08f, 0.12f, 0.95f};
 constexpr engine::Color CLOSE_COLOR{0.69f, 0.21f, 0.2f, 1.0f};
 
 GameObject* MakeGainedSlot(GameObject* parent) {
@@ -90,7 +90,7 @@ MoreItemsPopUpScript* MoreItemsPopUpScript::Build(GameObject* canvas) {
     RectOf(root)->SetSizeDelta({0, 0});
     auto* popUp = root->AddComponent<MoreItemsPopUpScript>();
     GameObject* holder = Panel("Item Holder", root, {0.5f, 0.5f}, {0, 0}, PANEL_SIZE);
-    holder->AddComponent<engine::Image>()->SetColor(PANEL_COLOR);
+    holder->AddComponent<engine::Image>()->SetColor(palette::PANEL);
     GameObject* title = Panel("Title", holder, {0.5f, 1}, {0, -10}, {PANEL_SIZE.x, TITLE_FONT + 10});
     Label(title, "Items gained", TITLE_FONT);
     GameObject* view = Panel("Row", holder, {0.5f, 0.5f}, {0, 10}, ROW_SIZE);

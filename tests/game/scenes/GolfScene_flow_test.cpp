@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/assets/DataStore.h"
@@ -175,6 +176,38 @@ TEST_F(GolfSceneFlow, ANewRunOpensOnHoleOneWithItsFlyOver) {
     SkipPreview(ui);
     EXPECT_TRUE(putt->powerSlider->gameObject()->activeInHierarchy());
     EXPECT_EQ(ball->shotCount, 0);
+}
+
+// The battle's pop-ups and lists are drawn on opaque panels, so nothing of the fight or the course
+// shows through them; the covers behind the earnings and the level-up stay see-through.
+TEST_F(GolfSceneFlow, TheBattlesPanelsHideWhatIsBehindThem) {
+    StartRun(TypeOfPlay::GOLF_AND_BATTLE);
+    UiDriver ui(world());
+    const std::pair<const char*, const char*> panels[] = {
+        {"Earnings", "Earnings/Victory Panel"}, {"Level Up", "Level Up/Level Up Box"},
+        {nullptr, "Golf Found Items"},          {nullptr, "Battle Found Items"},
+        {nullptr, "Potion Panel"},              {nullptr, "Use Potion"},
+    };
+    for (const auto& [coverName, path] : panels) {
+        SCOPED_TRACE(path);
+        engine::GameObject* panel = ui.FindAnywhere(path);
+        ASSERT_NE(panel, nullptr);
+        // Shown as the fight shows it: the panel and everything it hangs from.
+        std::vector<engine::GameObject*> shown;
+        for (engine::GameObject* g = panel; g; g = g->parent())
+            if (!g->activeSelf()) shown.push_back(g);
+        for (auto it = shown.rbegin(); it != shown.rend(); ++it) (*it)->SetActive(true);
+        Step();
+        EXPECT_TRUE(UiDriver::IsOpaque(panel));
+        if (coverName) {
+            auto* cover = panel->parent()->GetComponent<engine::Image>();
+            ASSERT_NE(cover, nullptr);
+            EXPECT_EQ(panel->parent()->name(), coverName);
+            EXPECT_LT(cover->color().a, 1.0f) << "the cover shows the fight dimmed";
+        }
+        for (engine::GameObject* g : shown) g->SetActive(false);
+        Step();
+    }
 }
 
 class GolfSceneEachCourse : public GolfSceneFlow, public testing::WithParamInterface<int> {};

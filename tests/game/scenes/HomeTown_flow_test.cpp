@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -218,6 +219,63 @@ TEST_F(HomeTownFlow, TheBoardsTabsHoldTheCalendarTheQuestsAndTheWeek) {
     hub->ToggleTownBoardUI(false);
     StepFrames(2);
     for (const Tab& tab : tabs) EXPECT_FALSE(tab.screen->activeInHierarchy());
+}
+
+// A screen or pop-up opened over the town is drawn on an opaque panel, so nothing of the town
+// shows through it; the dim cover behind a pop-up stays see-through, showing the town dimmed.
+TEST_F(HomeTownFlow, AnOpenScreensPanelHidesTheTownBehindIt) {
+    OpenTown();
+    auto* hub = engine::Object::FindObjectOfType<game::TownManagerScript>();
+    game::EventManager::TriggerEvent(game::AllGameEvents::TITLE_END_ANIM);
+    StepFrames(2);
+    UiDriver ui(world());
+    const std::function<void(bool)> none = [](bool) {};
+    const std::function<void(bool)> clubhouse = [hub](bool on) { hub->ToggleClubHouse(on); };
+    const std::function<void(bool)> changingRoom = [hub](bool on) { hub->ToggleChangingRoomUI(on); };
+    struct Case {
+        std::function<void(bool)> building;  // opens the building the panel belongs to
+        const char* panel;
+        const char* dimCover;  // the cover the panel sits on, when it has one
+    };
+    const Case cases[] = {
+        {[hub](bool on) { hub->ToggleCourseSelectionUI(on); }, "Course Info Page", nullptr},
+        {clubhouse, "Bed Prompt/Box", nullptr},
+        {clubhouse, "Special Caddie/Box", nullptr},
+        {clubhouse, "Caddie Details/Box", nullptr},
+        {clubhouse, "Rooms/Box", nullptr},
+        {clubhouse, "Room Purchase/Box", nullptr},
+        {clubhouse, "Caddie Tree/Box", nullptr},
+        {clubhouse, "Party Panel/Box", nullptr},
+        {[hub](bool on) { hub->ToggleProShopUI(on); }, "Action Panel", nullptr},
+        {changingRoom, "Hidden Stat List", nullptr},
+        {changingRoom, "Stat Points/Box", "Stat Points"},
+        {none, "After Action Report/Panel", "After Action Report"},
+        {none, "Item Description/Panel", nullptr},
+        {none, "Items Gained Pop-Up/Item Holder", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.panel);
+        c.building(true);
+        engine::GameObject* panel = ui.FindAnywhere(c.panel);
+        ASSERT_NE(panel, nullptr);
+        // Shown as the game shows it: the panel and every pop-up or page it hangs from.
+        std::vector<engine::GameObject*> shown;
+        for (engine::GameObject* g = panel; g; g = g->parent())
+            if (!g->activeSelf()) shown.push_back(g);
+        for (auto it = shown.rbegin(); it != shown.rend(); ++it) (*it)->SetActive(true);
+        StepFrames(2);
+        EXPECT_TRUE(UiDriver::IsOpaque(panel));
+        if (c.dimCover) {
+            engine::GameObject* cover = panel;
+            while (cover && cover->name() != c.dimCover) cover = cover->parent();
+            ASSERT_NE(cover, nullptr);
+            ASSERT_NE(cover->GetComponent<engine::Image>(), nullptr);
+            EXPECT_LT(cover->GetComponent<engine::Image>()->color().a, 1.0f) << "the cover shows the town dimmed";
+        }
+        for (engine::GameObject* g : shown) g->SetActive(false);
+        c.building(false);
+        StepFrames(2);
+    }
 }
 
 TEST_F(HomeTownFlow, OfflinePlayAnywayStillPaysEnergy) {
