@@ -14,6 +14,7 @@
 
 #include "engine/core/Core.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 #include "game/battle/BattleCommandViews.h"
 #include "game/battle/BattleCourse.h"
 #include "game/battle/BattleMangerSaveLoad.h"
@@ -188,7 +189,8 @@ public:
     void RecountEnemiesAlive();
     void TriggerPassiveForEnemySpawnGrunts(Entity& entity);
     void TriggerBossInitialState(Entity& boss);
-    void SetNewTextLoreTransition(const BossLoreTransitionText& text, engine::Vector3 shifts);
+    /// Opens a boss's text beside `picture` (none keeps the portrait shown before).
+    void SetNewTextLoreTransition(const BossLoreTransitionText& text, engine::Vector3 shifts, engine::SpriteRef picture = nullptr);
     /// Whether lore section `index` of the current boss was read (boss 0 on hole index 8, else 1).
     bool HasCompletedLoreSection(int index) const;
     bool IsLoreDone() const;

@@ -169,8 +169,10 @@ void BattleManager::TriggerBossInitialState(Entity& boss) {
     boss.TriggerPassives(PassiveCriticalPointTriggers::ON_INITIAL_STATE_LOAD, PassiveStateData(AsEntities(enemyParty)));
 }
 
-void BattleManager::SetNewTextLoreTransition(const BossLoreTransitionText& text, engine::Vector3 shifts) {
-    if (lorePopUp) lorePopUp->ShowLore(text, shifts);
+void BattleManager::SetNewTextLoreTransition(const BossLoreTransitionText& text, engine::Vector3 shifts, engine::SpriteRef picture) {
+    if (!lorePopUp) return;
+    if (picture) lorePopUp->UsePortrait(picture);
+    lorePopUp->ShowLore(text, shifts);
 }
 
 bool BattleManager::IsLoreDone() const { return !lorePopUp || lorePopUp->IsComplete(); }

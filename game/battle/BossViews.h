@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/ui/Sprite.h"
 #include "game/battle/BossAbility.h"
 #include "game/battle/BossLoreTransitionText.h"
 
@@ -29,6 +30,8 @@ public:
     virtual ~BossLoreView() = default;
     /// Opens a text beside the boss's portrait, drawn with its hue shift, saturation and brightness.
     virtual void ShowLore(const BossLoreTransitionText& text, engine::Vector3 shifts) = 0;
+    /// The boss's own picture for the portrait of the texts that follow.
+    virtual void UsePortrait(engine::SpriteRef picture) { (void)picture; }
     /// No text is open, or the open one has been read to its end.
     virtual bool IsComplete() const = 0;
     /// Closes a text left open (its fight ended before it was read).

@@ -106,6 +106,18 @@ void Enemy::SetBossHue(float h, float s, float v) {
     newInstanceMaterial->SetFloat(HSV_BRIGHT, v);
 }
 
+void Enemy::ShowPictureOn(engine::Image& image) const {
+    const engine::SpriteRef picture = GetEntityImg();
+    if (!picture) return;
+    image.SetSprite(picture);
+    image.SetColor(engine::Color::white());
+    image.preserveAspect = true;
+    if (!image.material) image.material = std::make_shared<engine::UIMaterial>();
+    image.material->SetFloat(HSV_SHIFT, hue_.x);
+    image.material->SetFloat(HSV_SATURATION, hue_.y);
+    image.material->SetFloat(HSV_BRIGHT, hue_.z);
+}
+
 void Enemy::Init(const EntityObject* obj, int currentLevel) {
     // The set goes on first, so the build's entrance plays in it.
     if (const auto* asset = dynamic_cast<const EnemyObject*>(obj)) UseAnimationSet(*asset);
@@ -141,6 +153,7 @@ void Enemy::Init(const EntityObject* obj, int currentLevel) {
     mCurrentShield = shield;
     UpdateHealthUI();
     UpdateManaUI();
+    if (look) look->ShowPicture(shownEnemy_ ? shownEnemy_ : obj);
     if (enemy) {
         mXPOnDeath = EnemyTemplateStatData::XPAt(*enemy, currentLevel);
         mCoinsOnDeath = EnemyTemplateStatData::GoldAt(*enemy, currentLevel);

@@ -126,6 +126,10 @@ public:
     void UnsetChargeAbility();
     /// True while the ability at `index` is cooling down.
     bool IsBossAbilityOffCooldown(int index) const { return bossAbilityCooldowns.count(index) > 0; }
+    /// The picture the slot shows; none on a fight without a screen.
+    engine::SpriteRef GetEntityImg() const { return EntitySourceRef ? EntitySourceRef->sprite() : nullptr; }
+    /// Puts the picture this enemy shows, in its colours, on another image (the inspection views).
+    void ShowPictureOn(engine::Image& image) const;
     /// The boss's hue shift, saturation and brightness.
     engine::Vector3 GetHueValues() const { return hue_; }
     /// Writes the three shifts into the picture's own material.

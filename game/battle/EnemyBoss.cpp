@@ -81,6 +81,7 @@ void Enemy::InitDifferentVisualEntity(const EnemyObject* obj) {
     shownEnemy_ = obj == GetEntityObject() ? nullptr : obj;
     const EnemyObject* shown = shownEnemy_ ? shownEnemy_ : GetEnemyObject();
     if (shown) UseAnimationSet(*shown);
+    if (look) look->ShowPicture(shownEnemy_ ? shownEnemy_ : GetEntityObject());
     if (!mIsDead) SetShadowShown(true);
 }
 
@@ -167,7 +168,7 @@ engine::Routine Enemy::ShowLoreThenPerform(bool entry, BattleManager* bm) {
     const BossStages* s = CurrentStage();
     const BossLoreTransitionText& text = entry ? *s->EntryTransitionText : *s->ExitTransitionText;
     const BossAbility* ability = entry ? s->EntryAbility : s->ExitAblity;
-    bm->SetNewTextLoreTransition(text, hue_);
+    bm->SetNewTextLoreTransition(text, hue_, GetEntityImg());
     co_await engine::WaitUntil{[bm] { return bm->IsLoreDone(); }};
     PerformStageAbility(ability, entry, *bm);
 }

@@ -10,6 +10,7 @@
 namespace game {
 
 class Entity;
+class EntityObject;
 
 /// The moments of one attack, in seconds at battle speed 1, from its start.
 struct AttackTimeline {
@@ -42,6 +43,8 @@ public:
     /// A change of form over `seconds`: the old form shrinks away in a white glow and the new
     /// one, shown from half-way, grows back in its place.
     virtual void PlayFormChange(float seconds) { (void)seconds; }
+    /// Puts the picture of `shown` (the asset whose looks the slot shows) on the slot at once.
+    virtual void ShowPicture(const EntityObject* shown) { (void)shown; }
     /// The world point attacks aim at on this slot: ranged shots or melee strikes.
     virtual engine::Vector3 HitPoint(bool ranged) const = 0;
 };

@@ -46,6 +46,7 @@ public:
     bool IsComplete() const override { return completedLore; }
     /// The battle's way in: the boss's current look is the portrait's.
     void ShowLore(const BossLoreTransitionText& text, engine::Vector3 shifts) override { SetNewLoreTransition(text, nullptr, portrait, shifts); }
+    void UsePortrait(engine::SpriteRef picture) override { portrait = std::move(picture); }
     void Close() override {
         completedLore = true;
         gameObject()->SetActive(false);

@@ -79,12 +79,14 @@ void BattleEntityLook::LateUpdate() {
 }
 
 void BattleEntityLook::ShowEnemyPicture() {
-    engine::Image* image = entity->EntitySourceRef.get();
-    if (!image) return;
     // A boss in another enemy's form shows that enemy's picture.
     const auto* enemy = dynamic_cast<const Enemy*>(entity.get());
-    const EntityObject* shown = enemy && enemy->GetShownEnemy() ? enemy->GetShownEnemy() : entity->GetEntityObject();
-    if (!shown || shown == drawn_) return;
+    ShowPicture(enemy && enemy->GetShownEnemy() ? enemy->GetShownEnemy() : entity->GetEntityObject());
+}
+
+void BattleEntityLook::ShowPicture(const EntityObject* shown) {
+    engine::Image* image = entity ? entity->EntitySourceRef.get() : nullptr;
+    if (!image || body || !shown || shown == drawn_) return;
     drawn_ = shown;
     const EnemyPicture& art = EnemyArt::For(shown);
     image->SetSprite(art.picture);

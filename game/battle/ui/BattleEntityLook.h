@@ -50,6 +50,7 @@ public:
     void Flash(engine::Color color) override;
     void PlayFormChange(float seconds) override;
     engine::Vector3 HitPoint(bool ranged) const override;
+    void ShowPicture(const EntityObject* shown) override;
 
 protected:
     void Start() override;

@@ -24,7 +24,8 @@ void InDepthBattleEntity::SetName(const std::string& name, bool dead) {
 
 void InDepthBattleEnemy::SetEntityRef(Entity* entity) {
     enemy = dynamic_cast<Enemy*>(entity);
-    if (entityImg && entityImg->material) entityImg->material = std::make_shared<engine::UIMaterial>(*entityImg->material);
+    // Its own copy, as the enemy's colours go on it.
+    if (entityImg) entityImg->material = entityImg->material ? std::make_shared<engine::UIMaterial>(*entityImg->material) : std::make_shared<engine::UIMaterial>();
 }
 
 Entity* InDepthBattleEnemy::GetEntity() const { return enemy.get(); }
@@ -37,6 +38,7 @@ void InDepthBattleEnemy::UpdateEntity() {
         SetName(EMPTY_NAME, true);
         return;
     }
+    if (entityImg) e->ShowPictureOn(*entityImg);
     PlayIdle(entityAnim.get());
     SetName(e->GetEntityName(), false);
 }

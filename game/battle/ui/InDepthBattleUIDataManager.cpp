@@ -63,7 +63,10 @@ void InDepthBattleUIDataSplash::SetNewEntity(Entity* entity, bool isFriendly) {
     SetText(ManaValue.get(), Whole(stats.mMaxMana));
     SetText(ManaRegenValue.get(), Whole(stats.mRegenMana));
     SetText(entityName.get(), entity->GetEntityName());
-    if (enemyImage) enemyImage->gameObject()->SetActive(!isFriendly);
+    if (enemyImage) {
+        enemyImage->gameObject()->SetActive(!isFriendly);
+        if (const auto* enemy = dynamic_cast<const Enemy*>(entity); enemy && !isFriendly) enemy->ShowPictureOn(*enemyImage);
+    }
     if (fsl) {
         fsl->gameObject()->SetActive(isFriendly);
         // The drawing only reads the member's asset.

@@ -175,6 +175,7 @@ TEST_F(BossFightFlow, TheNinthHolesLordIsFoughtThroughHisStagesToVictory) {
         [&] {
             if (lore->gameObject()->activeInHierarchy()) {
                 EXPECT_TRUE(lore->entityImg->sprite()) << "the lord's portrait beside his story is a picture";
+                EXPECT_EQ(lore->entityImg->sprite(), lord->GetEntityImg()) << "his own, as his slot shows him";
                 EXPECT_TRUE(ui.Click(lore->gameObject())) << "the story takes the tap";
                 ++pagesRead;
             }

@@ -13,6 +13,9 @@
 #include "game/battle/EnemyObject.h"
 #include "game/battle/ui/EnemyArt.h"
 #include "game/battle/ui/EntityAnimations.h"
+#include "game/battle/ui/InDepthBattleEntity.h"
+#include "game/battle/ui/InDepthBattleUIDataManager.h"
+#include "game/battle/ui/InDepthBattleUIEntitySelection.h"
 #include "game/courses/CourseModelBuilder.h"
 #include "game/progression/XPGoldDropBoostManager.h"
 #include "game/settings/SettingsManager.h"
@@ -148,6 +151,23 @@ TEST_F(EnemyLooks, APartyMemberEntersAndFallsInItsOwnControllerWithItsBodyKept) 
     world().StepSeconds(EntityAnimations::DYING_SECONDS + 0.05f);
     EXPECT_EQ(State(hero), Entity::DYING_STATE);
     EXPECT_EQ(hero->EntitySourceRef, nullptr) << "a member's picture is its drawn body, not a painted one";
+}
+
+TEST_F(EnemyLooks, TheInspectPagesShowTheEnemysPictureInItsColours) {
+    Start(1);
+    Enemy* slime = sides.parts.enemies[0];
+    slime->SetBossHue(120.0f, 1.2f, 0.9f);
+    auto* writer = dynamic_cast<InDepthBattleUIEntitySelection*>(slime->BattleLog);
+    ASSERT_NE(writer, nullptr);
+    InDepthBattleEnemy* button = writer->EnemyEntities[0].get();
+    ASSERT_NE(button, nullptr);
+    button->UpdateEntity();
+    ASSERT_NE(slime->GetEntityImg(), nullptr);
+    EXPECT_EQ(button->entityImg->sprite(), slime->GetEntityImg());
+    ASSERT_NE(button->entityImg->material, nullptr);
+    EXPECT_FLOAT_EQ(button->entityImg->material->GetFloat(Enemy::HSV_SHIFT), 120.0f);
+    writer->dataManager->ViewEntity(slime, false);
+    EXPECT_EQ(writer->dataManager->SplashData->enemyImage->sprite(), slime->GetEntityImg());
 }
 
 class LordLooks : public EnemyLooks {
