@@ -448,7 +448,8 @@ void PuttingScript::Rotate() {
     const bool steering = js && js->moveCamera;
     if (!steering && !(cs && cs->LerpingCamera())) return;
     if (cs && (cs->PreviewingHole() || cs->ObstacleMoveCamera())) return;
-    if (cs) cs->StopLookAtHole();
+    // Only a drag ends the look at the hole: the glide itself runs this step too.
+    if (cs && !cs->LerpingCamera()) cs->StopLookAtHole();
     if (steering && bs) bs->autoCamera = false;
     engine::Camera* cam = engine::Camera::main();
     if (!cam || !bs) return;

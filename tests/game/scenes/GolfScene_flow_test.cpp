@@ -349,6 +349,21 @@ TEST_F(GolfSceneFlow, AnInterruptedHoleResumesWhereItWasLeft) {
     EXPECT_TRUE(putt->canShoot);
 }
 
+TEST_F(GolfSceneFlow, TheLookAtHoleButtonGlidesTheCameraBehindTheBall) {
+    StartRun(TypeOfPlay::JUST_GOLF);
+    UiDriver ui(world());
+    SkipPreview(ui);
+    ui.Drag({300, 1200}, {700, 1200}, 6);  // the camera turned aside
+    StepFrames(5);
+    ball->canLook = true;
+    cs->ActivateLookAtHole();
+    Step();
+    ASSERT_TRUE(ui.Click(cs->lookAtHoleButton.get()));
+    ASSERT_TRUE(RunUntil([&] { return !cs->lerpingCamera; }, 10.0f));
+    EXPECT_LT((engine::Camera::main()->transform()->position() - cs->holeCamPos).magnitude(), 0.2f)
+        << "the glide runs to its end instead of stopping at its first frame";
+}
+
 TEST_F(GolfSceneFlow, ReturningHomeStoresTheRunAsOverAndLoadsTheTown) {
     StartRun(TypeOfPlay::GOLF_AND_BATTLE);
     UiDriver ui(world());
