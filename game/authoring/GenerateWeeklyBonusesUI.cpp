@@ -55,10 +55,11 @@ void GenerateWeeklyBonusesUI::UpdateNavigationIcons() {
         if (!panel || static_cast<size_t>(day) >= tool.weeklyEvents.EventLists.size()) continue;
         const DailyEvents& events = tool.weeklyEvents.EventLists[static_cast<size_t>(day)];
         panel->SetDailyEvents(events, GenerateWeeklyBonuses::ShortDayName(day), EventState::UPCOMING);
-        // The icons are placeholder tiles: each kind keeps its own colour.
         for (size_t i = 0; i < events.Events.size() && i < panel->EventPreviewImages.size(); ++i)
-            if (engine::Image* icon = panel->EventPreviewImages[i].get())
-                icon->SetColor(EventKindPicture(static_cast<int>(events.Events[i].eventType)).color);
+            if (engine::Image* icon = panel->EventPreviewImages[i].get()) {
+                icon->SetSprite(ItemPictures::ForEvent(static_cast<int>(events.Events[i].eventType)));
+                icon->SetColor(engine::Color::white());
+            }
         panel->SetAsCurrentDay(day == tool.currentDaySelected);
     }
 }

@@ -37,8 +37,8 @@ constexpr KindLook KIND_LOOKS[] = {
 }  // namespace
 
 void ShowPicture(engine::Image* image, engine::Text* label, const ItemSpriteData& spt) {
-    if (image) image->SetColor(spt.color);
-    if (label) label->SetText(spt.label);
+    // Black marks a random reward: its picture's dark shape, as the calendar shows it.
+    ShowItemPicture(image, spt, PictureSlot::REWARD, label, spt.color == engine::Color::black() ? engine::Color::black() : engine::Color::white());
 }
 
 void DestroyPanel(GameObject* go) {

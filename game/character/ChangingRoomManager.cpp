@@ -251,13 +251,9 @@ void ChangingRoomManager::InspectItemCallback(const ItemDataHolder& item, bool i
             else pss->ShowEquipmentStats(item);
         }
     }
-    if (inspection.picture) {
-        const auto* gloves = dynamic_cast<const Gloves*>(definition);
-        const engine::Color tint = gloves ? gloves->GlovesColor : engine::Color::white();
-        const engine::Color base = definition->ItemSprite.color;
-        inspection.picture->SetColor(engine::Color(base.r * tint.r, base.g * tint.g, base.b * tint.b, base.a));
-    }
-    if (inspection.pictureLabel) inspection.pictureLabel->SetText(definition->ItemSprite.label);
+    const auto* gloves = dynamic_cast<const Gloves*>(definition);
+    const engine::Color tint = gloves ? gloves->GlovesColor : engine::Color::white();
+    ShowItemPicture(inspection.picture.get(), definition->ItemSprite, PictureSlotOf(*definition), inspection.pictureLabel.get(), tint);
     if (inspection.title) inspection.title->SetText(definition->ItemName + "  (" + RarityName(definition->Rarity) + ")");
     if (inspection.description) inspection.description->SetText(definition->ItemDesc);
     if (inspection.stats) {
@@ -280,11 +276,8 @@ void ChangingRoomManager::InspectItemCallback(const ItemDataHolder& item, bool i
         const ItemDataHolder worn =
             static_cast<size_t>(slot) < inventory->PlayerEquipment.size() ? inventory->PlayerEquipment[static_cast<size_t>(slot)] : item;
         if (equipment && inspectionWindow.stats) inspectionWindow.stats->SetNewItem(worn, item, isEquipped);
-        const auto* gloves = dynamic_cast<const Gloves*>(definition);
-        const engine::Color tint = gloves ? gloves->GlovesColor : engine::Color::white();
-        const engine::Color art = definition->ItemSprite.color;
         if (inspectionWindow.picture)
-            inspectionWindow.picture->SetNewItem(nullptr, engine::Color(art.r * tint.r, art.g * tint.g, art.b * tint.b, art.a), definition->ItemSprite.label);
+            inspectionWindow.picture->SetNewItem(ItemPictures::For(definition->ItemSprite, PictureSlotOf(*definition)), tint);
         if (inspectionWindow.description) inspectionWindow.description->SetNewItem(*definition);
         const auto* consumable = dynamic_cast<const Consumable*>(definition);
         if (inspectionWindow.buttons)

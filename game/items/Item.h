@@ -16,6 +16,7 @@
 #include "game/progression/HiddenStat.h"
 #include "game/progression/HiddenStatData.h"
 #include "game/progression/Stats.h"
+#include "game/ui/ItemPicture.h"
 
 namespace game {
 
@@ -23,13 +24,6 @@ class Passives;
 class NormalAbility;
 class EquippableItemTemplate;
 class UniqueEquippableItems;
-
-/// The placeholder picture of an item: a flat colour with a short label.
-struct ItemSpriteData {
-    std::string id;
-    engine::Color color = engine::Color::white();
-    std::string label;
-};
 
 class Item {
 public:
@@ -49,6 +43,9 @@ public:
     int GetIndex() const { return hiddenIndex; }
     void SetIndex(int index) { hiddenIndex = index; }
 };
+
+/// The slot an item's picture falls back to: its type's own.
+inline PictureSlot PictureSlotOf(const Item& item) { return static_cast<PictureSlot>(static_cast<int>(item.TypeOfItem)); }
 
 struct ItemSpecialStatsData {
     IndividualHiddenStat stats;

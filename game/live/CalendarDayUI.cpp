@@ -17,8 +17,7 @@ void CalendarDayUI::InitUI(const std::string& day, const ItemSpriteData& spt, in
     if (CurrentDay) CurrentDay->SetText(day);
     rewardIndex = rewardIdx;
     // A random reward is a black silhouette: the player learns what it was only when it is drawn.
-    if (RewardImage) RewardImage->SetColor(isRandom ? engine::Color::black() : spt.color);
-    if (RewardImageLabel) RewardImageLabel->SetText(isRandom ? std::string() : spt.label);
+    ShowItemPicture(RewardImage.get(), spt, PictureSlot::REWARD, RewardImageLabel.get(), isRandom ? engine::Color::black() : engine::Color::white());
     Show(RandomIcon, isRandom);
     if (RewardAmount) RewardAmount->SetText(amt == "1" ? std::string() : amt);
     UpdateCheckMark(hasCollected);

@@ -5,8 +5,7 @@
 namespace game {
 
 void QuestIndividualUI::InitQuestData(const ItemSpriteData& questSprite, const std::string& questName, const std::string& questPercent) {
-    if (QuestImage) QuestImage->SetColor(questSprite.color);
-    if (QuestImageLabel) QuestImageLabel->SetText(questSprite.label);
+    ShowItemPicture(QuestImage.get(), questSprite, PictureSlot::QUEST, QuestImageLabel.get());
     if (QuestName) QuestName->SetText(questName);
     if (QuestPercent) QuestPercent->SetText(questPercent);
 }

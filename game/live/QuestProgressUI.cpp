@@ -29,8 +29,7 @@ engine::Vector2 QuestProgressUI::OffScreen() const {
 void QuestProgressUI::SetNewQuestProgress(const QuestProgressData& data) {
     gameObject()->SetActive(true);
     StopAllCoroutines();
-    if (QuestReferenceImage) QuestReferenceImage->SetColor(data.questSprite.color);
-    if (QuestReferenceLabel) QuestReferenceLabel->SetText(data.questSprite.label);
+    ShowItemPicture(QuestReferenceImage.get(), data.questSprite, PictureSlot::QUEST, QuestReferenceLabel.get());
     if (QuestProgress) QuestProgress->SetText(data.questProgress);
     if (QuestFillProgress) QuestFillProgress->SetFillAmount(data.questPercent);
     titleString = data.questTitle;

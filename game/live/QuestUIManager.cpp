@@ -62,10 +62,13 @@ void QuestUIManager::UpdateQuestViewingUI() {
     const IndividualQuestSaveData s = quests->GetQuestDataByIndex(questViewing);
     SetText(QuestName, q ? q->QuestName : "");
     SetText(QuestDesription, q ? q->QuestDescription : "");
-    if (QuestSpriteSplash && q) QuestSpriteSplash->SetColor(q->QuestSplash.color);
-    SetText(QuestSplashLabel, q ? q->QuestSplash.label : "");
-    if (QuestSpriteReference && q) QuestSpriteReference->SetColor(q->QuestSprite.color);
-    SetText(QuestSpriteLabel, q ? q->QuestSprite.label : "");
+    if (q) {
+        ShowItemPicture(QuestSpriteSplash.get(), q->QuestSplash, PictureSlot::QUEST, QuestSplashLabel.get());
+        ShowItemPicture(QuestSpriteReference.get(), q->QuestSprite, PictureSlot::QUEST, QuestSpriteLabel.get());
+    } else {
+        SetText(QuestSplashLabel, "");
+        SetText(QuestSpriteLabel, "");
+    }
 
     const float p = Fraction(s);
     if (QuestProgress) QuestProgress->SetFillAmount(p);

@@ -13,6 +13,7 @@
 #include "game/live/TimeManager.h"
 #include "game/live/TownOverlayUI.h"
 #include "game/live/WeeklyEventScheduleUI.h"
+#include "game/ui/ItemPicture.h"
 #include "game/persistence/AESEncryption.h"
 
 namespace game {
@@ -132,7 +133,8 @@ float TownOverlayManager::GetDailyEventAmount(DailyEventTypes type) const {
 
 engine::SpriteRef TownOverlayManager::GetEventSprite(DailyEventTypes eventType) const {
     const size_t i = static_cast<size_t>(eventType);
-    return i < DailyEventSprites.size() ? DailyEventSprites[i] : nullptr;
+    if (i < DailyEventSprites.size() && DailyEventSprites[i]) return DailyEventSprites[i];
+    return ItemPictures::ForEvent(static_cast<int>(eventType));
 }
 
 std::string TownOverlayManager::GetBonusName(DailyEventTypes eventTypes) {

@@ -4,6 +4,7 @@
 #include "game/core/AllGameConstants.h"
 #include "game/persistence/SaveLoad.h"
 #include "game/progression/AchievementEntryUI.h"
+#include "game/ui/ItemPicture.h"
 #include "game/core/IsTutorial.h"
 #include "services/Services.h"
 
@@ -85,7 +86,8 @@ const AchievementData* AchievementManager::DataOf(PlayerAchievementTypes achieve
 
 engine::SpriteRef AchievementManager::IconOf(PlayerAchievementTypes achievement) const {
     const size_t i = static_cast<size_t>(achievement);
-    return InRange(achievement) && i < AchievementIcons.size() ? AchievementIcons[i] : nullptr;
+    if (InRange(achievement) && i < AchievementIcons.size() && AchievementIcons[i]) return AchievementIcons[i];
+    return InRange(achievement) ? ItemPictures::ForAchievement(static_cast<int>(achievement)) : nullptr;
 }
 
 void AchievementManager::IncreaseAchievementData(PlayerAchievementTypes achievement, int64_t newThreshold) {

@@ -45,20 +45,19 @@ void MasterShopItem::SetDisplayUI(const std::string& priceText) {
     if (ItemName) {
         const size_t currency = static_cast<size_t>(itemRef->currencyType);
         if (currency < CurrencySprites.size()) {
-            if (CurrencyImage) CurrencyImage->SetColor(CurrencySprites[currency].color);
-            if (CurrencyLabel) CurrencyLabel->SetText(CurrencySprites[currency].label);
+            ShowItemPicture(CurrencyImage.get(), CurrencySprites[currency], PictureSlot::CURRENCY, CurrencyLabel.get());
         }
         ItemName->SetText(itemRef->itemName);
     }
     const bool ownPicture = itemRef->RewardList.size() != 1 || IsGemsOrGold() || !itemRef->RewardList[0].Reward;
-    ShowPicture(ownPicture ? itemRef->MultiItemRefSprite : itemRef->RewardList[0].Reward->ItemSprite);
+    if (ownPicture) ShowPicture(itemRef->MultiItemRefSprite, PictureSlot::CHEST);
+    else ShowPicture(itemRef->RewardList[0].Reward->ItemSprite, PictureSlotOf(*itemRef->RewardList[0].Reward));
     ColourByRarity(static_cast<int>(itemRef->tradeRarity));
     if (ItemPrice && !priceText.empty()) ItemPrice->SetText(priceText);
 }
 
-void MasterShopItem::ShowPicture(const ItemSpriteData& sprite) {
-    if (ItemImageRef) ItemImageRef->SetColor(sprite.color);
-    if (ItemImageLabel) ItemImageLabel->SetText(sprite.label);
+void MasterShopItem::ShowPicture(const ItemSpriteData& sprite, PictureSlot slot) {
+    ShowItemPicture(ItemImageRef.get(), sprite, slot, ItemImageLabel.get());
 }
 
 void MasterShopItem::ColourByRarity(int rarity) {
@@ -142,7 +141,7 @@ void MasterShopItem::InitItem(const ItemSpriteData& itemSprite, int itemRarity, 
         CallbackButton->onClick.AddListener([callbackIndex, callback = std::move(callback)] {
             if (callback) callback(callbackIndex);
         });
-    ShowPicture(itemSprite);
+    ShowPicture(itemSprite, PictureSlot::CHEST);
     ColourByRarity(itemRarity);
 }
 

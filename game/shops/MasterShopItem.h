@@ -73,7 +73,7 @@ protected:
 private:
     engine::Routine Banner();
     void StartBanner();
-    void ShowPicture(const ItemSpriteData& sprite);
+    void ShowPicture(const ItemSpriteData& sprite, PictureSlot slot);
     void ColourByRarity(int rarity);
 
     engine::CoroutineHandle banner_;

@@ -73,8 +73,7 @@ void MasterShopOfferPopUp::InitNewOffer(MasterShopTradeItemSO* newItem) {
     if (OfferName) OfferName->SetText(newItem->itemName);
     const size_t currency = static_cast<size_t>(newItem->currencyType);
     if (currency < CurrencySprites.size()) {
-        if (OfferCurrencyImage) OfferCurrencyImage->SetColor(CurrencySprites[currency].color);
-        if (OfferCurrencyLabel) OfferCurrencyLabel->SetText(CurrencySprites[currency].label);
+        ShowItemPicture(OfferCurrencyImage.get(), CurrencySprites[currency], PictureSlot::CURRENCY, OfferCurrencyLabel.get());
     }
     if (PriceMultiplierObject) PriceMultiplierObject->SetActive(newItem->purchaseType == MasterShopPurchaseType::NONE);
     UpdateItemCost();

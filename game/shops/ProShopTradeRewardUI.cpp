@@ -95,8 +95,9 @@ void ProShopTradeRewardUI::SetNewRewardImage(const RewardItemObject& reward) {
     hideOnDisable = true;
     canShowDescription = false;
     SetNewItemInfo(nullptr, 0, 1, false, 0);
-    if (Item) Item->SetColor(reward.isRandom ? engine::Color::black() : reward.rewardSprite.color);
-    if (ItemLabel) ItemLabel->SetText(reward.isRandom ? "?" : reward.rewardSprite.label);
+    ShowItemPicture(Item.get(), reward.rewardSprite, PictureSlot::REWARD, ItemLabel.get(),
+                    reward.isRandom ? engine::Color::black() : engine::Color::white());
+    if (ItemLabel && reward.isRandom) ItemLabel->SetText("?");
     const auto& outlines = GameColors::RARITY_OUTLINES();
     const auto& backgrounds = GameColors::RARITY_BACKGROUNDS();
     if (RarityOutline && !outlines.empty()) RarityOutline->SetColor(outlines[0]);

@@ -9,18 +9,21 @@
 
 #include "engine/render/TextureLibrary.h"
 #include "game/battle/EnemyObject.h"
+#include "game/ui/Painting.h"
 
 namespace game {
 
 namespace {
 
 using engine::Color;
-using Shape = std::function<bool(float, float)>;
+using paint::InBox;
+using paint::InCapsule;
+using paint::InEllipse;
+using paint::InTriangle;
+using paint::Painter;
 
 constexpr int W = EnemyArt::WIDTH;
 constexpr int H = EnemyArt::HEIGHT;
-/// Subsamples per pixel side, for soft edges.
-constexpr int SUB = 2;
 constexpr int OUTLINE_PIXELS = 3;
 
 // Painted in hue 0; the asset's hue shift turns the body to its own colour. Greys and whites
@@ -36,99 +39,6 @@ const Color SHADE(0.14f, 0.11f, 0.16f, 1);
 const Color WHITE(1, 1, 1, 1);
 const Color OUTLINE(0.10f, 0.08f, 0.12f, 1);
 const Color GOLD(0.98f, 0.80f, 0.30f, 1);
-
-bool InEllipse(float x, float y, float cx, float cy, float rx, float ry) {
-    const float dx = (x - cx) / rx, dy = (y - cy) / ry;
-    return dx * dx + dy * dy <= 1.0f;
-}
-
-bool InBox(float x, float y, float cx, float cy, float hw, float hh, float r) {
-    const float qx = std::fabs(x - cx) - (hw - r), qy = std::fabs(y - cy) - (hh - r);
-    if (qx <= 0.0f || qy <= 0.0f) return std::fabs(x - cx) <= hw && std::fabs(y - cy) <= hh;
-    return qx * qx + qy * qy <= r * r;
-}
-
-float Cross(float ax, float ay, float bx, float by, float px, float py) { return (bx - ax) * (py - ay) - (by - ay) * (px - ax); }
-
-bool InTriangle(float x, float y, float ax, float ay, float bx, float by, float cx, float cy) {
-    const float d1 = Cross(ax, ay, bx, by, x, y), d2 = Cross(bx, by, cx, cy, x, y), d3 = Cross(cx, cy, ax, ay, x, y);
-    const bool neg = d1 < 0 || d2 < 0 || d3 < 0, pos = d1 > 0 || d2 > 0 || d3 > 0;
-    return !(neg && pos);
-}
-
-bool InCapsule(float x, float y, float ax, float ay, float bx, float by, float r) {
-    const float dx = bx - ax, dy = by - ay;
-    const float t = std::clamp(((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
-    const float ex = x - (ax + t * dx), ey = y - (ay + t * dy);
-    return ex * ex + ey * ey <= r * r;
-}
-
-class Painter {
-public:
-    Painter() : px_(static_cast<size_t>(W * H), Color(0, 0, 0, 0)) {}
-
-    /// Lays `c` over the picture wherever `inside` holds, in canvas units (y up).
-    void Fill(const Shape& inside, Color c) {
-        for (int y = 0; y < H; ++y)
-            for (int x = 0; x < W; ++x) {
-                int hits = 0;
-                for (int sy = 0; sy < SUB; ++sy)
-                    for (int sx = 0; sx < SUB; ++sx)
-                        if (inside(x + (sx + 0.5f) / SUB, y + (sy + 0.5f) / SUB)) ++hits;
-                if (hits) Over(x, y, c, static_cast<float>(hits) / (SUB * SUB));
-            }
-    }
-
-    /// A dark rim around the whole figure and light from above, as the other battle art has.
-    void Finish() {
-        std::vector<float> alpha(px_.size());
-        for (size_t i = 0; i < px_.size(); ++i) alpha[i] = px_[i].a;
-        for (int y = 0; y < H; ++y)
-            for (int x = 0; x < W; ++x) {
-                Color& p = At(x, y);
-                const float light = 0.82f + 0.28f * static_cast<float>(y) / H;
-                p = Color(std::min(p.r * light, 1.0f), std::min(p.g * light, 1.0f), std::min(p.b * light, 1.0f), p.a);
-                float rim = 0.0f;
-                for (int dy = -OUTLINE_PIXELS; dy <= OUTLINE_PIXELS && rim < 1.0f; ++dy)
-                    for (int dx = -OUTLINE_PIXELS; dx <= OUTLINE_PIXELS; ++dx) {
-                        const int nx = x + dx, ny = y + dy;
-                        if (nx < 0 || ny < 0 || nx >= W || ny >= H || dx * dx + dy * dy > OUTLINE_PIXELS * OUTLINE_PIXELS) continue;
-                        rim = std::max(rim, alpha[static_cast<size_t>(ny * W + nx)]);
-                    }
-                if (rim > p.a) Under(x, y, OUTLINE, rim);
-            }
-    }
-
-    std::shared_ptr<engine::Texture2D> Texture(bool silhouette) const {
-        auto t = std::make_shared<engine::Texture2D>(W, H, Color(0, 0, 0, 0));
-        for (int y = 0; y < H; ++y)
-            for (int x = 0; x < W; ++x) {
-                const Color p = px_[static_cast<size_t>(y * W + x)];
-                t->SetPixel(x, y, silhouette ? Color(1, 1, 1, p.a) : p);
-            }
-        t->Apply();
-        return t;
-    }
-
-private:
-    Color& At(int x, int y) { return px_[static_cast<size_t>(y * W + x)]; }
-    void Over(int x, int y, Color c, float cover) {
-        Color& d = At(x, y);
-        const float a = c.a * cover, out = a + d.a * (1 - a);
-        if (out <= 0.0f) return;
-        auto mix = [&](float s, float t) { return (s * a + t * d.a * (1 - a)) / out; };
-        d = Color(mix(c.r, d.r), mix(c.g, d.g), mix(c.b, d.b), out);
-    }
-    /// Behind what is already there.
-    void Under(int x, int y, Color c, float cover) {
-        Color& d = At(x, y);
-        const float a = cover * (1 - d.a), out = d.a + a;
-        if (out <= 0.0f) return;
-        auto mix = [&](float s, float t) { return (t * d.a + s * a) / out; };
-        d = Color(mix(c.r, d.r), mix(c.g, d.g), mix(c.b, d.b), out);
-    }
-    std::vector<Color> px_;
-};
 
 /// Where a kind's head and body sit, for the eyes, marks and markings every kind shares.
 struct Frame {
@@ -330,7 +240,7 @@ uint32_t IdHash(const std::string& id) {
 }
 
 EnemyPicture Paint(const std::string& id, EnemyTypes kind, CourseDropLocation course) {
-    Painter p;
+    Painter p(W, H);
     Frame f{};
     switch (kind) {
         case EnemyTypes::TANK: f = PaintTank(p); break;
@@ -345,7 +255,7 @@ EnemyPicture Paint(const std::string& id, EnemyTypes kind, CourseDropLocation co
     PaintMarkings(p, f, static_cast<int>(h % 3));
     if (f.eyes) PaintEyes(p, f, static_cast<int>((h / 3) % 3));
     PaintCourseMark(p, f, course);
-    p.Finish();
+    p.Finish(OUTLINE, OUTLINE_PIXELS);
     EnemyPicture out;
     out.picture = engine::TextureLibrary::MakeSprite("enemy/" + id, p.Texture(false));
     out.silhouette = engine::TextureLibrary::MakeSprite("enemy/" + id + "/silhouette", p.Texture(true));

@@ -32,14 +32,13 @@ void DisplayItemInfo::SetNewItemInfo(const game::Item* item, int level, int64_t 
     itemReference = item;
     if (engine::Image* picture = Item.get()) {
         engine::Color tint = engine::Color::white();
-        std::string label = item ? item->ItemSprite.label : std::string();
-        if (const auto* gloves = dynamic_cast<const Gloves*>(item)) {
-            tint = gloves->GlovesColor;
-            if (!gloves->altInventorySprite.empty()) label = gloves->altInventorySprite;
+        if (const auto* gloves = dynamic_cast<const Gloves*>(item)) tint = gloves->GlovesColor;
+        if (item) {
+            ShowItemPicture(picture, item->ItemSprite, PictureSlotOf(*item), ItemLabel.get(), tint);
+        } else {
+            picture->SetSprite(nullptr);
+            if (ItemLabel) ItemLabel->SetText("");
         }
-        const engine::Color base = item ? item->ItemSprite.color : engine::Color::white();
-        picture->SetColor(engine::Color(base.r * tint.r, base.g * tint.g, base.b * tint.b, base.a * tint.a));
-        if (ItemLabel) ItemLabel->SetText(label);
     }
     itemCount = count;
     UpdateItemCountText(isEquipped);

@@ -124,8 +124,9 @@ void ItemDescriptionPanelFiller::SetItemRewardData(engine::RectTransform* rect, 
     Show(DescriptionPanel, true);
     Show(RemainingText, false);
     for (const auto* t : {&itemAmountRemaining, &itemTier, &itemType}) SetText(*t, "");
-    if (itemImageReference) itemImageReference->SetColor(obj.isRandom ? engine::Color::black() : obj.rewardSprite.color);
-    SetText(itemImageLabel, obj.isRandom ? std::string() : obj.rewardSprite.label);
+    // A reward drawn at random shows as its picture's dark shape under the random mark.
+    ShowItemPicture(itemImageReference.get(), obj.rewardSprite, PictureSlot::REWARD, itemImageLabel.get(),
+                    obj.isRandom ? engine::Color::black() : engine::Color::white());
     Show(randomRewardSymbol, obj.isRandom);
     SetWidth(C::ITEM_DESCRIPTION_WIDTH_NORMAL);
     Place(rect, false);
@@ -143,8 +144,7 @@ void ItemDescriptionPanelFiller::FillEquipment(const Item& item, ItemBuildPaths 
         if (*t) (*t)->SetColor(colour);
     // The amount shows the view, so a later count view of the same item is filled afresh.
     SetText(itemAmountRemaining, ShowItemDescriptionEvent::EQUIPMENT_VIEW);
-    if (itemImageReference) itemImageReference->SetColor(item.ItemSprite.color);
-    SetText(itemImageLabel, item.ItemSprite.label);
+    ShowItemPicture(itemImageReference.get(), item.ItemSprite, PictureSlotOf(item), itemImageLabel.get());
 
     bool stats = false;
     float w = C::ITEM_DESCRIPTION_WIDTH_NORMAL;
@@ -184,8 +184,7 @@ void ItemDescriptionPanelFiller::FillCount(const Item& item, const std::string& 
     ShowEquippableItem(false, false, false, false, false);
     SetText(itemName, item.ItemName);
     if (itemName) itemName->SetColor(RarityColour(item.Rarity));
-    if (itemImageReference) itemImageReference->SetColor(item.ItemSprite.color);
-    SetText(itemImageLabel, item.ItemSprite.label);
+    ShowItemPicture(itemImageReference.get(), item.ItemSprite, PictureSlotOf(item), itemImageLabel.get());
     SetText(itemAmountRemaining, remaining);
     if (remaining == ShowItemDescriptionEvent::DESCRIPTION_VIEW) {
         // The amount text keeps the view's marker hidden from the player.

@@ -5,6 +5,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/authoring/GenerateCalendarDataUI.h"
 #include "game/live/TimeManager.h"
+#include "game/ui/ItemPicture.h"
 #include "tests/game/authoring/AuthoringFixture.h"
 
 using namespace game;
@@ -23,6 +24,7 @@ protected:
     engine::GameObject* Cell(const std::string& day) { return At("Month/" + day); }
     engine::GameObject* Amount() { return At("Reward Picker/Amount"); }
     std::string CellText(const std::string& day, const std::string& part) { return ui->TextOf(At("Month/" + day + "/" + part)); }
+    engine::SpriteRef CellPicture(const std::string& day) { return At("Month/" + day + "/Picture")->GetComponent<engine::Image>()->sprite(); }
     /// Gives a day a reward and an amount through the picker.
     void EditDay(const std::string& day, int reward, const std::string& amount) {
         ASSERT_TRUE(ui->Click(Cell(day)));
@@ -49,7 +51,7 @@ TEST_F(CalendarTool, StartsOnTheShippedMonthAndADayEditedIsSavedForTheGame) {
     ASSERT_TRUE(Tap("Reward Picker/Confirm"));
     EXPECT_FALSE(At("Reward Picker")->activeSelf());
     EXPECT_EQ(CellText("Day 3", "Amount"), "2");
-    EXPECT_EQ(CellText("Day 3", "Picture"), calendar->tool->CalendarUIObjects[2].sprite.label);
+    EXPECT_EQ(CellPicture("Day 3"), ItemPictures::For(calendar->tool->CalendarUIObjects[2].sprite, PictureSlot::REWARD));
 
     ASSERT_TRUE(Tap("Generate JSON"));
     const std::string copied = engine::Application::clipboard();
@@ -130,7 +132,7 @@ TEST_F(CalendarTool, PastedMonthsAreLoadedOrRefused) {
     engine::Application::SetClipboard(edited);
     ASSERT_TRUE(Tap("Load clipboard"));
     EXPECT_EQ(calendar->tool->cloudData.calendarData[1].index, 7);
-    EXPECT_EQ(CellText("Day 2", "Picture"), calendar->tool->CalendarUIObjects[1].sprite.label);
+    EXPECT_EQ(CellPicture("Day 2"), ItemPictures::For(calendar->tool->CalendarUIObjects[1].sprite, PictureSlot::REWARD));
 }
 
 }  // namespace

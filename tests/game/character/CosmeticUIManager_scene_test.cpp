@@ -12,6 +12,7 @@
 #include "game/core/AllGameEvents.h"
 #include "game/core/EventManager.h"
 #include "game/items/ItemReferenceManager.h"
+#include "game/ui/ItemPicture.h"
 #include "tests/support/EngineTest.h"
 
 using namespace game;
@@ -126,9 +127,8 @@ TEST_F(CosmeticGrid, LooksNotYetFoundAreSilhouettesAndFoundGlovesKeepTheirColour
     ASSERT_TRUE(empty && foundCell && unseen);
     EXPECT_TRUE(empty->callbackButton->interactable());  // taking a look off is always possible
     EXPECT_TRUE(foundCell->callbackButton->interactable());
-    const engine::Color c = foundCell->Item->color(), base = found->ItemSprite.color, tint = found->GlovesColor;
-    EXPECT_NEAR(c.r, base.r * tint.r, 1e-4f);
-    EXPECT_NEAR(c.g, base.g * tint.g, 1e-4f);
+    EXPECT_EQ(foundCell->Item->color(), found->GlovesColor) << "a found look is its picture in the glove colour";
+    EXPECT_EQ(foundCell->Item->sprite(), ItemPictures::For(found->ItemSprite, PictureSlotOf(*found)));
     EXPECT_FALSE(unseen->callbackButton->interactable());
     const engine::Color black = unseen->Item->color();
     EXPECT_FLOAT_EQ(black.r + black.g + black.b, 0.0f);

@@ -8,6 +8,7 @@
 #include "game/items/ui/InventoryUIHolder.h"
 #include "game/items/ui/InventoryUIHolderDynamicScroll.h"
 #include "game/items/ui/ItemSlotBuilder.h"
+#include "game/ui/ItemPicture.h"
 #include "game/ui/SceneWidgets.h"
 #include "tests/game/items/ItemTestCatalogue.h"
 #include "tests/support/EngineTest.h"
@@ -96,14 +97,14 @@ TEST_F(ItemSlots, PrestigeBadgeAndGlovesLook) {
     gloves->GlovesColor = engine::Color(1, 0, 0, 1);
     slot->SetNewItemInfo(gloves, 0, 1, false, 0);
     EXPECT_EQ(slot->Item->color(), engine::Color(1, 0, 0, 1));
-    EXPECT_EQ(slot->ItemLabel->text(), "GL");
-    gloves->altInventorySprite = "GL*";
-    slot->SetNewItemInfo(gloves, 0, 1, false, 0);
-    EXPECT_EQ(slot->ItemLabel->text(), "GL*");
-    // Anything else is drawn in its own colour, untinted.
+    EXPECT_EQ(slot->Item->sprite(), ItemPictures::For(gloves->ItemSprite, PictureSlot::GLOVES));
+    EXPECT_EQ(slot->ItemLabel->text(), "") << "the picture says what it is";
+    // Anything else is its own picture, untinted.
     catalogue.sword->ItemSprite.color = engine::Color(0, 0, 1, 1);
     slot->SetNewItemInfo(catalogue.sword, 0, 1, false, 0);
-    EXPECT_EQ(slot->Item->color(), engine::Color(0, 0, 1, 1));
+    EXPECT_EQ(slot->Item->color(), engine::Color::white());
+    EXPECT_EQ(slot->Item->sprite(), ItemPictures::For(catalogue.sword->ItemSprite, PictureSlotOf(*catalogue.sword)));
+    EXPECT_NE(slot->Item->sprite(), ItemPictures::For(gloves->ItemSprite, PictureSlot::GLOVES));
 }
 
 TEST_F(ItemSlots, EquipmentCellShowsThePlaceholderAndOffersCustomisingOnlyForRealItems) {

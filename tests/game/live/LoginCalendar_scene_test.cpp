@@ -24,6 +24,7 @@
 #include "game/live/TimeManager.h"
 #include "game/progression/ItemRewardManager.h"
 #include "game/scenes/LoginCalendarBuilder.h"
+#include "game/ui/ItemPicture.h"
 #include "game/ui/SceneWidgets.h"
 #include "services/LocalRemoteConfig.h"
 #include "tests/game/items/ItemTestCatalogue.h"
@@ -270,7 +271,8 @@ TEST_F(LoginCalendar, CellsShowAmountsScaledGoldAndRandomSilhouettes) {
     calendar->SetCalendarDataFromServer(m);
     const CalendarDayUI& one = *calendar->CalendarDays[0];
     EXPECT_EQ(one.RewardAmount->text(), "") << "an amount of 1 shows no number";
-    EXPECT_EQ(one.RewardImage->color(), gems.rewardSprite.color);
+    EXPECT_EQ(one.RewardImage->sprite(), ItemPictures::For(gems.rewardSprite, PictureSlot::REWARD));
+    EXPECT_EQ(one.RewardImage->color(), engine::Color::white());
     EXPECT_FALSE(one.RandomIcon->activeSelf());
     EXPECT_EQ(calendar->CalendarDays[1]->RewardAmount->text(), HelperFunctions::FormatNumber(63000));
     const CalendarDayUI& random = *calendar->CalendarDays[2];

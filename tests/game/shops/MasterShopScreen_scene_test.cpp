@@ -17,6 +17,7 @@
 #include "game/shops/MasterShopFeaturedItems.h"
 #include "game/shops/MasterShopManager.h"
 #include "game/shops/MasterShopOfferPopUp.h"
+#include "game/ui/ItemPicture.h"
 #include "game/ui/SceneWidgets.h"
 #include "game/ui/ScrollSnap.h"
 #include "tests/game/town/TownContent.h"
@@ -112,8 +113,9 @@ TEST_F(MasterShopScreen, TabsShowTheirOffersWithTheOffersOwnPictureForSeveralRew
             EXPECT_EQ(tiles[i]->itemRef, &offer);
             EXPECT_EQ(tiles[i]->ItemName->GetParsedText(), offer.itemName);
             const bool own = offer.RewardList.size() != 1 || tiles[i]->IsGemsOrGold();
-            EXPECT_EQ(tiles[i]->ItemImageLabel->GetParsedText(),
-                      own ? offer.MultiItemRefSprite.label : offer.RewardList[0].Reward->ItemSprite.label);
+            EXPECT_EQ(tiles[i]->ItemImageRef->sprite(), own ? ItemPictures::For(offer.MultiItemRefSprite, PictureSlot::CHEST)
+                                                            : ItemPictures::For(offer.RewardList[0].Reward->ItemSprite,
+                                                                                PictureSlotOf(*offer.RewardList[0].Reward)));
         }
     }
     // The currencies tab's gold pack is its own picture; a single potion is the potion's.

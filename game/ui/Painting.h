@@ -1,0 +1,50 @@
+#pragma once
+// The painting helpers of the game's own pictures (the enemies, the items and icons): shapes
+// tested per subsample into a canvas with soft edges, a dark rim and light from above, turned
+// into a texture once.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/render/Texture.h"
+
+namespace game::paint {
+
+/// Whether a point of the canvas (pixel units, y up) lies inside a shape.
+using Shape = std::function<bool(float, float)>;
+
+bool InEllipse(float x, float y, float cx, float cy, float rx, float ry);
+/// A box of half sizes `hw`, `hh` with corners rounded by `r`.
+bool InBox(float x, float y, float cx, float cy, float hw, float hh, float r);
+bool InTriangle(float x, float y, float ax, float ay, float bx, float by, float cx, float cy);
+bool InCapsule(float x, float y, float ax, float ay, float bx, float by, float r);
+
+class Painter {
+public:
+    Painter(int width, int height);
+
+    int width() const { return w_; }
+    int height() const { return h_; }
+
+    /// Lays `c` over the picture wherever `inside` holds.
+    void Fill(const Shape& inside, engine::Color c);
+    /// A rim of `outline` around the whole figure, `rimPixels` wide, and light from above.
+    void Finish(engine::Color outline, int rimPixels);
+    /// Multiplies the whole picture's opacity by `k`.
+    void Fade(float k);
+    /// The picture, or its white silhouette (for hit flashes).
+    std::shared_ptr<engine::Texture2D> Texture(bool silhouette = false) const;
+    engine::Color At(int x, int y) const { return px_[static_cast<size_t>(y * w_ + x)]; }
+
+private:
+    engine::Color& Ref(int x, int y) { return px_[static_cast<size_t>(y * w_ + x)]; }
+    void Over(int x, int y, engine::Color c, float cover);
+    /// Behind what is already there.
+    void Under(int x, int y, engine::Color c, float cover);
+
+    int w_, h_;
+    std::vector<engine::Color> px_;
+};
+
+}  // namespace game::paint
