@@ -1,6 +1,8 @@
 #include "game/items/ui/InventoryUIHolder.h"
 
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/core/AllGameConstants.h"
 
 namespace game {
@@ -36,7 +38,13 @@ void InventoryUIHolder::SetNewEquipment(const ItemDataHolder& stack, bool isEqui
             if (auto* rect = picture->rectTransform()) rect->SetAnchoredPosition(equipment ? equipment->EquippedOffset : engine::Vector2{});
         }
         const bool placeholder = ShowsPlaceholder();
-        if (emptyIconImage) emptyIconImage->SetActive(placeholder);
+        if (emptyIconImage) {
+            emptyIconImage->SetActive(placeholder);
+            // The empty slot shows what belongs in it, faint.
+            if (placeholder && item)
+                ShowItemPicture(emptyIconImage->GetComponent<engine::Image>(), item->ItemSprite, PictureSlotOf(*item),
+                                emptyIconImage->GetComponentInChildren<engine::Text>(true));
+        }
         const int type = item ? static_cast<int>(item->TypeOfItem) : -1;
         if (type != tempItemType || placeholder) {
             isCosmetic = false;
