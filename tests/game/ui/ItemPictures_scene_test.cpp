@@ -13,11 +13,11 @@
 
 #include "engine/render/TextureLibrary.h"
 #include "game/items/ItemCatalogueContent.h"
+#include "game/items/MasterShopContent.h"
 #include "game/live/QuestContent.h"
 #include "game/progression/AchievementManager.h"
 #include "game/progression/DailyEvents.h"
 #include "game/progression/RewardContent.h"
-#include "game/shops/MasterShopContent.h"
 #include "game/shops/ProShopTradeObject.h"
 #include "game/ui/ItemPicture.h"
 #include "tests/support/EngineTest.h"
