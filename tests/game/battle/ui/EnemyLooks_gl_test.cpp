@@ -3,7 +3,7 @@
 // program.
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <optional>
 
 #include "engine/assets/DataStore.h"
 #include "engine/core/Application.h"
@@ -13,6 +13,7 @@
 #include "game/progression/XPGoldDropBoostManager.h"
 #include "game/settings/SettingsManager.h"
 #include "tests/game/scenes/BattleScreenSides.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/gl/GlTest.h"
 
 namespace {
@@ -22,21 +23,17 @@ using namespace game;
 
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
-const std::filesystem::path kContent = std::filesystem::path(__FILE__).parent_path() / "../../../../content";
 
 class EnemyLooksGl : public testing_support::GlTest {
 protected:
     EnemyLooksGl() : GlTest(kWidth, kHeight) {}
     void SetUp() override {
         GlTest::SetUp();
-        oldContent_ = engine::Application::contentPath();
-        engine::Application::SetContentPath(kContent.lexically_normal().string());
-        engine::DataStore::Shared().Clear();
+        setup_.emplace(testing_support::GameSetupOptions{.shippedContent = true, .freshDataStore = true});
         ASSERT_TRUE(CourseModelBuilder::LoadCourseContent());
     }
     void TearDown() override {
-        engine::DataStore::Shared().Clear();
-        engine::Application::SetContentPath(oldContent_);
+        setup_.reset();
         GlTest::TearDown();
     }
     static const EnemyObject* Find(const std::string& id) { return engine::DataStore::Shared().Find<EnemyObject>(id); }
@@ -49,7 +46,7 @@ protected:
         return out;
     }
     battle_screen_test::Sides sides;
-    std::string oldContent_;
+    std::optional<testing_support::GameSetup> setup_;
 };
 
 TEST_F(EnemyLooksGl, EachKindIsItsOwnFigureOverItsShadow) {

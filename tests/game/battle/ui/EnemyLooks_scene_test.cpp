@@ -4,7 +4,7 @@
 // and its own moves, on his slot.
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <optional>
 
 #include "engine/assets/DataStore.h"
 #include "engine/core/Application.h"
@@ -21,12 +21,12 @@
 #include "game/settings/SettingsManager.h"
 #include "tests/game/scenes/BattleScreenSides.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 namespace {
 
 using namespace game;
 
-const std::filesystem::path kContent = std::filesystem::path(__FILE__).parent_path() / "../../../../content";
 
 class EnemyLooks : public testing_support::EngineTest {
 protected:
@@ -174,18 +174,15 @@ class LordLooks : public EnemyLooks {
 protected:
     void SetUp() override {
         EnemyLooks::SetUp();
-        oldContent_ = engine::Application::contentPath();
-        engine::Application::SetContentPath(kContent.lexically_normal().string());
-        engine::DataStore::Shared().Clear();
+        setup_.emplace(testing_support::GameSetupOptions{.shippedContent = true, .freshDataStore = true});
         ASSERT_TRUE(CourseModelBuilder::LoadCourseContent());
     }
     void TearDown() override {
-        engine::DataStore::Shared().Clear();
-        engine::Application::SetContentPath(oldContent_);
+        setup_.reset();
         EnemyLooks::TearDown();
     }
     static const EnemyObject* Find(const std::string& id) { return engine::DataStore::Shared().Find<EnemyObject>(id); }
-    std::string oldContent_;
+    std::optional<testing_support::GameSetup> setup_;
 };
 
 TEST_F(LordLooks, ALordsChangeOfFormPutsTheOtherFormsPictureAndMovesOnHisSlot) {
