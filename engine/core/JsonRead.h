@@ -9,8 +9,9 @@
 //
 // Arrays, fixed arrays, maps with text keys and optionals are read element by element; any other
 // type goes through its own from_json (which should build on these helpers in turn). A failure is
-// a JsonFieldError naming the field's path ("puttSave.abilityShotCounter[2]").
-#include <nlohmann/json.hpp>
+// a JsonFieldError naming the field's path ("puttSave.abilityShotCounter[2]"). Everything here is a
+// template over the JSON kind, so the library's declarations are enough until a reader is used.
+#include <nlohmann/json_fwd.hpp>
 
 #include <array>
 #include <cmath>
@@ -169,7 +170,7 @@ template <class J, class T> void ReadJsonValue(const J& j, T& out, std::string_v
         } catch (const JsonFieldError& e) {
             // A nested record names its own fields; put the outer path in front.
             throw JsonFieldError(Join(path, e.path()), e.reason());
-        } catch (const nlohmann::json::exception& e) {
+        } catch (const typename J::exception& e) {
             throw JsonFieldError(std::string(path), std::string("cannot be read: ") + e.what());
         }
     }

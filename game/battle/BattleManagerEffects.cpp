@@ -2,6 +2,8 @@
 #include <cmath>
 #include <map>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "game/battle/BattleLogWriter.h"
 #include "game/battle/BattleManager.h"

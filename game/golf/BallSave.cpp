@@ -1,5 +1,7 @@
 #include "game/golf/BallSave.h"
 
+#include <nlohmann/json.hpp>
+
 #include "game/persistence/JsonRecord.h"
 
 namespace game {

@@ -1,6 +1,8 @@
 #include "game/golf/BallScript.h"
 
 #include <algorithm>
+
+#include <nlohmann/json.hpp>
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"

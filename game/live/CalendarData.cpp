@@ -1,5 +1,7 @@
 #include "game/live/CalendarData.h"
 
+#include <nlohmann/json.hpp>
+
 namespace game {
 
 std::optional<CalendarDataForCloud> ReadCalendarData(const std::string& json, std::string* error) {

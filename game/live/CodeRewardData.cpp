@@ -1,5 +1,7 @@
 #include "game/live/CodeRewardData.h"
 
+#include <nlohmann/json.hpp>
+
 namespace game {
 
 std::optional<CodeRewardCloudData> ReadCodeRewards(const std::string& json, std::string* error) {

@@ -8,12 +8,19 @@
 //   SAVE_RECORD_JSON(PlayerSaveLoad, gold, gems, level)
 //
 // Records with hand-written conversions read their members with SaveRecordRead (or the engine's
-// ReadJsonMember) so they get the same checks.
-#include <nlohmann/json.hpp>
+// ReadJsonMember) so they get the same checks. The conversions are templates over the two JSON
+// kinds, so a header declaring a record needs only the JSON library's declarations.
+#include <nlohmann/json_fwd.hpp>
+
+#include <concepts>
 
 #include "engine/core/JsonRead.h"
 
 namespace game {
+
+/// The two JSON kinds a record is written to and read from.
+template <class J>
+concept SaveRecordJsonKind = std::same_as<J, nlohmann::json> || std::same_as<J, nlohmann::ordered_json>;
 
 /// Member `key` into `field` when present and not null, range-checked; throws
 /// engine::JsonFieldError naming the member when it cannot be read.
@@ -28,25 +35,28 @@ template <class J> void RequireSaveRecordObject(const J& j) {
 
 }  // namespace game
 
-#define SAVE_RECORD_JSON_READ_MEMBER(v1) ::engine::ReadJsonMember(nlohmann_json_j, #v1, nlohmann_json_fresh.v1);
+// Applies `what` to each of the members named (up to 64).
+#define SAVE_RECORD_JSON_PARENS ()
+#define SAVE_RECORD_JSON_EXPAND(...) SAVE_RECORD_JSON_EXPAND3(SAVE_RECORD_JSON_EXPAND3(SAVE_RECORD_JSON_EXPAND3(SAVE_RECORD_JSON_EXPAND3(__VA_ARGS__))))
+#define SAVE_RECORD_JSON_EXPAND3(...) SAVE_RECORD_JSON_EXPAND2(SAVE_RECORD_JSON_EXPAND2(SAVE_RECORD_JSON_EXPAND2(SAVE_RECORD_JSON_EXPAND2(__VA_ARGS__))))
+#define SAVE_RECORD_JSON_EXPAND2(...) SAVE_RECORD_JSON_EXPAND1(SAVE_RECORD_JSON_EXPAND1(SAVE_RECORD_JSON_EXPAND1(SAVE_RECORD_JSON_EXPAND1(__VA_ARGS__))))
+#define SAVE_RECORD_JSON_EXPAND1(...) __VA_ARGS__
+#define SAVE_RECORD_JSON_EACH(what, ...) __VA_OPT__(SAVE_RECORD_JSON_EXPAND(SAVE_RECORD_JSON_EACH_STEP(what, __VA_ARGS__)))
+#define SAVE_RECORD_JSON_EACH_STEP(what, member, ...) what(member) __VA_OPT__(SAVE_RECORD_JSON_EACH_AGAIN SAVE_RECORD_JSON_PARENS(what, __VA_ARGS__))
+#define SAVE_RECORD_JSON_EACH_AGAIN() SAVE_RECORD_JSON_EACH_STEP
+
+#define SAVE_RECORD_JSON_WRITE_MEMBER(v1) save_record_json_j[#v1] = save_record_json_t.v1;
+#define SAVE_RECORD_JSON_READ_MEMBER(v1) ::engine::ReadJsonMember(save_record_json_j, #v1, save_record_json_fresh.v1);
 
 #define SAVE_RECORD_JSON(Type, ...)                                                                          \
-    inline void to_json(nlohmann::ordered_json& nlohmann_json_j, const Type& nlohmann_json_t) {              \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, __VA_ARGS__))                             \
+    template <::game::SaveRecordJsonKind SaveRecordJson>                                                     \
+    void to_json(SaveRecordJson& save_record_json_j, const Type& save_record_json_t) {                       \
+        SAVE_RECORD_JSON_EACH(SAVE_RECORD_JSON_WRITE_MEMBER, __VA_ARGS__)                                    \
     }                                                                                                        \
-    inline void to_json(nlohmann::json& nlohmann_json_j, const Type& nlohmann_json_t) {                      \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, __VA_ARGS__))                             \
-    }                                                                                                        \
-    template <class SaveRecordJson>                                                                          \
-    inline void SaveRecordFromJson(const SaveRecordJson& nlohmann_json_j, Type& nlohmann_json_t) {           \
-        ::game::RequireSaveRecordObject(nlohmann_json_j);                                                    \
-        Type nlohmann_json_fresh{};                                                                          \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(SAVE_RECORD_JSON_READ_MEMBER, __VA_ARGS__))                 \
-        nlohmann_json_t = std::move(nlohmann_json_fresh);                                                    \
-    }                                                                                                        \
-    inline void from_json(const nlohmann::ordered_json& nlohmann_json_j, Type& nlohmann_json_t) {            \
-        SaveRecordFromJson(nlohmann_json_j, nlohmann_json_t);                                                \
-    }                                                                                                        \
-    inline void from_json(const nlohmann::json& nlohmann_json_j, Type& nlohmann_json_t) {                    \
-        SaveRecordFromJson(nlohmann_json_j, nlohmann_json_t);                                                \
+    template <::game::SaveRecordJsonKind SaveRecordJson>                                                     \
+    void from_json(const SaveRecordJson& save_record_json_j, Type& save_record_json_t) {                     \
+        ::game::RequireSaveRecordObject(save_record_json_j);                                                 \
+        Type save_record_json_fresh{};                                                                       \
+        SAVE_RECORD_JSON_EACH(SAVE_RECORD_JSON_READ_MEMBER, __VA_ARGS__)                                     \
+        save_record_json_t = std::move(save_record_json_fresh);                                              \
     }

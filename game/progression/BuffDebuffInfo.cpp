@@ -1,5 +1,7 @@
 #include "game/progression/BuffDebuffInfo.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/JsonRead.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #pragma once
 // A timed hidden-stat change as an ability asset or a battle effect describes it.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "game/progression/HiddenStatData.h"
 

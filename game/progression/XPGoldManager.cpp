@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "game/core/AllGameEvents.h"
 #include "game/core/HelperFunctions.h"
 #include "game/items/Item.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The record of SETTINGS_SAVE_DATA. A fresh record holds the defaults a player without a settings
 // file gets (which differ from the manager's own initial values).
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "game/persistence/JsonRecord.h"
 #include "game/settings/SettingsEnums.h"

@@ -1,6 +1,8 @@
 #pragma once
 // The payload of "CleansePuttUsed": the used cleanse putt's parameter list, -1 where the
 // loadout has no such upgrade.
+#include <nlohmann/json.hpp>
+
 #include <string>
 #include <vector>
 

@@ -1,5 +1,7 @@
 #include "game/golf/abilities/EnhancedBattleAbilityEvent.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/JsonRead.h"
 
 namespace game {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "game/golf/abilities/BallAbilityPassableData.h"
 #include "game/golf/abilities/EnhancedBattleAbilityEvent.h"
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "game/battle/EntityBaseHiddenStats.h"
 #include "game/core/GameColors.h"
 #include "tests/game/battle/BattleFixture.h"

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Application.h"
 #include "game/battle/PassiveContent.h"
 #include "game/caddies/CaddieContent.h"

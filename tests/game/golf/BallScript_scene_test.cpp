@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include <nlohmann/json.hpp>
 #include "tests/game/golf/GolfHoleFixture.h"
 #include "engine/physics/Physics.h"
 #include "game/progression/PlayerProgressData.h"

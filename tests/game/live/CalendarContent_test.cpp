@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Application.h"
 #include "game/live/CalendarContent.h"
 #include "game/progression/RewardContent.h"

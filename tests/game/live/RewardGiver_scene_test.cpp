@@ -8,6 +8,8 @@
 #include <fstream>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/ui/Canvas.h"
 #include "game/core/EventManager.h"
 #include "game/core/RandomNumber.h"

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "game/items/ItemCatalogueContent.h"
 #include "game/shops/ProShopTradeObject.h"
 #include "tests/support/EngineTest.h"
