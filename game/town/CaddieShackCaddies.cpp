@@ -50,6 +50,11 @@ engine::Vector2 CaddieShackCaddies::GetNewRandomPosition(engine::Vector2 current
     return target;
 }
 
+bool CaddieShackCaddies::IsUnderPointer() const {
+    const engine::Button* button = entityButton.get();
+    return button && (button->isPointerInside() || button->isPointerDown());
+}
+
 engine::Routine CaddieShackCaddies::StartNewAnimation() {
     while (true) {
         co_await engine::NextFrame{};
@@ -61,6 +66,11 @@ engine::Routine CaddieShackCaddies::StartNewAnimation() {
         const float d = RandomNumber::Instance()->GetRandomFloat(RANDOM_STREAM, minResponseTime, maxResponseTime);
         float t = 0.0f;
         while (t <= d) {
+            // A player aiming at a figure would chase it: it stands while under the pointer.
+            if (IsUnderPointer()) {
+                co_await engine::NextFrame{};
+                continue;
+            }
             t += engine::Time::deltaTime();
             const float k = d > 0.0f ? std::min(t / d, 1.0f) : 1.0f;
             rt->SetAnchoredPosition(from + (to - from) * k);

@@ -1,7 +1,8 @@
 #pragma once
 // One caddie figure of the clubhouse: a roll caddie's body, seated on a seat or wandering in the
 // pen (a property of the figure), and the tap that opens the caddie panel. A wandering figure walks
-// without pause, one short leg after another inside its parent, facing the way it moves.
+// one short leg after another inside its parent, facing the way it moves, and stands still while
+// the pointer is on it (hovering or pressed) so that a tap lands.
 #include <functional>
 
 #include "engine/anim/Animator.h"
@@ -56,6 +57,7 @@ protected:
 
 private:
     engine::Routine StartNewAnimation();
+    bool IsUnderPointer() const;
     engine::RectTransform* Rect() const;
     void Place(engine::Vector2 at);
     void PlaceAnywhere();

@@ -138,6 +138,46 @@ TEST_F(ClubhouseWidgets, APenFigureWalksInsideThePenFacingItsWayAndASeatFigureSt
     EXPECT_EQ(dynamic_cast<engine::RectTransform*>(seatObj->transform())->anchoredPosition(), (engine::Vector2{300, 300}));
 }
 
+TEST_F(ClubhouseWidgets, APenFigureStandsWhileThePointerIsOnItSoATapLands) {
+    engine::GameObject* pen = Panel("Pen", canvas, {0.5f, 0.5f}, {0, 0}, {800, 600});
+    engine::GameObject* go = Panel("Walker", pen, {0.5f, 0.5f}, {0, 0}, {80, 100});
+    go->SetActive(false);
+    Fill(go, {1, 1, 1, 1});
+    auto* figure = go->AddComponent<CaddieShackCaddies>();
+    figure->entityButton = go->AddComponent<engine::Button>();
+    int taps = 0;
+    figure->Init(&caddie, [&](CaddieShackCaddies*, CaddieObject*) { ++taps; });
+    go->SetActive(true);
+    auto* rect = dynamic_cast<engine::RectTransform*>(go->transform());
+    UiDriver ui(world());
+    ui.MoveTo({5, 5});
+    StepFrames(10, 0.05f);
+
+    // Hovering mouse: the figure stops under it, and walks on once the pointer leaves.
+    ui.MoveTo(UiDriver::ScreenCentre(go));
+    const engine::Vector2 held = rect->anchoredPosition();
+    StepFrames(40, 0.05f);
+    EXPECT_EQ(rect->anchoredPosition(), held) << "a hovered figure keeps still";
+    ui.MoveTo({5, 5});
+    StepFrames(60, 0.05f);
+    EXPECT_NE(rect->anchoredPosition(), held) << "it walks on once the pointer leaves";
+
+    // A finger (no hover): the figure stays put for as long as it is pressed, and the tap counts.
+    engine::InputFeed::SetMousePresent(false);
+    const engine::Vector2 at = UiDriver::ScreenCentre(go);
+    engine::InputFeed::TouchDown(1, at);
+    Step(0.05f);
+    const engine::Vector2 pressed = rect->anchoredPosition();
+    StepFrames(40, 0.05f);
+    EXPECT_EQ(rect->anchoredPosition(), pressed) << "a pressed figure keeps still";
+    engine::InputFeed::TouchUp(1, at);
+    Step(0.05f);
+    EXPECT_EQ(taps, 1);
+    StepFrames(60, 0.05f);
+    EXPECT_NE(rect->anchoredPosition(), pressed) << "it walks on once the finger lifts";
+    engine::InputFeed::SetMousePresent(true);
+}
+
 TEST_F(ClubhouseWidgets, AReassignedFigureTellsOnlyItsNewCaddie) {
     engine::GameObject* go = Panel("Figure", canvas, {0.5f, 0.5f}, {0, 0}, {100, 140});
     auto* figure = go->AddComponent<CaddieShackCaddies>();
