@@ -6,7 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "game/core/AllGameConstants.h"
-#include "game/progression/RewardContent.h"
+#include "game/items/RewardContent.h"
 
 namespace game {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/assets/LoadResult.h"
+#include "game/items/RewardItemObject.h"
 #include "game/live/CalendarData.h"
-#include "game/progression/RewardItemObject.h"
 
 namespace game {
 

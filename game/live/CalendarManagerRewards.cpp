@@ -5,9 +5,9 @@
 #include "engine/core/Log.h"
 #include "game/core/AllGameConstants.h"
 #include "game/core/HelperFunctions.h"
+#include "game/items/ItemRewardManager.h"
 #include "game/live/CalendarManager.h"
 #include "game/items/ui/ItemDescriptionPanelFiller.h"
-#include "game/progression/ItemRewardManager.h"
 #include "game/progression/PlayerProgressData.h"
 
 namespace game {

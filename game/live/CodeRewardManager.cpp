@@ -6,10 +6,10 @@
 #include "engine/core/Log.h"
 #include "game/core/AllGameConstants.h"
 #include "game/core/AllGameEvents.h"
+#include "game/items/ItemRewardManager.h"
 #include "game/items/PlayerInventoryManager.h"
 #include "game/live/EnergyManager.h"
 #include "game/items/ui/ItemDescriptionPanelFiller.h"
-#include "game/progression/ItemRewardManager.h"
 
 namespace game {
 

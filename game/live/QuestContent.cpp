@@ -6,7 +6,7 @@
 
 #include "engine/assets/DataLoader.h"
 #include "engine/core/Application.h"
-#include "game/progression/RewardContent.h"
+#include "game/items/RewardContent.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "game/items/Item.h"
+#include "game/items/RewardItemObject.h"
 #include "game/progression/PlayerProgressData.h"
-#include "game/progression/RewardItemObject.h"
 
 namespace game {
 

@@ -5,13 +5,13 @@
 #include "game/core/AllGameConstants.h"
 #include "game/core/AllGameEvents.h"
 #include "game/core/HelperFunctions.h"
+#include "game/items/ItemRewardManager.h"
 #include "game/items/ui/ItemDescriptionPanelFiller.h"
 #include "game/live/EnergyManager.h"
 #include "game/live/QuestManager.h"
 #include "game/live/RewardGiver.h"
 #include "game/live/TimeManager.h"
 #include "game/progression/AdManager.h"
-#include "game/progression/ItemRewardManager.h"
 
 namespace game {
 

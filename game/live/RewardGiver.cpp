@@ -8,13 +8,13 @@
 #include "game/core/ListExtensions.h"
 #include "game/items/ItemDataHolder.h"
 #include "game/items/ItemReferenceManager.h"
+#include "game/items/ItemRewardManager.h"
 #include "game/items/MasterShopTradeItemSO.h"
 #include "game/items/PlayerInventoryManager.h"
 #include "game/items/ui/ItemDescriptionPanelFiller.h"
 #include "game/items/ui/MoreItemsPopUpScript.h"
 #include "game/live/EnergyManager.h"
 #include "game/progression/AchievementManager.h"
-#include "game/progression/ItemRewardManager.h"
 #include "game/progression/PlayerProgressData.h"
 
 namespace game {

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/progression/RewardItemObject.h"
+#include "game/items/RewardItemObject.h"
 
 namespace game {
 

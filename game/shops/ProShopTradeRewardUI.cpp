@@ -6,8 +6,8 @@
 #include "game/core/HelperFunctions.h"
 #include "game/items/ItemReferenceManager.h"
 #include "game/items/PlayerInventoryManager.h"
+#include "game/items/RewardItemObject.h"
 #include "game/items/ui/ShowItemDescriptionEvent.h"
-#include "game/progression/RewardItemObject.h"
 
 namespace game {
 

@@ -19,10 +19,10 @@
 #include "game/items/ItemDataHolder.h"
 #include "game/items/ItemReferenceManager.h"
 #include "game/items/PlayerInventoryManager.h"
+#include "game/items/RewardItemObject.h"
 #include "game/items/ui/HiddenStatDisplayListManager.h"
 #include "game/items/ui/HiddenStatTexts.h"
 #include "game/items/ui/SetDescriptionUI.h"
-#include "game/progression/RewardItemObject.h"
 #include "game/ui/SceneWidgets.h"
 
 namespace game {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "game/items/Item.h"
+#include "game/items/RewardItemObject.h"
 #include "game/live/CalendarData.h"
-#include "game/progression/RewardItemObject.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/progression/RewardItemObject.h"
+#include "game/items/RewardItemObject.h"
 
 namespace game {
 

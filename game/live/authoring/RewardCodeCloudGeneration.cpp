@@ -5,9 +5,9 @@
 
 #include "engine/assets/DataLoader.h"
 #include "engine/core/Log.h"
+#include "game/items/RewardContent.h"
 #include "game/live/CodeRewardData.h"
 #include "game/persistence/AESEncryption.h"
-#include "game/progression/RewardContent.h"
 
 namespace game {
 

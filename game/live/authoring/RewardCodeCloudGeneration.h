@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/assets/LoadResult.h"
-#include "game/progression/RewardItemObject.h"
+#include "game/items/RewardItemObject.h"
 
 namespace game {
 

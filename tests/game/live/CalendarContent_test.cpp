@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Application.h"
+#include "game/items/RewardContent.h"
 #include "game/live/CalendarContent.h"
-#include "game/progression/RewardContent.h"
 #include "tests/support/EngineTest.h"
 
 using namespace game;

@@ -6,10 +6,10 @@
 
 #include "engine/ui/Canvas.h"
 #include "game/core/EventManager.h"
+#include "game/items/ItemRewardManager.h"
 #include "game/items/PlayerInventoryManager.h"
 #include "game/items/ui/MoreItemsPopUpScript.h"
 #include "game/live/CodeRewardManager.h"
-#include "game/progression/ItemRewardManager.h"
 #include "game/scenes/RewardCodesBuilder.h"
 #include "game/ui/SceneWidgets.h"
 #include "tests/game/items/ItemTestCatalogue.h"

@@ -1,4 +1,4 @@
-#include "game/progression/RewardContent.h"
+#include "game/items/RewardContent.h"
 
 #include <nlohmann/json.hpp>
 

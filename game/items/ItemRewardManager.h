@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game/core/Singleton.h"
-#include "game/progression/RewardItemObject.h"
+#include "game/items/RewardItemObject.h"
 
 namespace game {
 

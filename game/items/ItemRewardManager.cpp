@@ -1,10 +1,10 @@
-#include "game/progression/ItemRewardManager.h"
+#include "game/items/ItemRewardManager.h"
 
 #include <algorithm>
 #include <string>
 
 #include "engine/core/Log.h"
-#include "game/progression/RewardContent.h"
+#include "game/items/RewardContent.h"
 
 namespace game {
 
