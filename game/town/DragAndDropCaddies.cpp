@@ -9,11 +9,6 @@
 
 namespace game {
 
-namespace {
-// The card shows a caddie's health one half higher than the product, before the display rounds.
-constexpr float CARD_HEALTH_OFFSET = 0.5f;
-}  // namespace
-
 void DragAndDropCaddies::Awake() {
     originalTransform = transform()->parent();
     if (positionIndex == -1 && transform()->parent()) positionIndex = transform()->parent()->GetSiblingIndex();
@@ -39,9 +34,8 @@ void DragAndDropCaddies::SetNewPlayer(FriendlyObject* entity, bool newPlayer) {
     if (isPlayer) {
         stats->SetNewStats(PlayerShownStats(*entity));
     } else if (auto* caddie = dynamic_cast<CaddieObject*>(entity)) {
-        Stats s = CaddieShownStats(*caddie);
-        s.mMaxHealth += CARD_HEALTH_OFFSET;
-        stats->SetNewStats(s);
+        // The display already adds the fight's half to health: adding another read one too high.
+        stats->SetNewStats(CaddieShownStats(*caddie));
     }
 }
 

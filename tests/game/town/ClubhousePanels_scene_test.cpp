@@ -10,6 +10,8 @@
 #include "game/items/PlayerInventoryManager.h"
 #include "game/scenes/ClubhouseBuilder.h"
 #include "game/town/CaddieMoreInfoUI.h"
+#include "game/town/CaddieStats.h"
+#include "game/town/DragAndDropCaddies.h"
 #include "game/town/CaddieTreeCaddieData.h"
 #include "game/town/CaddieTreeSpecificCourseOverview.h"
 #include "game/town/CaddieTreeUIManager.h"
@@ -132,6 +134,24 @@ TEST_F(ClubhousePanels, StatsAreRoundedHalfToEvenWithHealthShownHalfHigher) {
         EXPECT_EQ(Shown(stats->AttackText), c.attack);
         EXPECT_EQ(Shown(stats->HealthText), c.health);
     }
+}
+
+TEST_F(ClubhousePanels, APartyCardShowsTheHealthThePanelShowsAndTheFightGives) {
+    CaddieObject* co = Caddie(4, 0);
+    co->LoadCaddieTreeData();
+    // A product just under a whole number and a half: one half added twice reads one too high.
+    const float share = co->GetCaddieStatPercentage() * static_cast<float>(PlayerTotalStatCount());
+    ASSERT_GT(share, 0.0f);
+    co->EntityStats.mMaxHealth = 100.7f / share;
+    // The fight gives the nearest whole number to the product plus a half: 101.
+    const std::string fought = "101";
+
+    CaddieMoreInfoUI* ui = Panel();
+    ui->SetNewCaddie(co, true, true, false);
+    DragAndDropCaddies* card = clubhouse::Card(canvas, {200, 260}, 0.3f, true, canvas->transform(), {0, 0, 0, 1});
+    card->SetNewPlayer(co, false);
+    EXPECT_EQ(Shown(ui->statUI->HealthText), fought);
+    EXPECT_EQ(Shown(card->statDisplay->HealthText), fought);
 }
 
 class CaddieTreeScreen : public ClubhousePanels {
