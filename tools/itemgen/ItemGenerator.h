@@ -412,12 +412,15 @@ inline json Caddies() {
     };
     json list = json::array();
     int seed = 0;
+    // A caddie's health, damage and mana are multiplied by its share of the player's whole stat
+    // count (about 47 at the start): these weights put a first-course caddie about level with a
+    // new player, where whole stats had made it some forty times stronger.
     for (const Caddie& c : caddies) {
-        const float scale = 1.0f + 0.5f * static_cast<float>(c.course);
+        const double scale = 1.0 + 0.5 * c.course;
         list.push_back(json{{"id", c.id},
                             {"name", c.name},
                             {"location", c.location},
-                            {"stats", json::array({100 * scale, 12 * scale, 30 * scale, 4})},
+                            {"stats", json::array({3.0 * scale, 6.0 * scale / 10, 1.0 * scale, 4})},
                             {"tree", Tree(seed++, c.course, c.weapon)}});
     }
     json contracts = json::array();

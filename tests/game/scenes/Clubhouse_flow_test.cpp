@@ -12,6 +12,7 @@
 #include "game/town/CaddieMoreInfoUI.h"
 #include "game/town/CaddieShackCaddies.h"
 #include "game/town/CaddieShackScript.h"
+#include "game/town/CaddieStats.h"
 #include "game/town/TownManagerScript.h"
 #include "game/town/TownUpgradeSaveLoad.h"
 #include "tests/game/town/TownFlowTest.h"
@@ -100,6 +101,24 @@ TEST_F(ClubhouseFlow, AHiredCaddiePlacedInARoomIsThereOnTheNextVisitAndInThePart
     EXPECT_TRUE(lodger->isInRoom);
     EXPECT_EQ(lodger->CaddieRoomLevel, 3);
     EXPECT_EQ(ui.TextOf(shack->teamCountText->gameObject()), "2/4");
+}
+
+TEST_F(ClubhouseFlow, ARollCaddieStandsAboutLevelWithANewPlayer) {
+    OpenClubhouse();
+    game::CaddieShackScript* shack = Shack();
+    ASSERT_NE(shack, nullptr);
+    ASSERT_FALSE(shack->CaddiesToSpawn.empty());
+    const game::Stats player = game::PlayerShownStats(*game::CaddieManager::Instance()->PlayerSOReference);
+    for (game::CaddieObject* caddie : shack->CaddiesToSpawn) {
+        SCOPED_TRACE(caddie->EntityName);
+        const game::Stats shown = game::CaddieShownStats(*caddie);
+        // A hire is a companion, not a party of its own: within twice the player either way.
+        for (auto [mine, theirs] : {std::pair{shown.mMaxHealth, player.mMaxHealth}, std::pair{shown.mDamage, player.mDamage},
+                                    std::pair{shown.mMaxMana, player.mMaxMana}}) {
+            EXPECT_GT(mine, theirs / 2);
+            EXPECT_LT(mine, theirs * 2);
+        }
+    }
 }
 
 }  // namespace
