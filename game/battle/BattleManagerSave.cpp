@@ -36,6 +36,9 @@ void BattleManager::Save(SaveLoadFolderNames folder, SaveLoadFileNames file, boo
     // ends its own move on resume.
     if (IsBattleSceneOpen() && !SecondStrikeOwed() && !bossUsingEntryAbility && !bossUsingExitAbility)
         for (Entity* e : LivingSide(isFriendlyTurn)) e->SettleLandedMove();
+    // A run quit before its first fight would otherwise store party slots never built (no health,
+    // no stats), and the resumed run's first fight would open with the party down.
+    if (!partyIsSetUp) SetUpPlayerParty(PlayerStatManager::Instance()->GetCurrentTotalStats());
     SaveLoad<BattleMangerSaveLoad>::Save(SaveBattleData(), folder, file);
 }
 

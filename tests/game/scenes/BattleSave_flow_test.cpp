@@ -341,3 +341,21 @@ TEST_F(BattleSaveFlow, ASaveBetweenALandedBlowAndTheEndOfItsMoveResumesAsTheUnbr
 }
 
 }  // namespace
+
+TEST_F(BattleSaveFlow, AQuitBeforeTheRunsFirstFightKeepsThePartyWhole) {
+    game::CourseTEMPData run;
+    run.sessionType = TypeOfPlay::GOLF_AND_BATTLE;
+    ASSERT_TRUE(SaveLoad<game::CourseTEMPData>::Save(run, Folder::TEMP_DATA_FOLDER, File::COURSE_SAVE_TEMP));
+    ASSERT_TRUE(SaveLoad<game::GameManagerSaveLoad>::Save({true, "1.030r"}, Folder::PERSISTENT_DATA_FOLDER, File::IN_SESSIONS_DATA));
+    Load();
+    StepFrames(10);
+    const nlohmann::json saved = QuitAndRead();
+    ASSERT_FALSE(saved["FriendlyBattleData"].empty());
+    const nlohmann::json& player = saved["FriendlyBattleData"][0];
+    EXPECT_GT(player["currentHP"].get<int>(), 0);
+    EXPECT_EQ(player["currentHP"].get<float>(), player["currentStats"]["mMaxHealth"].get<float>()) << "a party yet to fight is whole";
+
+    Load();
+    EXPECT_FALSE(bm->friendlyParty[0]->IsDead()) << "the first fight after the resume is not lost before it opens";
+    EXPECT_GT(bm->friendlyParty[0]->GetCurrentHealth(), 0);
+}
