@@ -19,6 +19,7 @@
 #include "game/items/ItemDataHolder.h"
 #include "game/items/PlayerSaveRecords.h"
 #include "game/progression/PlayerStatManager.h"
+#include "game/progression/SaveAccountSource.h"
 
 namespace engine {
 class Text;
@@ -28,7 +29,7 @@ namespace game {
 
 class Item;
 
-class PlayerInventoryManager : public Singleton<PlayerInventoryManager> {
+class PlayerInventoryManager : public Singleton<PlayerInventoryManager>, public SaveAccountSource {
 public:
     /// The screens that sort the inventory in their own order.
     enum class InventoryScreen { OTHER, CHANGING_ROOM, PRO_SHOP };
@@ -82,9 +83,9 @@ public:
     void SetLevelUI(int level);
     bool GetShowCosmetics() const { return showCosmetics; }
     void ToggleShowCosmetics() { showCosmetics = !showCosmetics; }
-    const std::string& GetUserID() const { return userID; }
+    const std::string& GetUserID() const override { return userID; }
     void SetUserID(std::string id) { userID = std::move(id); }
-    const std::string& GetUserAccountID() const { return userAccountID; }
+    const std::string& GetUserAccountID() const override { return userAccountID; }
     void SetUserAccountID(std::string id) { userAccountID = std::move(id); }
     const std::string& GetDataGUID() const { return dataGUID; }
     void UpdateGoldUI();

@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "game/core/HelperFunctions.h"
-#include "game/items/PlayerInventoryManager.h"
+#include "game/progression/SaveAccountSource.h"
 #include "services/Services.h"
 
 namespace game {
@@ -79,11 +79,11 @@ void LeaderboardAchievementManager::Awake() {
     services::Services::Game().AuthenticateLocalUser([self](bool) {
         LeaderboardAchievementManager* me = self.get();
         if (me) me->authenticating_ = false;
-        if (!PlayerInventoryManager::HasInstance()) return;
+        const auto* saved = engine::Object::FindObjectOfType<SaveAccountSource>();
+        if (!saved) return;
         services::GameService& account = services::Services::Game();
-        const PlayerInventoryManager* inventory = PlayerInventoryManager::Instance();
-        if (HelperFunctions::IsValidCloudUser(inventory->GetUserID(), account.PlayerDisplayName(), account.PlayerId(), false,
-                                              inventory->GetUserAccountID()))
+        if (HelperFunctions::IsValidCloudUser(saved->GetUserID(), account.PlayerDisplayName(), account.PlayerId(), false,
+                                              saved->GetUserAccountID()))
             AchievementManager::Instance()->GiveAllAchievementsAchieved();
     });
 }

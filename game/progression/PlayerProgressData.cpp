@@ -6,8 +6,8 @@
 #include "engine/core/Log.h"
 #include "game/core/HelperFunctions.h"
 #include "game/core/IsTutorial.h"
-#include "game/items/PlayerInventoryManager.h"
 #include "game/persistence/SaveRecordRow.h"
+#include "game/progression/SaveAccountSource.h"
 #include "services/Services.h"
 
 namespace game {
@@ -130,9 +130,10 @@ int64_t PlayerProgressData::GetProgressByAchievementType(PlayerAchievementTypes 
 void PlayerProgressData::UpdateLeaderboards() {
     services::GameService& account = services::Services::Game();
     if (!ShouldUpdateLeaderboards || !account.IsSignedIn()) return;
-    const PlayerInventoryManager* inventory = PlayerInventoryManager::Instance();
-    if (!HelperFunctions::IsValidCloudUser(inventory->GetUserID(), account.PlayerDisplayName(), account.PlayerId(), false,
-                                           inventory->GetUserAccountID()))
+    // A scene without the player record holds nobody's save yet, which any account may send.
+    const auto* saved = engine::Object::FindObjectOfType<SaveAccountSource>();
+    if (saved && !HelperFunctions::IsValidCloudUser(saved->GetUserID(), account.PlayerDisplayName(), account.PlayerId(), false,
+                                                    saved->GetUserAccountID()))
         return;
     engine::Debug::Log("UPDATING LEADERBOARDS");
     // Without the course selection there are no stored bests to send; the counter boards still go.
