@@ -4,13 +4,13 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "game/battle/BattleEarnings.h"
 #include "game/battle/EnemyLootRoller.h"
 #include "game/battle/EnemyObject.h"
 #include "game/core/AllGameEvents.h"
 #include "game/core/EventManager.h"
 #include "game/core/ListExtensions.h"
 #include "game/core/RandomNumber.h"
-#include "game/progression/XPGoldManager.h"
 
 namespace game {
 

@@ -36,8 +36,9 @@ class BattleManager;
 class BossIndicatorView;
 class BossLoreView;
 struct BossLoreTransitionText;
-class EnemyLootRoller;
+class BattleEarnings;
 class Enemy;
+class EnemyLootRoller;
 class Entity;
 class EntityObject;
 class Friendly;
@@ -45,7 +46,6 @@ class FriendlyObject;
 class NormalAbility;
 class RunFoundItems;
 class SetAlphaHit;
-class XPGoldManager;
 
 /// Whatever plays a side's turn for it: the enemies always, the party in automatic mode.
 class BattleAI {
@@ -94,7 +94,7 @@ public:
     /// The course-run runner, for scoring the hole battle.
     engine::Ref<CourseRunView> cs;
     /// The victory's earnings screen and the run's XP, gold and level; none shows no earnings.
-    engine::Ref<XPGoldManager> goldXpManager;
+    engine::Ref<BattleEarnings> goldXpManager;
 
     // Effects gathered from golf for the next battle.
     std::vector<BuffDebuffInfo> GlobalFriendlyBuff;

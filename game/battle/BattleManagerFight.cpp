@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "game/battle/BattleEarnings.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BossViews.h"
 #include "game/battle/Enemy.h"
@@ -12,7 +13,6 @@
 #include "game/core/IsTutorial.h"
 #include "game/core/RandomNumber.h"
 #include "game/progression/PlayerStatManager.h"
-#include "game/progression/XPGoldManager.h"
 
 namespace game {
 
@@ -312,7 +312,7 @@ engine::Routine BattleManager::AutoContinue() {
     autoClickContinueButton = {};
     // A level-up or a rare drop keeps the earnings up for the player; a scene without player
     // controls has nobody to continue by hand, so it always goes on.
-    const XPGoldManager* earnings = goldXpManager.get();
+    const BattleEarnings* earnings = goldXpManager.get();
     const bool mayLeave = !playerControlsParty || !earnings || earnings->CanSkipVictoryScreen();
     if (!isGoingBackToGolfing && AIPlaysParty() && mayLeave && IsLoreDone()) GoBackToGolfing();
 }

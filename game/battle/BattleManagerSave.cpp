@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "game/battle/BattleEarnings.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/Enemy.h"
 #include "game/battle/EnemyObject.h"
@@ -9,7 +10,6 @@
 #include "game/core/AllGameEvents.h"
 #include "game/persistence/SaveLoad.h"
 #include "game/progression/PlayerStatManager.h"
-#include "game/progression/XPGoldManager.h"
 #include "game/ui/SetAlphaHit.h"
 
 namespace game {
@@ -88,7 +88,7 @@ BattleMangerSaveLoad BattleManager::SaveBattleData() const {
     out.hasUsedRevive = hasUsedRevive;
     out.currentlyUsingEntryAbility = bossUsingEntryAbility;
     out.currentlyUsingExitAbility = bossUsingExitAbility;
-    if (const XPGoldManager* earnings = goldXpManager.get()) {
+    if (const BattleEarnings* earnings = goldXpManager.get()) {
         out.totalPlayerXP = earnings->GetTotalXP();
         out.totalPlayerGold = earnings->GetTotalGold();
         out.currentPlayerLevel = earnings->GetPlayerLevel();
@@ -104,7 +104,7 @@ BattleMangerSaveLoad BattleManager::SaveBattleData() const {
         out.CurrentBattleInventory = pendingFight_->CurrentBattleInventory;
     } else {
         for (const Enemy* e : enemyParty) out.EnemyBattleData.push_back(e->SaveEntityData());
-        if (const XPGoldManager* earnings = goldXpManager.get()) {
+        if (const BattleEarnings* earnings = goldXpManager.get()) {
             out.currentPlayerXP = earnings->GetTempXP();
             out.currentPlayerGold = earnings->GetTempGold();
             out.CurrentBattleInventory = earnings->GetTempitemData();
@@ -154,7 +154,7 @@ void BattleManager::LoadBattleData(const std::optional<BattleMangerSaveLoad>& re
     doubleAttackAbilityIndex = record->doubleAttackAbilityIndex;
     doubleAttackActiveEntity = record->doubleAttackEntityIndex;
     doubleAttackEntityList = record->doubleAttackAttackList;
-    if (XPGoldManager* earnings = goldXpManager.get()) {
+    if (BattleEarnings* earnings = goldXpManager.get()) {
         earnings->SetTotalXP(record->totalPlayerXP);
         earnings->SetTotalGold(record->totalPlayerGold);
         earnings->SetPlayerLevel(record->currentPlayerLevel);
@@ -214,7 +214,7 @@ void BattleManager::RestoreEnemySide() {
         movesLeftInTurn = static_cast<int>(enemyParty.size()) - deadEnemies;
         SetBattleButtons(false);
     }
-    if (XPGoldManager* earnings = goldXpManager.get()) {
+    if (BattleEarnings* earnings = goldXpManager.get()) {
         earnings->SetTempXP(record.currentPlayerXP);
         earnings->SetTempGold(record.currentPlayerGold);
         earnings->SetTempItemList(record.CurrentBattleInventory);

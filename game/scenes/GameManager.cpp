@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "game/audio/SoundManager.h"
+#include "game/battle/BattleEarnings.h"
 #include "game/battle/BattleManager.h"
 #include "game/caddies/CaddieManager.h"
 #include "game/caddies/CourseCompletionManager.h"
@@ -18,7 +19,6 @@
 #include "game/items/PlayerInventoryManager.h"
 #include "game/items/ui/ItemDescriptionPanelFiller.h"
 #include "game/progression/XPGoldDropBoostManager.h"
-#include "game/progression/XPGoldManager.h"
 #include "game/core/IsTutorial.h"
 #include "game/tutorial/LoreCompletionEvent.h"
 #include "game/ui/AsyncLoadingScript.h"
@@ -133,7 +133,7 @@ void GameManager::LoadCourseTempData(const CourseTEMPData& record) {
 }
 
 void GameManager::LoadRunEarnings() {
-    XPGoldManager* earnings = BattleManagerRef ? BattleManagerRef->goldXpManager.get() : nullptr;
+    BattleEarnings* earnings = BattleManagerRef ? BattleManagerRef->goldXpManager.get() : nullptr;
     if (!earnings) return;
     const PlayerInventoryManager* player = PlayerInventoryManager::Instance();
     earnings->SetTotalGold(player->GetGold());

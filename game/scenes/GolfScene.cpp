@@ -16,6 +16,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "game/battle/ui/XPGoldManager.h"
 #include "game/scenes/BattleEndScreensBuilder.h"
 #include "game/scenes/BattleScreenBuilder.h"
 #include "game/battle/ui/BattleTurnBanner.h"
@@ -68,7 +69,6 @@
 #include "game/progression/AchievementManager.h"
 #include "game/progression/PlayerProgressData.h"
 #include "game/progression/XPGoldDropBoostManager.h"
-#include "game/progression/XPGoldManager.h"
 #include "game/scenes/AbilityBarBuilder.h"
 #include "game/scenes/EquippedBallLook.h"
 #include "game/character/PlayerAssetLooks.h"
@@ -552,11 +552,12 @@ void BuildGolfScene(bool tutorial) {
     const battle_screen::BattleScreenParts screen = BuildBattleSides(battleRoot, bm, gm, golf.course);
     found_items::Build(battleRoot, golfRoot, bm);
     // A victory's earnings; their Continue is the way back to golf.
-    bm->goldXpManager = earnings_screen::Build(battleRoot, golf.course, [bm] { bm->GoBackToGolfing(); });
-    battle_end::DecorateVictory(bm->goldXpManager->XPGoldHolder.get());
+    XPGoldManager* earnings = earnings_screen::Build(battleRoot, golf.course, [bm] { bm->GoBackToGolfing(); });
+    bm->goldXpManager = earnings;
+    battle_end::DecorateVictory(earnings->XPGoldHolder.get());
     // The earnings' Continue is the way back; the battle screen's own would be a second one.
     screen.banner->ContinueButton = {};
-    gm->itemDescriptionPanel = ItemDescriptionPanelFiller::Build(bm->goldXpManager->gameObject());
+    gm->itemDescriptionPanel = ItemDescriptionPanelFiller::Build(earnings->gameObject());
     bm->cs = golf.course;
     golf.course->bm = bm;
     settings->mainCam = golf.camera;

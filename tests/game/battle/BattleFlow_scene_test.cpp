@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "game/battle/BattleManager.h"
+#include "game/battle/ui/XPGoldManager.h"
 #include "game/core/AllGameEvents.h"
 #include "game/core/RandomNumber.h"
 #include "game/golf/abilities/BallAbilityPassableData.h"
 #include "game/progression/XPGoldDropBoostManager.h"
-#include "game/progression/XPGoldManager.h"
 #include "game/settings/SettingsManager.h"
 #include "tests/game/battle/BattleFixture.h"
 

@@ -6,12 +6,12 @@
 #include <cmath>
 
 #include "engine/render/Texture.h"
+#include "game/battle/ui/XPGoldManager.h"
 #include "game/core/AllGameEvents.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameColors.h"
 #include "game/items/NewDropsEvent.h"
 #include "game/progression/XPGoldDropBoostManager.h"
-#include "game/progression/XPGoldManager.h"
 #include "game/scenes/EarningsScreenBuilder.h"
 #include "game/settings/SettingsManager.h"
 #include "tests/game/items/ItemTestCatalogue.h"

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/Friendly.h"
+#include "game/battle/ui/XPGoldManager.h"
 #include "game/core/AllGameEvents.h"
 #include "game/core/RandomNumber.h"
 #include "game/courses/CourseRunRecords.h"
@@ -22,7 +23,6 @@
 #include "game/progression/PlayerLevelUpIndividualStat.h"
 #include "game/progression/PlayerLevelUpPanelScript.h"
 #include "game/progression/PlayerStatManager.h"
-#include "game/progression/XPGoldManager.h"
 #include "game/scenes/GameManager.h"
 #include "game/scenes/GolfScene.h"
 #include "game/settings/SettingsManager.h"
@@ -80,7 +80,9 @@ TEST_F(FightLevelUp, PointsSpentOnThePanelShowInThePlayersBarsAndDamageAtOnce) {
     game::SettingsManager::Instance()->stopAutoForLevelUp = true;
     game::PlayerStatManager::Instance()->SetAllStats(60, 900, 60, 10);
 
-    game::PlayerLevelUpPanelScript* panel = bm->goldXpManager->LevelUpPanelManager.get();
+    auto* earnings = dynamic_cast<game::XPGoldManager*>(bm->goldXpManager.get());
+    ASSERT_NE(earnings, nullptr);
+    game::PlayerLevelUpPanelScript* panel = earnings->LevelUpPanelManager.get();
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(RunUntil([&] { return panel->gameObject()->activeInHierarchy(); }, 120.0f)) << "the won fight levels the player up";
     game::Friendly* hero = bm->friendlyParty[0];

@@ -21,6 +21,7 @@
 #include "game/battle/Friendly.h"
 #include "game/battle/ui/AbilityUIManager.h"
 #include "game/battle/ui/BattleTurnBanner.h"
+#include "game/battle/ui/XPGoldManager.h"
 #include "game/core/AllGameEvents.h"
 #include "game/core/RandomNumber.h"
 #include "game/courses/CourseRunRecords.h"
@@ -30,7 +31,6 @@
 #include "game/persistence/GameManagerSaveLoad.h"
 #include "game/persistence/SaveLoad.h"
 #include "game/progression/PlayerStatManager.h"
-#include "game/progression/XPGoldManager.h"
 #include "game/scenes/GameManager.h"
 #include "game/scenes/GolfScene.h"
 #include "game/settings/SettingsManager.h"
@@ -199,7 +199,8 @@ protected:
     /// The battle's Continue the player can reach: the earnings screen's over the battle's own.
     engine::GameObject* ReachableContinue(UiDriver& ui) const {
         std::vector<engine::GameObject*> candidates;
-        if (bm->goldXpManager && bm->goldXpManager->ContinueButton) candidates.push_back(bm->goldXpManager->ContinueButton->gameObject());
+        if (auto* earnings = dynamic_cast<XPGoldManager*>(bm->goldXpManager.get()); earnings && earnings->ContinueButton)
+            candidates.push_back(earnings->ContinueButton->gameObject());
         if (auto* banner = engine::Object::FindObjectOfType<BattleTurnBanner>(); banner && banner->ContinueButton)
             candidates.push_back(banner->ContinueButton.get());
         for (engine::GameObject* c : candidates)

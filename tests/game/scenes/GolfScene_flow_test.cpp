@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/battle/ui/XPGoldManager.h"
 #include "game/caddies/CourseCompletionManager.h"
 #include "game/core/RandomNumber.h"
 #include "game/progression/PlayerStatManager.h"
@@ -30,7 +31,6 @@
 #include "game/items/ui/DisplayItemInfo.h"
 #include "game/items/ui/ItemDescriptionPanelFiller.h"
 #include "game/progression/XPGoldDropBoostManager.h"
-#include "game/progression/XPGoldManager.h"
 #include "game/persistence/SaveLoad.h"
 #include "game/scenes/GolfScene.h"
 #include "game/ui/AsyncLoadingScript.h"
@@ -279,7 +279,7 @@ TEST_F(GolfSceneFlow, AWonFightShowsItsEarningsOnThePlayersTotalsAndTheRunKeepsT
     ASSERT_TRUE(SaveLoad<game::PlayerSaveLoad>::Save(player, Folder::PERSISTENT_DATA_FOLDER, File::PLAYER_SAVE_DATA));
     StartRun(TypeOfPlay::JUST_BATTLE);
     gm->BattleManagerRef->playerControlsParty = false;
-    game::XPGoldManager* earnings = gm->BattleManagerRef->goldXpManager.get();
+    auto* earnings = dynamic_cast<game::XPGoldManager*>(gm->BattleManagerRef->goldXpManager.get());
     ASSERT_NE(earnings, nullptr);
     EXPECT_EQ(earnings->GetTotalGold(), 500);
     EXPECT_EQ(earnings->GetTotalXP(), 10);

@@ -1,4 +1,4 @@
-#include "game/progression/XPGoldManager.h"
+#include "game/battle/ui/XPGoldManager.h"
 
 #include <algorithm>
 #include <cmath>

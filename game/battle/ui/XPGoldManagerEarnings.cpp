@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
+#include "game/battle/ui/XPGoldManager.h"
 #include "game/core/AllGameEvents.h"
 #include "game/core/HelperFunctions.h"
 #include "game/progression/LevelXPValues.h"
@@ -8,7 +9,6 @@
 #include "game/progression/PlayerProgressData.h"
 #include "game/progression/PlayerStatManager.h"
 #include "game/progression/XPGoldDropBoostManager.h"
-#include "game/progression/XPGoldManager.h"
 #include "game/settings/SettingsManager.h"
 
 namespace game {

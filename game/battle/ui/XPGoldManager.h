@@ -15,6 +15,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "game/battle/BattleEarnings.h"
 #include "game/core/EventManager.h"
 #include "game/core/HiddenInt.h"
 #include "game/core/HiddenLong.h"
@@ -27,7 +28,7 @@ class DisplayItemInfo;
 class Item;
 class PlayerLevelUpPanelScript;
 
-class XPGoldManager : public engine::Component {
+class XPGoldManager : public BattleEarnings {
 public:
     /// The drop row's right edge while the earnings show, wide enough for a long row.
     static constexpr float DROP_ROW_RIGHT = 3630.0f;
@@ -77,22 +78,22 @@ public:
     void PlayerSelectedStats(const EventPayload& = std::nullopt);
 
     // The battle record's side.
-    void SetTotalGold(int64_t gold);
-    void SetTotalXP(int64_t xp) { XP = xp; }
-    void SetTempGold(int64_t gold) { changedGold = gold; }
-    void SetTempXP(int64_t xp) { changedXP = xp; }
-    void SetNumberOfLevelsGained(int levels) { numberOfLevelsGained = levels; }
-    void SetPlayerLevel(int level) { currentLevel = level; }
-    void SetTempItemList(const std::vector<TempItemDataSaveLoad>& rows);
-    int64_t GetTotalGold() const { return Gold; }
-    int64_t GetTotalXP() const { return XP; }
-    int64_t GetTempGold() const { return changedGold; }
-    int64_t GetTempXP() const { return changedXP; }
-    int GetNumberOfLevelsGained() const { return numberOfLevelsGained; }
-    int GetPlayerLevel() const { return currentLevel; }
-    std::vector<TempItemDataSaveLoad> GetTempitemData() const;
-    void SetCurrentHoleText(int hole);
-    bool CanSkipVictoryScreen() const { return !hasLeveledUp && !hasRareDrop; }
+    void SetTotalGold(int64_t gold) override;
+    void SetTotalXP(int64_t xp) override { XP = xp; }
+    void SetTempGold(int64_t gold) override { changedGold = gold; }
+    void SetTempXP(int64_t xp) override { changedXP = xp; }
+    void SetNumberOfLevelsGained(int levels) override { numberOfLevelsGained = levels; }
+    void SetPlayerLevel(int level) override { currentLevel = level; }
+    void SetTempItemList(const std::vector<TempItemDataSaveLoad>& rows) override;
+    int64_t GetTotalGold() const override { return Gold; }
+    int64_t GetTotalXP() const override { return XP; }
+    int64_t GetTempGold() const override { return changedGold; }
+    int64_t GetTempXP() const override { return changedXP; }
+    int GetNumberOfLevelsGained() const override { return numberOfLevelsGained; }
+    int GetPlayerLevel() const override { return currentLevel; }
+    std::vector<TempItemDataSaveLoad> GetTempitemData() const override;
+    void SetCurrentHoleText(int hole) override;
+    bool CanSkipVictoryScreen() const override { return !hasLeveledUp && !hasRareDrop; }
     void PlayerAllocatedStats() { numberOfLevelsGained = 0; }
 
     /// Spends `levels` points on the stat the player's setting names, then continues.

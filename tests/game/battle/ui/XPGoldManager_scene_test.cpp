@@ -5,6 +5,7 @@
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "game/battle/ui/XPGoldManager.h"
 #include "game/core/AllGameEvents.h"
 #include "game/core/EventManager.h"
 #include "game/items/NewDropsEvent.h"
@@ -14,7 +15,6 @@
 #include "game/progression/PlayerProgressData.h"
 #include "game/progression/PlayerStatManager.h"
 #include "game/progression/XPGoldDropBoostManager.h"
-#include "game/progression/XPGoldManager.h"
 #include "game/settings/SettingsManager.h"
 #include "tests/game/items/ItemTestCatalogue.h"
 #include "tests/support/EngineTest.h"
