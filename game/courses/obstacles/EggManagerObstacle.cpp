@@ -18,7 +18,10 @@ constexpr float EGG_SPACING = 0.6f;
 constexpr float EGG_SIZE = 0.45f;
 constexpr float SWARM_HEIGHT = 0.3f;
 constexpr float SWARM_LOOP_RADIUS = 1.0f;
-constexpr float SWARM_LOOP_STEP = 0.3f;
+// A nest's swarms circle over its eggs: loops about the lane's middle walled the whole lane off,
+// and each swarm kicks a ball in flight back along its own path.
+constexpr float NEST_LOOP_RADIUS = 0.5f;
+constexpr float NEST_LOOP_STEP = 0.15f;
 constexpr float SWARM_SPEED = 2.0f;
 constexpr float SWARM_RADIUS = 0.45f;
 constexpr int LOOP_NODES = 4;
@@ -254,14 +257,15 @@ engine::ParticleSystem* Bugs(engine::GameObject* parent, const char* name, engin
     return ps;
 }
 
-/// A swarm flying a square loop of `radius` about `centre` (the parent's origin), with a few
+/// A swarm flying a square loop of `radius` about `centre` (in the parent's space), with a few
 /// bodies that read as insects, its trigger, trail and particles.
-template <class Swarm> Swarm* MakeSwarm(engine::GameObject* parent, float radius, engine::Color color, bool startsFlying) {
+template <class Swarm>
+Swarm* MakeSwarm(engine::GameObject* parent, float radius, engine::Color color, bool startsFlying, Vector3 centre = {}) {
     engine::GameObject* nodes = MakeObstacleNode("Swarm Nodes", parent);
     std::vector<SwarmNodeData> loop;
     for (int i = 0; i < LOOP_NODES; ++i) {
         const float a = 6.2831853f * static_cast<float>(i) / LOOP_NODES;
-        engine::GameObject* n = MakeObstacleNode("Swarm Node", nodes, {radius * std::cos(a), SWARM_HEIGHT, radius * std::sin(a)});
+        engine::GameObject* n = MakeObstacleNode("Swarm Node", nodes, centre + Vector3{radius * std::cos(a), SWARM_HEIGHT, radius * std::sin(a)});
         loop.push_back({n->transform(), SWARM_SPEED});
     }
     engine::GameObject* go = MakeObstacleNode("Insect Swarm", parent, loop[0].node->localPosition());
@@ -322,7 +326,8 @@ BaseObstacleScript* EggManagerObstacle::Build(engine::GameObject* obj, const nlo
             }
             return pieces;
         };
-        auto* swarm = MakeSwarm<EggInsectSwarmObstacle>(groupObj, SWARM_LOOP_RADIUS + SWARM_LOOP_STEP * static_cast<float>(i), bug, false);
+        auto* swarm = MakeSwarm<EggInsectSwarmObstacle>(groupObj, NEST_LOOP_RADIUS + NEST_LOOP_STEP * static_cast<float>(i), bug, false,
+                                                         {NEST_SIDE, 0, 0});
         swarm->bugLoopPS = Bugs(swarm->gameObject(), "Bug Loop", bug, true);
         swarm->bugExplosionPS = Bugs(swarm->gameObject(), "Bug Explosion", bug, false);
         swarm->sc = swarm->gameObject()->GetComponent<engine::SphereCollider>();

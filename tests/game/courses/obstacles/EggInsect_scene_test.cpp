@@ -72,6 +72,22 @@ TEST_F(EggRun, EggsGrowShakeThriceAndHatchSwarmsAfterTwoAndThreeQuarterSeconds) 
     EXPECT_NEAR(egg->egg->transform()->localScale().x, 0.1f, 0.02f);
 }
 
+TEST_F(EggRun, ANestsSwarmsLeaveTheFarSideOfTheLaneOpen) {
+    EggManagerObstacle* g = StartOnHoleOf<EggManagerObstacle>();
+    ASSERT_NE(g, nullptr);
+    ASSERT_TRUE(RunTo(g, State::FLIGHT));
+    engine::Transform* nest = g->transform();
+    // The eggs sit on the lane's +x side; a putt up the other half, clear of the beetle, gets
+    // past the nest whatever the swarms' place in their loops.
+    const Vector3 from = nest->TransformPoint({-0.5f, 0.3f, -2.5f});
+    const Vector3 to = nest->TransformPoint({-0.5f, 0.3f, 2.5f});
+    for (int phase = 0; phase < 8; ++phase) {
+        StepFrames(22);
+        EXPECT_TRUE(Roll(from, to, 6.0f, [&] { return nest->InverseTransformPoint(ball->transform()->position()).z > 2.0f; }))
+            << "turned back at phase " << phase;
+    }
+}
+
 TEST_F(EggRun, AnExplosionBeforeTheHatchGoesStraightToTheWaitAndIsIgnoredWhileGrowing) {
     EggManagerObstacle* g = StartOnHoleOf<EggManagerObstacle>();
     ASSERT_NE(g, nullptr);
