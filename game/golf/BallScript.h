@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 #include "engine/core/Core.h"
@@ -144,6 +145,9 @@ public:
     void SetBallAbilityData(const BallAbilitySerializeData& data) { ballAbilityData = data; }
     void SetSkipTraps(bool skipTraps);
     int SetBallAbilityReferences();
+    /// Equips `ability` alone, without alterations and at its own base cooldown, in place of
+    /// the run's loadouts, which stay as they are (and are what is saved with the run).
+    void CarryOnly(std::shared_ptr<BallAbility> ability);
     int GetBallAbilityShotCooldown(int idx) const;
     int GetBallAbilityAlterationIndex(int ballAbilityIndex, BallAlterationSlots alterationType) const;
     BallAlterationSerializedData GetSpecificAlterationSlotData(int ballAbilityIndex,
@@ -187,9 +191,12 @@ private:
     void HideOrShowFirstAimArrow(bool shown);
     void RestoreByStatus();
     bool JustGolf() const;
+    /// The loadouts the equipped abilities are looked up in: the carried one, else the run's.
+    const BallAbilitySerializeData& EquippedLoadouts() const { return carriedLoadout_ ? *carriedLoadout_ : ballAbilityData; }
     int MappedSlot(int equippedIndex) const;
 
     engine::Ref<engine::SphereCollider> collider_;
+    std::optional<BallAbilitySerializeData> carriedLoadout_;
 };
 
 }  // namespace game

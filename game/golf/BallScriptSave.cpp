@@ -126,6 +126,7 @@ void BallScript::LoadBallStuff(const BallSave& s) {
 
 int BallScript::SetBallAbilityReferences() {
     ballAbility.clear();
+    carriedLoadout_.reset();
     UIBallAbilityMapToBackend = {0, 1, 2};
     for (int i = 0; i < MAX_EQUIPPED_ABILITIES; ++i) {
         const int position = ballAbilityData.BallAbilities[static_cast<size_t>(i)]
@@ -142,12 +143,23 @@ int BallScript::SetBallAbilityReferences() {
     return static_cast<int>(ballAbility.size());
 }
 
+void BallScript::CarryOnly(std::shared_ptr<BallAbility> ability) {
+    ballAbility.clear();
+    carriedLoadout_.reset();
+    UIBallAbilityMapToBackend = {0, 1, 2};
+    if (!ability) return;
+    // The lookups read the first loadout slot: it gets the ability's own cooldown and no alterations.
+    carriedLoadout_ = BallAbilitySerializeData{};
+    carriedLoadout_->BallAbilities[0].ballAbilityCooldown = ability->unlockIndex;
+    ballAbility.push_back(std::move(ability));
+}
+
 int BallScript::MappedSlot(int equippedIndex) const {
     return UIBallAbilityMapToBackend.at(static_cast<size_t>(equippedIndex));
 }
 
 int BallScript::GetBallAbilityShotCooldown(int idx) const {
-    return ballAbilityData.BallAbilities.at(static_cast<size_t>(MappedSlot(idx))).ballAbilityCooldown;
+    return EquippedLoadouts().BallAbilities.at(static_cast<size_t>(MappedSlot(idx))).ballAbilityCooldown;
 }
 
 int BallScript::GetBallAbilityAlterationIndex(int ballAbilityIndex, BallAlterationSlots alterationType) const {
@@ -156,7 +168,7 @@ int BallScript::GetBallAbilityAlterationIndex(int ballAbilityIndex, BallAlterati
 
 BallAlterationSerializedData BallScript::GetSpecificAlterationSlotData(int ballAbilityIndex,
                                                                        BallAlterationSlots alterationType) const {
-    return ballAbilityData.BallAbilities.at(static_cast<size_t>(MappedSlot(ballAbilityIndex)))
+    return EquippedLoadouts().BallAbilities.at(static_cast<size_t>(MappedSlot(ballAbilityIndex)))
         .BallAlterations.at(static_cast<size_t>(alterationType));
 }
 

@@ -100,6 +100,9 @@ void GameManager::LoadTutorialData(const std::optional<GameManagerSaveLoad>& rec
 void GameManager::LoadPlayerParty(const CaddiePartySaveLoad& record) {
     std::vector<FriendlyObject*> party(BattleManager::PARTY_SLOTS, nullptr);
     if (bs) bs->ballAbility.clear();
+    // The tutorial's ball keeps its ability whichever party it plays with (its snapshot of the
+    // party is read after the run record).
+    CarryTutorialAbility();
     CaddieManager* caddies = CaddieManager::Instance();
     caddies->EnsureReady();
     const size_t slots = std::min(record.CaddieParty.size(), party.size());
@@ -403,7 +406,16 @@ const BallAbilitySerializeData& GameManager::GetBallAbilityData() const {
 void GameManager::SetBallAbilityData(const BallAbilitySerializeData& data) {
     if (!bs) return;
     bs->ballAbilityData = data;
+    if (tutorialBallAbility) {
+        CarryTutorialAbility();
+        return;
+    }
     if (bs->SetBallAbilityReferences() == 0 && ps) ps->NoCaddiesOnTeam(false);
+}
+
+void GameManager::CarryTutorialAbility() {
+    // Shared as the catalogue's abilities are: the tutorial's party owns its asset.
+    if (bs && tutorialBallAbility) bs->CarryOnly(std::shared_ptr<BallAbility>(std::shared_ptr<BallAbility>{}, tutorialBallAbility));
 }
 
 void GameManager::ResetBallAbilities() {

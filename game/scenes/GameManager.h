@@ -21,6 +21,7 @@
 
 namespace game {
 
+class BallAbility;
 class BallScript;
 class BattleManager;
 class ItemDescriptionPanelFiller;
@@ -59,6 +60,9 @@ public:
     bool IsGolfing = false;
     std::array<LoreSpeechBubbleCompletion, 2> currentLoreCompletion{};
     bool hasActiveSession = true;
+    /// In the golf tutorial, the ability its ball carries in place of the run's loadouts: the
+    /// tutorial caddie's, so a lesson neither needs nor touches the player's own.
+    BallAbility* tutorialBallAbility = nullptr;
 
     // Save operations.
     void Load(SaveLoadFolderNames folder, SaveLoadFileNames file) override;
@@ -114,6 +118,7 @@ private:
     PostProcess* FadingPass() const;
     void StepDensity(PostProcess* pass, float rate);
     void Listen(bool on);
+    void CarryTutorialAbility();
 
     bool swapping_ = false;
     int queuedSwaps_ = 0;

@@ -75,6 +75,7 @@
 #include "game/ui/SceneWidgets.h"
 #include "game/core/IsTutorial.h"
 #include "game/scenes/TutorialLayerBuilder.h"
+#include "game/tutorial/TutorialFixerScript.h"
 #include "game/settings/SettingsManager.h"
 #include "game/settings/SettingsManagerSaveLoad.h"
 #include "game/settings/SettingsPanelBuilder.h"
@@ -570,7 +571,9 @@ void BuildGolfScene(bool tutorial) {
     potions->battleManagerRef = bm;
     engine::Transform* battleCanvas = battleRoot->transform()->Find("Battle Canvas");
     engine::Button* potionButton = potion_panel::Build(battleCanvas ? battleCanvas->gameObject() : nullptr, potions, bm);
-    if (tutorial) tutorial_layer::BuildGolfPotionLesson(battleCanvas ? battleCanvas->gameObject() : nullptr, potionButton);
+    if (tutorial)
+        if (TutorialFixerScript* fixer = tutorial_layer::BuildGolfPotionLesson(battleCanvas ? battleCanvas->gameObject() : nullptr, potionButton))
+            gm->tutorialBallAbility = fixer->cathAbility;
     gm->bs = golf.ball;
     golf.ball->gameObject()->AddComponent<EquippedBallLook>()->ball = golf.ball;
     gm->battleCamera = battleCam;
