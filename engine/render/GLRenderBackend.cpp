@@ -17,6 +17,8 @@
 #include "engine/render/GLShaders.h"
 #include "engine/render/AtlasFontMetrics.h"
 #include "engine/render/GlSurface.h"
+#include "engine/render/HsvShift.h"
+#include "engine/render/MeshFacts.h"
 
 namespace engine {
 
@@ -49,8 +51,8 @@ GLuint Compile(GLenum kind, std::initializer_list<const char*> parts, std::strin
     return s;
 }
 
-GLuint Link(const char* vs, std::initializer_list<const char*> fs, std::string& err) {
-    GLuint v = Compile(GL_VERTEX_SHADER, {vs}, err);
+GLuint Link(std::initializer_list<const char*> vs, std::initializer_list<const char*> fs, std::string& err) {
+    GLuint v = Compile(GL_VERTEX_SHADER, vs, err);
     if (!v) return 0;
     GLuint f = Compile(GL_FRAGMENT_SHADER, fs, err);
     if (!f) {
@@ -179,10 +181,37 @@ bool OutsideView(const Mesh& mesh, const Matrix4x4& clipFromModel) {
            allOutside([](const Vector4& v) { return v.z < -v.w; }) || allOutside([](const Vector4& v) { return v.z > v.w; });
 }
 
+float Determinant(const Matrix4x4& a) {
+    auto m = [&](int r, int c) { return static_cast<double>(a.at(r, c)); };
+    double det = 0;
+    // Along the first row, each minor by the rule of Sarrus.
+    for (int c = 0; c < 4; ++c) {
+        int k[3], n = 0;
+        for (int j = 0; j < 4; ++j)
+            if (j != c) k[n++] = j;
+        const double minor = m(1, k[0]) * (m(2, k[1]) * m(3, k[2]) - m(2, k[2]) * m(3, k[1])) -
+                             m(1, k[1]) * (m(2, k[0]) * m(3, k[2]) - m(2, k[2]) * m(3, k[0])) +
+                             m(1, k[2]) * (m(2, k[0]) * m(3, k[1]) - m(2, k[1]) * m(3, k[0]));
+        det += (c % 2 ? -1.0 : 1.0) * m(0, c) * minor;
+    }
+    return static_cast<float>(det);
+}
+
+// The camera and its near clipping rectangle: a solid whose box reaches into this one may be
+// seen from inside, or cut open by the near plane, and shows its far faces there.
+Bounds NearRegion(const CameraPass& pass, const Matrix4x4& viewProj) {
+    const Matrix4x4 inv = viewProj.inverse();
+    Bounds b(pass.view.position, Vector3(0, 0, 0));
+    for (float x : {-1.0f, 1.0f})
+        for (float y : {-1.0f, 1.0f}) b.Encapsulate(inv.MultiplyPoint(Vector3(x, y, -1.0f)));
+    return b;
+}
+
 struct GpuMesh {
     GLuint vao = 0, vbo = 0, ebo = 0;
     uint64_t version = 0;
     std::vector<std::pair<size_t, size_t>> subMeshes;  // (first index, count)
+    MeshFacts facts;
     bool wide = false;
     bool used = false;
 };
@@ -260,6 +289,8 @@ struct GLRenderBackend::Impl {
     /// The frame starts black; that clear waits for the first drawing, so a first camera that
     /// clears the whole frame anyway does it alone (each full clear is a pass over every pixel).
     bool frameCleared = false;
+    /// See GLRenderBackend::SetDrawSavings.
+    bool drawSavings = true;
     void EnsureFrameCleared() {
         if (frameCleared) return;
         frameCleared = true;
@@ -295,7 +326,8 @@ struct GLRenderBackend::Impl {
         return u;
     }
     // What a mesh program is built for: the shading mode in the low bits, then the switches.
-    static constexpr unsigned kModeMask = 3, kHasTex = 4, kHsv = 8, kCutout = 16, kFog = 32, kTint = 64, kEmission = 128;
+    static constexpr unsigned kModeMask = 3, kHasTex = 4, kHsv = 8, kCutout = 16, kFog = 32, kTint = 64, kEmission = 128,
+                              kFlatLit = 256, kUniformBase = 512, kFogFull = 1024;
     struct MeshProgram {
         GLuint id = 0;
         MeshUniforms u;
@@ -316,8 +348,11 @@ struct GLRenderBackend::Impl {
         if (key & kFog) defines += "#define FOG\n";
         if (key & kTint) defines += "#define TINT\n";
         if (key & kEmission) defines += "#define EMISSION\n";
+        if (key & kFlatLit) defines += "#define FLAT_LIT\n";
+        if (key & kUniformBase) defines += "#define UNIFORM_BASE\n";
+        if (key & kFogFull) defines += "#define FOG_FULL\n";
         std::string err;
-        it->second.id = Link(glsl::kMeshVertex, {glsl::kMeshFragmentHead, defines.c_str(), glsl::kHsvFunctions, glsl::kMeshFragmentBody}, err);
+        it->second.id = Link({glsl::kMeshVertexHead, defines.c_str(), glsl::kMeshVertexBody}, {glsl::kMeshFragmentHead, defines.c_str(), glsl::kHsvFunctions, glsl::kMeshFragmentBody}, err);
         if (it->second.id) it->second.u = LookUpMeshUniforms(it->second.id);
         else if (error) *error = err;
         else Debug::LogError("A mesh program did not build (" + defines + "): " + err);
@@ -412,6 +447,7 @@ struct GLRenderBackend::Impl {
             offset += static_cast<size_t>(sizes[a]);
         }
         glBindVertexArray(0);
+        g.facts = StudyMesh(*m);
         g.version = m->version();
         return &g;
     }
@@ -423,13 +459,21 @@ struct GLRenderBackend::Impl {
         const Vector3& s = pass.sunDirection;
         const float sunLength = std::sqrt(s.x * s.x + s.y * s.y + s.z * s.z);
         const Vector3 toSun = sunLength > 0.0f ? Vector3(-s.x / sunLength, -s.y / sunLength, -s.z / sunLength) : Vector3(0, 0, 0);
+        const Bounds nearRegion = NearRegion(pass, vp);
         glActiveTexture(GL_TEXTURE0);
         GLuint current = 0;
+        bool culling = false;
         for (const DrawItem& it : items) {
             const Material& m = *it.material;
             if (!m.shader() || !it.mesh || it.mesh->vertexCount() == 0) continue;
+            const Matrix4x4 clipFromModel = vp * it.model;
             // Off-screen meshes still cost their vertices' shading and clipping.
-            if (OutsideView(*it.mesh, vp * it.model)) continue;
+            if (OutsideView(*it.mesh, clipFromModel)) continue;
+            GpuMesh* g = MeshOf(it.mesh);
+            if (it.subMesh < 0 || static_cast<size_t>(it.subMesh) >= g->subMeshes.size()) continue;
+            auto [first, count] = g->subMeshes[static_cast<size_t>(it.subMesh)];
+            if (count == 0) continue;
+            const SubMeshFacts& shape = g->facts.subMeshes[static_cast<size_t>(it.subMesh)];
             ShaderProgram prog = m.shader()->program;
             const unsigned mode = prog == ShaderProgram::Lit ? 0 : prog == ShaderProgram::Particles ? 2 : prog == ShaderProgram::Sprite ? 3 : 1;
             const float hsvShift = m.GetFloat("_HsvShift");
@@ -446,10 +490,54 @@ struct GLRenderBackend::Impl {
             if (pass.fog) key |= kFog;
             // A tint of alpha 0 and a black emission leave the colour as it is: no arithmetic at
             // every pixel for them.
-            const Color c = m.GetColor("_Color"), t = m.GetColor("_TintColor"), e = m.GetColor("_EmissionColor");
+            Color c = m.GetColor("_Color");
+            const Color t = m.GetColor("_TintColor"), e = m.GetColor("_EmissionColor");
             const float emission = m.GetFloat("_Emission");
             if (mode != 2 && t.a != 0.0f) key |= kTint;
             if (mode != 2 && (e.r != 0.0f || e.g != 0.0f || e.b != 0.0f || emission != 0.0f)) key |= kEmission;
+            bool cull = false;
+            if (drawSavings) {
+                // One colour at every vertex is folded into the draw's; with no texture either, the
+                // colour is the same at every pixel until lit, so its shift and tint are worked here.
+                if (mode != 2 && g->facts.uniformColor) {
+                    const Color& v = *g->facts.uniformColor;
+                    c = Color(c.r * v.r, c.g * v.g, c.b * v.b, c.a * v.a);
+                    key |= kUniformBase;
+                    if (!tex && (key & kHsv)) c = ShiftHsv(c, Vector3(hsvShift, hsvSaturation, hsvBright));
+                    if (!tex && (key & kTint))
+                        c = Color(c.r + (t.r - c.r) * t.a, c.g + (t.g - c.g) * t.a, c.b + (t.b - c.b) * t.a, c.a);
+                    if (!tex) key &= ~(kHsv | kTint);
+                }
+                if (mode == 0 && shape.flatNormals) key |= kFlatLit;
+                const Bounds world = TransformBounds(it.mesh->bounds(), it.model);
+                if (pass.fog) {
+                    // The fog's share is nought nearer than its start and whole beyond its end.
+                    const Vector3 eye = pass.view.position;
+                    float farthest = 0.0f;
+                    for (int k = 0; k < 8; ++k) {
+                        const Vector3 corner = world.center + Vector3(k & 1 ? world.extents.x : -world.extents.x,
+                                                                      k & 2 ? world.extents.y : -world.extents.y,
+                                                                      k & 4 ? world.extents.z : -world.extents.z);
+                        farthest = std::max(farthest, (corner - eye).magnitude());
+                    }
+                    if (farthest <= pass.fogStart) key &= ~kFog;
+                    else if (pass.fogEnd > pass.fogStart && std::sqrt(world.SqrDistance(eye)) >= pass.fogEnd) key |= kFogFull;
+                }
+                // The far faces of a closed solid seen from outside are always behind its near
+                // ones; nothing shows through an opaque face with no holes cut in it.
+                cull = !transparent && !cutout && shape.outsideWinding != 0 && !world.Intersects(nearRegion);
+                if (cull) {
+                    // Which way round a face turned to the camera lands on the screen follows from
+                    // its winding and whether the transform mirrors.
+                    const bool clockwise = (Determinant(clipFromModel) > 0.0f) == (shape.outsideWinding > 0);
+                    glFrontFace(clockwise ? GL_CW : GL_CCW);
+                }
+            }
+            if (cull != culling) {
+                culling = cull;
+                if (cull) glEnable(GL_CULL_FACE);
+                else glDisable(GL_CULL_FACE);
+            }
             MeshProgram& p = MeshProgramFor(key);
             if (!p.id) continue;
             if (p.id != current) glUseProgram(current = p.id);
@@ -490,10 +578,6 @@ struct GLRenderBackend::Impl {
                 glDisable(GL_BLEND);
                 glDepthMask(GL_TRUE);
             }
-            GpuMesh* g = MeshOf(it.mesh);
-            if (it.subMesh < 0 || static_cast<size_t>(it.subMesh) >= g->subMeshes.size()) continue;
-            auto [first, count] = g->subMeshes[static_cast<size_t>(it.subMesh)];
-            if (count == 0) continue;
             glBindVertexArray(g->vao);
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), g->wide ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT,
                            reinterpret_cast<void*>(first * (g->wide ? 4 : 2)));
@@ -501,6 +585,8 @@ struct GLRenderBackend::Impl {
         glBindVertexArray(0);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
+        glDisable(GL_CULL_FACE);
+        glFrontFace(GL_CCW);
     }
 
     void DrawSky(const CameraPass& pass) {
@@ -575,11 +661,11 @@ GLRenderBackend::GLRenderBackend(GlSurface* window) : impl_(std::make_unique<Imp
     const bool meshBuilds =
         d.MeshProgramFor(0 | Impl::kHasTex | Impl::kHsv | Impl::kCutout | Impl::kFog | Impl::kTint | Impl::kEmission, &err).id &&
         d.MeshProgramFor(2 | Impl::kHasTex | Impl::kCutout | Impl::kFog, &err).id;
-    if (meshBuilds) d.skyProgram = Link(glsl::kFullscreenVertex, {glsl::kSkyFragment}, err);
-    if (d.skyProgram) d.pixelProgram = Link(glsl::kFullscreenVertex, {glsl::kPixelateFragment}, err);
-    if (d.pixelProgram) d.uiProgram = Link(glsl::kUiVertex, {glsl::kUiFragmentHead, glsl::kHsvFunctions, glsl::kUiFragmentBody}, err);
-    if (d.uiProgram) d.uiDepthProgram = Link(glsl::kUiDepthVertex, {glsl::kUiFragmentHead, glsl::kHsvFunctions, glsl::kUiFragmentBody}, err);
-    if (d.uiDepthProgram) d.uiPlainProgram = Link(glsl::kUiVertex, {glsl::kUiPlainFragment}, err);
+    if (meshBuilds) d.skyProgram = Link({glsl::kFullscreenVertex}, {glsl::kSkyFragment}, err);
+    if (d.skyProgram) d.pixelProgram = Link({glsl::kFullscreenVertex}, {glsl::kPixelateFragment}, err);
+    if (d.pixelProgram) d.uiProgram = Link({glsl::kUiVertex}, {glsl::kUiFragmentHead, glsl::kHsvFunctions, glsl::kUiFragmentBody}, err);
+    if (d.uiProgram) d.uiDepthProgram = Link({glsl::kUiDepthVertex}, {glsl::kUiFragmentHead, glsl::kHsvFunctions, glsl::kUiFragmentBody}, err);
+    if (d.uiDepthProgram) d.uiPlainProgram = Link({glsl::kUiVertex}, {glsl::kUiPlainFragment}, err);
     if (!d.uiPlainProgram) {
         error_ = "shader build failed: " + err;
         return;
@@ -1219,6 +1305,8 @@ void GLRenderBackend::EndFrame() {
 }
 
 size_t GLRenderBackend::uiPicturesKept() const { return impl_->uiPictures.size(); }
+
+void GLRenderBackend::SetDrawSavings(bool on) { impl_->drawSavings = on; }
 
 bool GLRenderBackend::ReadScreen(Texture2D& out) {
     if (!ok_) return false;

@@ -34,6 +34,11 @@ public:
     bool ReadRenderTexture(const RenderTexture& rt, Texture2D& out) override;
     /// The canvas pictures kept in textures for the next frame (see Canvas2D::Picture).
     size_t uiPicturesKept() const;
+    /// The work each mesh draw leaves out where the picture stays the same: a colour shared by
+    /// the whole draw worked once on the CPU, flat faces lit per triangle, far faces of closed
+    /// solids culled, fog skipped where none reaches. On by default; off draws every mesh the
+    /// long way, to check that the savings change nothing.
+    void SetDrawSavings(bool on);
 
     struct Impl;
 

@@ -21,7 +21,10 @@ vec3 hsv2rgb(vec3 c) {
 }
 )";
 
-inline constexpr const char* kMeshVertex = R"(#version 330 core
+// The mesh programs' vertex stage: the same switches as their fragment stage are defined between
+// this head and the body.
+inline constexpr const char* kMeshVertexHead = "#version 330 core\n";
+inline constexpr const char* kMeshVertexBody = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUV;
@@ -35,19 +38,32 @@ out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUV;
 out vec4 vColor;
+#ifdef FLAT_LIT
+uniform vec3 uLightDir;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+flat out vec3 vLight;
+#endif
 void main() {
     vec4 w = uModel * vec4(aPos, 1.0);
     vWorld = w.xyz;
     vNormal = uNormalMatrix * aNormal;
     vUV = aUV * uUVST.xy + uUVST.zw;
     vColor = aColor;
+#ifdef FLAT_LIT
+    // The three normals of each triangle are one: so is the light across it, worked here once.
+    vLight = uAmbient + uSunColor * max(dot(normalize(vNormal), uLightDir), 0.0);
+#endif
     gl_Position = uViewProj * w;
 }
 )";
 
 // Compiled once per kind of draw actually met: MODE (0 lit, 1 unlit, 2 particles, 3 sprite) and
 // the HAS_TEX, HSV, ALPHA_CUTOFF, FOG, TINT and EMISSION switches are defined between head and
-// body, so a software rasteriser runs only the arithmetic a draw needs at every pixel.
+// body, so a software rasteriser runs only the arithmetic a draw needs at every pixel. Work that
+// is the same across a draw is left to the CPU or the vertices: UNIFORM_BASE (every vertex has
+// the colour already folded into uColor), FLAT_LIT (the light comes per triangle from the vertex
+// stage) and FOG_FULL (the whole draw lies beyond the fog's end).
 inline constexpr const char* kMeshFragmentHead = R"(#version 330 core
 in vec3 vWorld;
 in vec3 vNormal;
@@ -70,6 +86,9 @@ uniform float uAlphaCutoff;
 
 )";
 inline constexpr const char* kMeshFragmentBody = R"(
+#ifdef FLAT_LIT
+flat in vec3 vLight;
+#endif
 void main() {
 #ifdef HAS_TEX
     vec4 tex = texture(uTex, vUV);
@@ -81,7 +100,11 @@ void main() {
     c = vColor * tex * (2.0 * uTintColor);
     c.rgb += uEmissionColor.rgb;
 #else
+#ifdef UNIFORM_BASE
+    c = tex * uColor;
+#else
     c = tex * uColor * vColor;
+#endif
 #ifdef HSV
     vec3 h = rgb2hsv(c.rgb);
     h.x = fract(h.x + uHsv.x / 360.0);
@@ -92,7 +115,9 @@ void main() {
 #ifdef TINT
     c.rgb = mix(c.rgb, uTintColor.rgb, uTintColor.a);
 #endif
-#if MODE == 0
+#if MODE == 0 && defined(FLAT_LIT)
+    c.rgb = c.rgb * vLight;
+#elif MODE == 0
     vec3 n = normalize(vNormal);
     float diff = max(dot(n, uLightDir), 0.0);
     c.rgb = c.rgb * (uAmbient + uSunColor * diff);
@@ -104,7 +129,9 @@ void main() {
 #ifdef ALPHA_CUTOFF
     if (c.a < uAlphaCutoff) discard;
 #endif
-#ifdef FOG
+#ifdef FOG_FULL
+    c.rgb = uFogColor;
+#elif defined(FOG)
     float d = distance(vWorld, uCamPos);
     float f = clamp((d - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-5), 0.0, 1.0);
     c.rgb = mix(c.rgb, uFogColor, f);

@@ -130,3 +130,78 @@ TEST_F(CourseRenderGl, NoTwoSurfacesFightForDepthOnAnyHole) {
         Object::DestroyImmediate(model);
     }
 }
+
+TEST_F(CourseRenderGl, EveryHoleLooksTheSameWithTheBackendsDrawSavingsAsWithout) {
+    // The course's merged floors and walls are closed solids of flat faces in one colour: the
+    // backend culls their far faces and lights them per triangle. Seen as the player sees them,
+    // in the game's fog, and from low beside the tee where the near plane may cut a wall. Where
+    // two faces lie at one depth (a wall's top under its cap, the edge a hidden face shares with
+    // the faces in front of it) which one wins a pixel is a matter of rounding; with the hidden
+    // faces culled such a pixel may go the other way. So the two may differ at lone pixels only.
+    ASSERT_TRUE(game::CourseModelBuilder::LoadCourseContent());
+    GameObject* sun = GameObject::Create("Sun");
+    sun->SetTag("Sun");
+    sun->transform()->SetRotation(Quaternion::Euler(50, 30, 0));
+    sun->AddComponent<Light>();
+    RenderSettings::ambientLight = Color(0.4f, 0.4f, 0.4f, 1);
+    RenderSettings::fog = true;
+    RenderSettings::fogColor = Color(0.75f, 0.85f, 0.95f, 1);
+    RenderSettings::fogStartDistance = 5;
+    RenderSettings::fogEndDistance = 40;
+    GameObject* camObj = GameObject::Create("Main Camera");
+    camObj->SetTag("MainCamera");
+    auto* cam = camObj->AddComponent<Camera>();
+    cam->clearFlags = CameraClearFlags::SolidColor;
+    cam->backgroundColor = kSky;
+    Step();
+    auto& backend = dynamic_cast<GLRenderBackend&>(Renderer::Instance().backend());
+    auto grab = [&](bool savings) {
+        backend.SetDrawSavings(savings);
+        Renderer::Instance().Render();
+        Texture2D px(1, 1);
+        EXPECT_TRUE(Renderer::Instance().ReadScreen(px));
+        return px.rawData();
+    };
+    constexpr int kMostLonePixels = 8;
+    constexpr int kRounding = 1;  // of 255
+    constexpr size_t kEveryNthHole = 3;
+    for (int location = 4; location <= 6; ++location) {
+        GameObject* model = game::CourseModelBuilder::Build(*game::CourseModelBuilder::FindModel(location));
+        auto& holes = model->GetComponent<game::HoleReferenceHolderScript>()->holes;
+        for (size_t h = 0; h < holes.size(); h += kEveryNthHole) {
+            const Vector3 tee = holes[h]->ballSpawn->position();
+            Vector3 toCup = holes[h]->GetHolePosition() - tee;
+            toCup.y = 0;
+            toCup = toCup.sqrMagnitude() > 1e-6f ? toCup.normalized() : Vector3{0, 0, 1};
+            const std::pair<Vector3, Vector3> views[] = {{tee - toCup * 4.0f + Vector3{0, 3.0f, 0}, tee + toCup * 3.0f},
+                                                         {tee + Vector3{0.3f, 0.15f, 0}, tee + toCup * 2.0f + Vector3{1.0f, 0, 0}}};
+            for (size_t v = 0; v < std::size(views); ++v) {
+                SCOPED_TRACE("course " + std::to_string(location) + " hole " + std::to_string(h + 1) + " view " + std::to_string(v));
+                camObj->transform()->SetPosition(views[v].first);
+                camObj->transform()->LookAt(views[v].second);
+                const std::vector<uint8_t> longWay = grab(false), saved = grab(true);
+                ASSERT_EQ(longWay.size(), saved.size());
+                std::vector<bool> differs(longWay.size() / 4);
+                for (size_t i = 0; i < differs.size(); ++i)
+                    for (size_t k = 0; k < 3; ++k)
+                        differs[i] = differs[i] || std::abs(static_cast<int>(longWay[i * 4 + k]) - static_cast<int>(saved[i * 4 + k])) > kRounding;
+                int differing = 0, touching = 0;
+                for (int y = 0; y < kHeight; ++y)
+                    for (int x = 0; x < kWidth; ++x) {
+                        if (!differs[static_cast<size_t>(y * kWidth + x)]) continue;
+                        ++differing;
+                        for (int dy = -1; dy <= 1; ++dy)
+                            for (int dx = -1; dx <= 1; ++dx) {
+                                const int nx = x + dx, ny = y + dy;
+                                if ((dx || dy) && nx >= 0 && ny >= 0 && nx < kWidth && ny < kHeight)
+                                    touching += differs[static_cast<size_t>(ny * kWidth + nx)];
+                            }
+                    }
+                EXPECT_LE(differing, kMostLonePixels);
+                EXPECT_EQ(touching, 0);
+            }
+        }
+        Object::DestroyImmediate(model);
+    }
+    backend.SetDrawSavings(true);
+}
