@@ -343,14 +343,15 @@ DragAndDropCaddies* Card(GameObject* slot, Vector2 size, float bodyScale, bool w
     card->glowImage = glow;
     card->fsl = Body(go, bodyScale);
     if (withStats) {
-        GameObject* stats = Panel("Stats", go, {0.5f, 0.0f}, {0, 8}, {size.x, 40});
+        GameObject* stats = Panel("Stats", go, {0.5f, 0.0f}, {0, 4}, {size.x, 48});
         auto* display = stats->AddComponent<FriendlyStatUIDisplay>();
         const char* marks[] = {"A", "H", "M", "R"};
         engine::Ref<engine::Text>* fields[] = {&display->AttackText, &display->HealthText, &display->ManaText, &display->ManaRegenText};
         const float w = size.x / 4;
         for (int i = 0; i < 4; ++i) {
-            TextAt(std::string(marks[i]) + " Mark", stats, {0.0f, 0.5f}, {w * static_cast<float>(i), 14}, {w, 22}, marks[i], FONT * 0.45f);
-            *fields[i] = TextAt(std::string(marks[i]), stats, {0.0f, 0.5f}, {w * static_cast<float>(i), -8}, {w, 26}, "", FONT * 0.55f);
+            // Sized to be read on a phone; four digits still fit a column.
+            TextAt(std::string(marks[i]) + " Mark", stats, {0.0f, 0.5f}, {w * static_cast<float>(i), 13}, {w, 22}, marks[i], FONT * 0.6f);
+            *fields[i] = TextAt(std::string(marks[i]), stats, {0.0f, 0.5f}, {w * static_cast<float>(i), -10}, {w, 28}, "", FONT * 0.72f);
         }
         card->statDisplay = display;
     }
