@@ -66,13 +66,14 @@ CosmeticCartData PaintedLook(const EquippableItems& cart) {
         p.isMask = mask;
         look.CartPieces.push_back(p);
     };
-    piece("roof", 560, 40, {0, 330}, false, false, false);
-    piece("rear seat", 200, 260, {-150, 40}, true, false, false);
-    piece("front seat", 200, 260, {110, 40}, true, false, false);
-    piece("body", 600, 150, {0, -80}, false, false, false);
-    piece("visor", 120, 200, {260, 200}, false, false, true);
+    piece("roof", 720, 40, {0, 330}, false, false, false);
+    piece("rear seat", 260, 260, {-190, 40}, true, false, false);
+    piece("front seat", 260, 260, {140, 40}, true, false, false);
+    piece("body", 760, 150, {0, -80}, false, false, false);
+    piece("visor", 120, 200, {340, 200}, false, false, true);
     piece("window", 160, 240, {0, 0}, false, true, false);
-    look.PlayerSeatingOffset = {engine::Vector2{-40, 150}, engine::Vector2{40, 150}, engine::Vector2{-40, 150}, engine::Vector2{40, 150}};
+    // Two to a seat, side by side: closer, one would stand over the other.
+    look.PlayerSeatingOffset = {engine::Vector2{-80, 150}, engine::Vector2{80, 150}, engine::Vector2{-80, 150}, engine::Vector2{80, 150}};
     return look;
 }
 

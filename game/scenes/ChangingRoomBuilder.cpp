@@ -152,7 +152,7 @@ BallCosmeticPreviewMovement* BuildLookPreview(GameObject* pictureParent, GameObj
     raw->textureWidth = raw->textureHeight = PREVIEW_TEXTURE;
     raw->raycastTarget = false;
     GameObject* cartRoot = Panel("Cart Preview", shown, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    cartRoot->transform()->SetLocalScale(Vector3::one() * (CART_SCALE * 1.6f));
+    cartRoot->transform()->SetLocalScale(Vector3::one() * (CART_SCALE * 1.25f));
     auto* cart = cartRoot->AddComponent<PreviewCartCosmetics>();
     cart->isPreview = true;
     cart->CartObjectSpawnPosition = cartRoot;

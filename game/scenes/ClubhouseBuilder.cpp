@@ -50,7 +50,7 @@ constexpr float WALK_MIN_SECONDS = 1.2f, WALK_MAX_SECONDS = 3.0f;
 constexpr int SEAT_PAIRS = 4;
 constexpr int PEN_FIGURES = 12;
 constexpr int SEAT_LEVELS = 5;
-constexpr float CART_SCALE = 0.3f;
+constexpr float CART_SCALE = 0.45f;
 constexpr float SLOT_W = 230.0f, SLOT_H = 310.0f;
 /// Below the pen's two rows of standing places.
 constexpr float TUTORIAL_SPOT_Y = -140.0f;
@@ -248,7 +248,7 @@ void BuildTutorialCaddie(CaddieShackScript* shack) {
 
 // The party's cart, under the party's bar: the player and the hired caddies seated on it.
 void BuildPartyCart(GameObject* panel, CaddieShackScript* shack) {
-    GameObject* area = Panel("Party Cart", panel, {0.5f, 1.0f}, {0, -820}, {420, 200});
+    GameObject* area = Panel("Party Cart", panel, {0.5f, 1.0f}, {0, -880}, {420, 200});
     GameObject* root = Panel("Cart Picture", area, {0.5f, 0.5f}, {0, 0}, {0, 0});
     root->transform()->SetLocalScale(engine::Vector3::one() * CART_SCALE);
     auto* cart = root->AddComponent<PreviewCartCosmetics>();

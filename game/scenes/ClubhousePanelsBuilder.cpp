@@ -91,7 +91,8 @@ CaddieMoreInfoUI* BuildDetailsPanel(GameObject* panel) {
         row->AbilityName = TextAt("Name", nameBlock, {0.0f, 0.5f}, {0, 0}, {520, 84}, "", FONT * 0.8f);
         row->AbilityManaCost = TextAt("Mana", nameBlock, {1.0f, 0.5f}, {0, 0}, {300, 84}, "", FONT * 0.7f);
         GameObject* descBlock = Panel("Description", rowObj, {0.0f, 0.5f}, {90, 0}, {W - 170, 84});
-        row->AbilityDescription = TextAt("Text", descBlock, {0.5f, 0.5f}, {0, 0}, {W - 170, 84}, "", FONT * 0.55f);
+        // Three lines of the longest description fit the row at this size.
+        row->AbilityDescription = TextAt("Text", descBlock, {0.5f, 0.5f}, {0, 0}, {W - 170, 84}, "", FONT * 0.65f);
         row->AbilityNameAndMana = nameBlock;
         row->AbilityDesc = descBlock;
         rowObj->AddComponent<engine::Button>()->onClick.AddPersistent([row] { row->ToggleDescriptionAndName(); });

@@ -2,6 +2,7 @@
 // rarity, particles, the scrolling texture).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -79,6 +80,20 @@ TEST_F(CartPicture, TheLastSeatTakesThePlayerAndFirstCaddieAndAPreviewSeatsNobod
     EXPECT_EQ(bodies[2]->transform()->parent(), first);
     EXPECT_EQ(bodies[3]->transform()->parent(), first);
     EXPECT_FLOAT_EQ(bodies[2]->rootRect->anchoredPosition().x, 30.0f);
+}
+
+TEST_F(CartPicture, ACartWithoutDesignerPiecesSeatsFourSideBySide) {
+    GolfCart plain;
+    plain.id = "plain_cart";
+    cart->isPreview = false;
+    cart->SetNewPreviewCartData(PreviewCartCosmetics::LookOf(&plain));
+    // Closer than about half a body, one figure stands over the other.
+    const float apart = FriendlySpriteLayeringBuilder::BODY_WIDTH / 2;
+    for (size_t a = 0; a < bodies.size(); ++a)
+        for (size_t b = a + 1; b < bodies.size(); ++b) {
+            const float dx = bodies[a]->rootRect->position().x - bodies[b]->rootRect->position().x;
+            EXPECT_GE(std::abs(dx), apart) << "bodies " << a << " and " << b;
+        }
 }
 
 TEST_F(CartPicture, AMaskClipsTheMaskablePiecesAfterItUntilTheNextLook) {
