@@ -139,7 +139,9 @@ CaddieTreeCaddieData* BuildCaddiePage(GameObject* parent) {
     }
     page->PlayerStatsPanel = stats;
     GameObject* hidden = Panel("Hidden Stats", pageObj, {0.0f, 1.0f}, {GAP, -150}, {470, 200});
-    page->CaddieHiddenStats = TextAt("Lines", hidden, {0.5f, 0.5f}, {0, 0}, {470, 200}, "", FONT * 0.5f);
+    page->CaddieHiddenStats = TextAt("Lines", hidden, {0.5f, 0.5f}, {0, 0}, {470, 200}, "", FONT * 0.75f);
+    // A grown tree lists many stats: the lines shrink to fit rather than run off the panel.
+    page->CaddieHiddenStats->SetAutoSizing(true, FONT * 0.4f, FONT * 0.75f);
     page->PlayerHiddenStatsPanel = hidden;
     ButtonAt("Stats / Hidden", pageObj, {1.0f, 1.0f}, {-GAP, -150}, [page] { page->ToggleCaddieStatsAndHiddenStats(); }, {440, BUTTON_H});
     engine::Button* toggle = ButtonAt("Caddie Skills", pageObj, {1.0f, 1.0f}, {-GAP, -250}, [page] { page->ToggleCaddieSkillsAndAbilities(); },
