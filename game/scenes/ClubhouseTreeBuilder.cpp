@@ -35,6 +35,8 @@ constexpr float W = 1000.0f;
 constexpr float TAB_W = 190.0f, TAB_H = 140.0f;
 constexpr float CARD_W = 230.0f, CARD_H = 300.0f;
 constexpr float STEP_H = 96.0f;
+// The lists end above the screen's Close button.
+constexpr float LIST_H = 500.0f;
 constexpr int CARDS = 4;
 constexpr int ABILITY_ROWS = 6;
 // Placeholder pictures: the seven tree kinds, the five course bonuses, the three global bonuses.
@@ -149,7 +151,7 @@ CaddieTreeCaddieData* BuildCaddiePage(GameObject* parent) {
     page->ButtonToggle = toggle->gameObject()->transform()->Find("Label")->gameObject()->GetComponent<engine::Text>();
 
     engine::ScrollRect* abilityScroll = nullptr;
-    GameObject* abilities = ScrollList("Abilities", pageObj, {0, -370}, {W - 40, 570}, ABILITY_ROWS * 92.0f, &abilityScroll);
+    GameObject* abilities = ScrollList("Abilities", pageObj, {0, -370}, {W - 40, LIST_H}, ABILITY_ROWS * 92.0f, &abilityScroll);
     page->CaddieAbilities = abilityScroll->gameObject();
     page->WeaponAbilityRect = abilityScroll;
     for (int i = 0; i < ABILITY_ROWS; ++i) {
@@ -160,7 +162,7 @@ CaddieTreeCaddieData* BuildCaddiePage(GameObject* parent) {
         row->AbilityName = TextAt("Name", nameBlock, {0.0f, 0.5f}, {0, 0}, {560, 84}, "", FONT * 0.8f);
         row->AbilityManaCost = TextAt("Mana", nameBlock, {1.0f, 0.5f}, {0, 0}, {300, 84}, "", FONT * 0.7f);
         GameObject* descBlock = Panel("Description", rowObj, {0.5f, 0.5f}, {0, 0}, {W - 80, 84});
-        row->AbilityDescription = TextAt("Text", descBlock, {0.5f, 0.5f}, {0, 0}, {W - 80, 84}, "", FONT * 0.55f);
+        row->AbilityDescription = TextAt("Text", descBlock, {0.5f, 0.5f}, {0, 0}, {W - 80, 84}, "", FONT * 0.65f);
         row->AbilityNameAndMana = nameBlock;
         row->AbilityDesc = descBlock;
         rowObj->AddComponent<engine::Button>()->onClick.AddPersistent([row] { row->ToggleDescriptionAndName(); });
@@ -168,7 +170,7 @@ CaddieTreeCaddieData* BuildCaddiePage(GameObject* parent) {
         page->CaddieAbilityInfo.emplace_back(row);
     }
     engine::ScrollRect* treeScroll = nullptr;
-    GameObject* tree = ScrollList("Tree", pageObj, {0, -370}, {W - 40, 570}, CaddieTreeCaddieData::TREE_LEVELS * STEP_H, &treeScroll);
+    GameObject* tree = ScrollList("Tree", pageObj, {0, -370}, {W - 40, LIST_H}, CaddieTreeCaddieData::TREE_LEVELS * STEP_H, &treeScroll);
     page->CaddieSkills = treeScroll->gameObject();
     page->SkillTreeRect = treeScroll;
     page->TreeContent = tree;
@@ -176,9 +178,9 @@ CaddieTreeCaddieData* BuildCaddiePage(GameObject* parent) {
         GameObject* row = Panel("Level " + std::to_string(level), content, {0.5f, 1.0f}, {0, -STEP_H * static_cast<float>(level - 1)}, {W - 60, STEP_H - 6});
         Fill(row, palette::ROW, false);
         CaddieTreeBonusCircularIcon* icon = Icon(row, {0.0f, 0.5f}, {8, 0});
-        TextAt("Lv", row, {0.0f, 1.0f}, {140, -2}, {120, 34}, "Lv. " + std::to_string(level), FONT * 0.55f);
-        icon->Title = TextAt("Title", row, {0.0f, 1.0f}, {260, -2}, {640, 34}, "", FONT * 0.6f);
-        icon->Desc = TextAt("Step", row, {0.0f, 0.0f}, {140, 2}, {W - 220, 54}, "", FONT * 0.5f);
+        TextAt("Lv", row, {0.0f, 1.0f}, {140, -2}, {120, 34}, "Lv. " + std::to_string(level), FONT * 0.65f);
+        icon->Title = TextAt("Title", row, {0.0f, 1.0f}, {260, -2}, {640, 34}, "", FONT * 0.72f);
+        icon->Desc = TextAt("Step", row, {0.0f, 0.0f}, {140, 2}, {W - 220, 54}, "", FONT * 0.62f);
         return icon;
     };
     page->CircularSpriteUnlocked = Swatch("tree/step-base", {0.9f, 0.85f, 0.6f, 1});
