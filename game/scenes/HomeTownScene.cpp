@@ -260,7 +260,8 @@ WeeklyEventScheduleUI* BuildWeekSchedule(GameObject* canvas, GameObject* boardTa
 /// The clubhouse's town upgrade carousel.
 TownUpgradeManager* BuildUpgradeScreen(GameObject* clubhouse, size_t carouselCount) {
     GameObject* panel = clubhouse->transform()->Find("Panel")->gameObject();
-    GameObject* root = Panel("Town Upgrades", panel, {0.5f, 0.5f}, {0, 40}, {860, 860});
+    // As wide as the clubhouse floor, so the party bar's button does not stick out beside it.
+    GameObject* root = Panel("Town Upgrades", panel, {0.5f, 0.5f}, {0, 40}, {1000, 860});
     root->SetActive(false);
     auto* tum = root->AddComponent<TownUpgradeManager>();
     GameObject* view = Panel("Carousel", root, {0.5f, 1.0f}, {0, -GAP}, {840, 300});
@@ -294,7 +295,9 @@ TownUpgradeManager* BuildUpgradeScreen(GameObject* clubhouse, size_t carouselCou
     price->costText = Label(priceObj, "");
     price->rect = RectOf(priceObj);
     tum->upgradePriceUI = price;
+    TextAt("Gold Caption", root, {0.0f, 0.0f}, {GAP, 170}, {400, 40}, "Gold", FONT * 0.8f);
     tum->PlayerMoney = TextAt("Gold", root, {0.0f, 0.0f}, {GAP, 120}, {400, 60});
+    TextAt("Gems Caption", root, {1.0f, 0.0f}, {-GAP, 170}, {400, 40}, "Gems", FONT * 0.8f);
     tum->PlayerGems = TextAt("Gems", root, {1.0f, 0.0f}, {-GAP, 120}, {400, 60});
     engine::Button* buy = ButtonAt("Upgrade", root, {0.5f, 0.0f}, {0, GAP}, [tum] { tum->BuyUpgrade(); });
     tum->PurchaseUpgrade = buy;
