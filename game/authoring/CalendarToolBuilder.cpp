@@ -48,8 +48,7 @@ CalendarDayUI* Cell(const std::string& name, GameObject* parent, Vector2 at, Vec
     cell->RewardImageLabel = Readable(Label(picture, "", FONT * 0.45f));
     cell->RewardAmount = Readable(TextAt("Amount", go, {1.0f, 0.0f}, {-4, 2}, {size.x - 8, 32}, "", FONT * 0.55f));
     GameObject* random = Panel("Random", go, {1.0f, 1.0f}, {-4, -34}, {30, 30});
-    Fill(random, Color{0.6f, 0.3f, 0.9f, 1}, false);
-    Label(random, "?", FONT * 0.6f);
+    MarkPicture(random, PictureMark::RANDOM);
     random->SetActive(false);
     cell->RandomIcon = random;
     GameObject* grey = FullPanel("Greyed", go);

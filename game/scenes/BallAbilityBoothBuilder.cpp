@@ -253,7 +253,7 @@ AlterationUpgradePanelUI* ComparisonRow(GameObject* parent, const char* name, fl
     row->changeInValue->SetColor(GameColors::GAIN_CURRENCY);
     GameObject* arrowObj = Panel("Arrow", rowObj, {1.0f, 0.5f}, {-10, 0}, {40, 40});
     auto* arrow = arrowObj->AddComponent<AtAGlanceAnimation>();
-    arrow->srcImg = Fill(arrowObj, GameColors::GAIN_CURRENCY, false);
+    arrow->srcImg = MarkPicture(arrowObj, PictureMark::RISE);
     row->upArrow = arrow;
     return row;
 }

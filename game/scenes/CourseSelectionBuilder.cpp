@@ -100,7 +100,7 @@ AfterActionGolfMilestones* MilestoneRow(const std::string& title, GameObject* pa
     grey->SetActive(false);
     milestone->grayOutPanel = grey;
     GameObject* check = Panel("Check", row, {1.0f, 0.5f}, {-GAP, 0}, {60, 60});
-    Label(check, "OK", FONT * 0.7f);
+    MarkPicture(check, PictureMark::CHECK);
     check->SetActive(false);
     milestone->checkMark = check;
     return milestone;

@@ -38,8 +38,6 @@ constexpr float ICON = 110.0f;
 constexpr float SMALL = FONT * 0.75f;
 constexpr Color SHADE{0.0f, 0.0f, 0.0f, 0.7f};
 constexpr Color LOCAL_ROW_BACK{0.2f, 0.32f, 0.18f, 1};
-constexpr Color TIERED_ICON{0.85f, 0.65f, 0.2f, 1};
-constexpr Color ONE_TIME_ICON{0.45f, 0.55f, 0.9f, 1};
 
 // What each board button says, by board index.
 constexpr const char* kBoardLabels[LeaderboardAchievementManager::LEADERBOARD_COUNT] = {
@@ -105,8 +103,9 @@ LeaderboardEntryUI* EntryRow(GameObject* go) {
 AchievementEntryUI* AchievementRow(int index, GameObject* parent) {
     GameObject* go = StackedRow("Achievement " + std::to_string(index + 1), parent, ACHIEVEMENT_ROW_H, palette::ROW);
     auto* row = go->AddComponent<AchievementEntryUI>();
-    const bool tiered = index < TIERED_ACHIEVEMENT_COUNT;
-    row->AchievementImage = Fill(Panel("Icon", go, {0.0f, 0.5f}, {GAP, 0}, {ICON, ICON}), tiered ? TIERED_ICON : ONE_TIME_ICON, false);
+    // The achievement's own picture, in its own colours.
+    row->AchievementImage = Fill(Panel("Icon", go, {0.0f, 0.5f}, {GAP, 0}, {ICON, ICON}), Color::white(), false);
+    row->AchievementImage->preserveAspect = true;
     const float textX = ICON + 2 * GAP;
     const float textW = LIST_W - textX - SCORE_W - 2 * GAP;
     row->AchievementTitle = Aligned(TextAt("Title", go, {0.0f, 1.0f}, {textX, -GAP}, {textW, 44}, "", FONT * 0.85f), engine::TextAlignment::Left);

@@ -33,6 +33,7 @@ using engine::Vector2;
 constexpr Vector2 PANEL_SIZE{1040, 1600};
 constexpr Vector2 TILE{300, 330};
 constexpr float PICTURE = 150.0f;
+constexpr float WAVE_ICON = 52.0f;
 constexpr float CAROUSEL_H = 330.0f;
 constexpr float CAROUSEL_TOP = -110.0f;
 constexpr float TABS_TOP = CAROUSEL_TOP - CAROUSEL_H - 130.0f;
@@ -150,10 +151,11 @@ void BuildWaves(GameObject* panel) {
     auto* waves = row->AddComponent<MasterShopWaveManager>();
     waves->IconOffset = 14.0f;
     waves->WaveSpeed = 20.0f;
-    const Color colors[] = {{1.0f, 0.84f, 0.0f, 0.8f}, {0.25f, 0.88f, 1.0f, 0.8f}};
-    for (int i = 0; i < 2; ++i) {
-        GameObject* icon = Panel("Wave Icon", row, {i == 0 ? 0.0f : 1.0f, 0.5f}, {i == 0 ? 20.0f : -20.0f, 0}, {44, 44});
-        Fill(icon, colors[i], false);
+    // The shop's two currencies, gold on the left and gems on the right.
+    const std::vector<ItemSpriteData> currencies = CurrencyIcons();
+    for (size_t i = 0; i < currencies.size(); ++i) {
+        GameObject* icon = Panel("Wave Icon", row, {i == 0 ? 0.0f : 1.0f, 0.5f}, {i == 0 ? 20.0f : -20.0f, 0}, {WAVE_ICON, WAVE_ICON});
+        ShowItemPicture(Fill(icon, Color::white(), false), currencies[i], PictureSlot::CURRENCY);
         auto* wave = icon->AddComponent<MasterShopWaveIcon>();
         wave->IconRectTransform = RectOf(icon);
         waves->WaveIcons.emplace_back(wave);

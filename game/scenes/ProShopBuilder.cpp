@@ -71,22 +71,14 @@ constexpr int POP_UP_LAYER = 10;
 constexpr int CONFIRM_LAYER = 11;
 constexpr Color MORE_INFO_BACK{0.06f, 0.07f, 0.1f, 1.0f};
 constexpr Color BOX_BACK{0.08f, 0.09f, 0.14f, 1.0f};
-constexpr Color CHECK_COLOR{0.2f, 0.9f, 0.3f, 1.0f};
 constexpr Color SHORT_COLOR{0.85f, 0.1f, 0.1f, 0.55f};
-constexpr Color ICON_COLOR{0.9f, 0.8f, 0.4f, 1.0f};
 constexpr const char* TAB_NAMES[ProShopManager::TAB_COUNT] = {"Scrap", "Upgrade", "Trade", "Reforge"};
 /// The action icons: the four build paths, prestige, rarity, trade.
-constexpr const char* ACTION_ICON_LABELS[] = {"HP", "ATK", "MP", "EQ", "PR", "RA", "TR"};
+constexpr PictureMark ACTION_ICONS[] = {PictureMark::HEALTH_PATH, PictureMark::ATTACK_PATH, PictureMark::MANA_PATH, PictureMark::EQUAL_PATH,
+                                        PictureMark::PRESTIGE,    PictureMark::RARITY_STEP, PictureMark::TRADE};
 
 GameObject* TopLeft(const std::string& name, GameObject* parent, float x, float y, Vector2 size) {
     return Panel(name, parent, {0.0f, 1.0f}, {x, -y}, size);
-}
-
-/// A stand-in icon: a flat sprite named after what it shows (its label is drawn over it).
-engine::SpriteRef IconSprite(const std::string& label) {
-    auto sprite = std::make_shared<engine::Sprite>();
-    sprite->id = "pro_shop_icon_" + label;
-    return sprite;
 }
 
 /// The wallet line: redrawn when the gold changes.
@@ -115,8 +107,7 @@ GameObject* MakeCell(GameObject* parent) {
     cell->cg = root->AddComponent<engine::CanvasGroup>();
     item_slot::Fill(*cell);
     GameObject* check = Panel("Scrap Mark", root, {1.0f, 1.0f}, {-4, -4}, {40, 40});
-    Fill(check, CHECK_COLOR, false);
-    Readable(Label(check, "X", SMALL_FONT));
+    MarkPicture(check, PictureMark::SCRAP);
     check->SetActive(false);
     cell->scrapCheckMark = check;
     return root;
@@ -158,7 +149,7 @@ ProShopUpgradeComparisionUI* BuildComparison(GameObject* parent) {
     auto* comparison = root->AddComponent<ProShopUpgradeComparisionUI>();
     auto* numbers = root->AddComponent<StatNumberUI>();
     comparison->statChangeUI = numbers;
-    numbers->statChangeIndicators = {IconSprite("rise"), IconSprite("fall")};
+    numbers->statChangeIndicators = {ItemPictures::ForMark(PictureMark::RISE), ItemPictures::ForMark(PictureMark::FALL)};
     GameObject* base = TopLeft("Base Stats", root, 0, 0, {460, ACTION_PANEL.y});
     numbers->DamageStatUI = StatRow(base, "Damage", 10, "Damage");
     numbers->HealthStatUI = StatRow(base, "Health", 55, "Health");
@@ -217,12 +208,9 @@ ProShopTradeUpgradeReforgePanel* MakeActionPanel(GameObject* parent) {
     panel->itemReference = holder;
     panel->selectionText = TextAt("Action", root, {0.0f, 1.0f}, {150, -20}, {170, 90}, "", SMALL_FONT);
     GameObject* icon = TopLeft("Action Icon", root, 200, 115, {60, 60});
-    panel->panelActionIcon = Fill(icon, ICON_COLOR, false);
-    panel->panelActionLabel = Readable(Label(icon, "", SMALL_FONT));
-    for (const char* label : ACTION_ICON_LABELS) {
-        panel->panelActionIcons.push_back(IconSprite(label));
-        panel->panelActionIconLabels.push_back(label);
-    }
+    panel->panelActionIcon = Fill(icon, Color::white(), false);
+    panel->panelActionIcon->preserveAspect = true;
+    for (PictureMark mark : ACTION_ICONS) panel->panelActionIcons.push_back(ItemPictures::ForMark(mark));
     GameObject* prices = TopLeft("Price", root, 330, 40, {PRICE_CELLS * (PRICE_CELL + 8), PRICE_CELL});
     for (int i = 0; i < PRICE_CELLS; ++i) {
         ProShopTradeRewardUI* cell = MakePriceCell(prices, "Price " + std::to_string(i));

@@ -52,7 +52,6 @@ void ProShopTradeUpgradeReforgePanel::SetActionIcon(int sprite) {
     panelActionIcon->gameObject()->SetActive(true);
     const size_t i = static_cast<size_t>(sprite);
     if (sprite >= 0 && i < panelActionIcons.size()) panelActionIcon->SetSprite(panelActionIcons[i]);
-    if (panelActionLabel) panelActionLabel->SetText(sprite >= 0 && i < panelActionIconLabels.size() ? panelActionIconLabels[i] : "");
 }
 
 bool ProShopTradeUpgradeReforgePanel::SetPriceRow(const PurchaseCost& price, bool keep) {

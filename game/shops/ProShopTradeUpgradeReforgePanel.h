@@ -45,9 +45,6 @@ public:
     engine::Ref<engine::Image> panelActionIcon;
     /// 0 to 3 the build paths, 4 prestige step, 5 rarity step, 6 trade.
     std::vector<engine::SpriteRef> panelActionIcons;
-    /// The placeholder art's label over the icon, one per sprite.
-    engine::Ref<engine::Text> panelActionLabel;
-    std::vector<std::string> panelActionIconLabels;
     engine::Ref<engine::Button> PurchaseButton;
     float ColorAnimationTime = 0.6f;
     engine::Ref<engine::Image> levelUpImageRef;

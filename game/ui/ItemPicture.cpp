@@ -12,6 +12,8 @@
 #include "engine/render/TextureLibrary.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameColors.h"
+#include "game/core/ItemEnums.h"
 #include "game/ui/Painting.h"
 
 namespace game {
@@ -60,20 +62,28 @@ public:
         a.ghost_ = ghost_;
         return a;
     }
+    /// The same frame upside down (draw nothing inset into it).
+    Art Flipped() const {
+        Art a = *this;
+        a.oy_ = flip_ ? oy_ - s_ * 96.0f : oy_ + s_ * 96.0f;
+        a.flip_ = !flip_;
+        return a;
+    }
     Art Ghost() const {
         Art a = *this;
         a.ghost_ = true;
         return a;
     }
     void Fill(const Shape& inside, Color c) const {
-        const float ox = ox_, oy = oy_, s = s_;
-        p_.Fill([=](float x, float y) { return inside((x - ox) / s, (y - oy) / s); }, ghost_ ? GHOST : c);
+        const float ox = ox_, oy = oy_, s = flip_ ? -s_ : s_, sx = s_;
+        p_.Fill([=](float x, float y) { return inside((x - ox) / sx, (y - oy) / s); }, ghost_ ? GHOST : c);
     }
 
 private:
     Painter& p_;
     float ox_ = 0.0f, oy_ = 0.0f, s_ = static_cast<float>(S) / 96.0f;
     bool ghost_ = false;
+    bool flip_ = false;
 };
 
 bool InStar(float x, float y, float cx, float cy, float outer, float inner, int points) {
@@ -442,7 +452,8 @@ void Gift(const Art& a, Color acc) {
 enum Symbol {
     SKULL, HORNED_SKULL, CROWN, FLAG, FLAG_UNDER, CUP, HAMMER_MARK, POTION_MARK, BALL_FLIGHT, COINS, CAP, BURST, SWIRL, MISS,
     CHEST_MARK, STAR, ARROW_UP, MAGNIFIER, DIAMOND_MARK, BOLT_PLUS, CHEVRONS, BOLT_DOWN, CALENDAR, CALENDAR_STREAK, SCROLL, HEART,
-    BALL_HOP, FLAME, EXIT, THREE_CUPS, ARMOUR_MARK, BALL_MARK, WHITE_FLAG, MAX_STROKES, CART_MARK, UNKNOWN_MARK,
+    BALL_HOP, FLAME, EXIT, THREE_CUPS, ARMOUR_MARK, BALL_MARK, WHITE_FLAG, MAX_STROKES, CART_MARK, LEGENDARY_GEM, SET_GEM, MYTHIC_GEM,
+    UNKNOWN_MARK,
 };
 
 void Skull(const Art& a, bool horns) {
@@ -593,6 +604,10 @@ void PaintSymbol(const Art& a, Symbol s) {
             for (int k = 0; k < 5; ++k) a.Fill([=](float x, float y) { return InBox(x, y, 22.0f + k * 12, 82, 2, 9, 1); }, SHADE);
             break;
         case CART_MARK: GolfCart(a, Color(1.0f, 0.65f, 0.2f, 1)); break;
+        // The drops' medals differ by the rarity they count, in its outline colour.
+        case LEGENDARY_GEM: Diamond(a, GameColors::RARITY_OUTLINES()[static_cast<size_t>(Rarities::LEGENDARY)]); break;
+        case SET_GEM: Diamond(a, GameColors::RARITY_OUTLINES()[static_cast<size_t>(Rarities::SET)]); break;
+        case MYTHIC_GEM: Diamond(a, GameColors::RARITY_OUTLINES()[static_cast<size_t>(Rarities::MYTHIC)]); break;
         default: Question(a, SHADE); break;
     }
 }
@@ -629,15 +644,107 @@ void EventTile(const Art& a, int kind) {
 
 // By the achievement types' order: what each counts or marks.
 const Symbol ACHIEVEMENT_SYMBOLS[] = {
-    SKULL, FLAG, FLAG_UNDER, CROWN, HORNED_SKULL, ARROW_UP, CUP, CAP, DIAMOND_MARK, DIAMOND_MARK, DIAMOND_MARK, CALENDAR,
+    SKULL, FLAG, FLAG_UNDER, CROWN, HORNED_SKULL, ARROW_UP, CUP, CAP, LEGENDARY_GEM, MYTHIC_GEM, SET_GEM, CALENDAR,
     CALENDAR_STREAK, SCROLL, HEART, BALL_HOP, FLAME, EXIT, THREE_CUPS, ARMOUR_MARK, BALL_MARK, WHITE_FLAG, MAX_STROKES, CART_MARK,
 };
 constexpr int ACHIEVEMENT_KINDS = static_cast<int>(std::size(ACHIEVEMENT_SYMBOLS));
 
+// ---- the screens' marks -----------------------------------------------------------------
+
+/// A badge: a dark rounded tile with its symbol, as the pro shop's action icons are.
+void Badge(const Art& a, Color rim) {
+    a.Fill([](float x, float y) { return InBox(x, y, 48, 48, 44, 44, 14); }, Darker(rim, 0.6f));
+    a.Fill([](float x, float y) { return InBox(x, y, 48, 48, 38, 38, 11); }, Color(0.16f, 0.17f, 0.24f, 1));
+}
+
+/// A disc with a mark on it, for the small marks laid over a cell's corner.
+void Disc(const Art& a, Color c) {
+    a.Fill([](float x, float y) { return InEllipse(x, y, 48, 48, 44, 44); }, Darker(c, 0.7f));
+    a.Fill([](float x, float y) { return InEllipse(x, y, 48, 48, 38, 38); }, c);
+}
+
+void Tick(const Art& a, Color c) {
+    a.Fill([](float x, float y) { return InCapsule(x, y, 22, 50, 40, 30, 7) || InCapsule(x, y, 40, 30, 74, 70, 7); }, c);
+}
+
+void Cross(const Art& a, Color c) {
+    a.Fill([](float x, float y) { return InCapsule(x, y, 26, 26, 70, 70, 7) || InCapsule(x, y, 26, 70, 70, 26, 7); }, c);
+}
+
+/// Two arrows passing each other: one thing given for another.
+void Swap(const Art& a, Color c) {
+    a.Fill([](float x, float y) { return InBox(x, y, 44, 62, 26, 6, 2) || InTriangle(x, y, 64, 78, 64, 46, 86, 62); }, c);
+    a.Fill([](float x, float y) { return InBox(x, y, 52, 34, 26, 6, 2) || InTriangle(x, y, 32, 50, 32, 18, 10, 34); }, Darker(c, 0.8f));
+}
+
+/// A balance with a pan on each side: every stat alike.
+void Scales(const Art& a, Color c) {
+    a.Fill([](float x, float y) { return InBox(x, y, 48, 46, 3, 34, 1) || InBox(x, y, 48, 14, 18, 4, 2); }, c);
+    a.Fill([](float x, float y) { return InBox(x, y, 48, 78, 34, 3, 1); }, c);
+    for (float px : {20.0f, 76.0f}) {
+        a.Fill([=](float x, float y) { return InTriangle(x, y, px, 76, px - 14, 48, px + 14, 48) && !InTriangle(x, y, px, 68, px - 9, 50, px + 9, 50); }, c);
+        a.Fill([=](float x, float y) { return InEllipse(x, y, px, 46, 16, 6) && y < 48; }, GOLD);
+    }
+}
+
+void MarkPicture(const Art& a, PictureMark mark) {
+    const Color rise(0.35f, 0.90f, 0.35f, 1), fall(0.92f, 0.28f, 0.28f, 1);
+    switch (mark) {
+        case PictureMark::HEALTH_PATH:
+            Badge(a, Color(0.92f, 0.3f, 0.35f, 1));
+            Heart(a.Inset(48, 46, 0.62f));
+            break;
+        case PictureMark::ATTACK_PATH:
+            Badge(a, Color(1.0f, 0.6f, 0.2f, 1));
+            Sword(a.Inset(48, 48, 0.7f), Color(1.0f, 0.6f, 0.2f, 1));
+            break;
+        case PictureMark::MANA_PATH:
+            Badge(a, Color(0.3f, 0.5f, 1.0f, 1));
+            a.Fill([](float x, float y) { return InStar(x, y, 48, 48, 30, 12, 4); }, Color(0.45f, 0.65f, 1.0f, 1));
+            break;
+        case PictureMark::EQUAL_PATH:
+            Badge(a, STEEL);
+            Scales(a.Inset(48, 48, 0.62f), STEEL);
+            break;
+        case PictureMark::PRESTIGE:
+            Badge(a, GOLD);
+            PaintSymbol(a.Inset(48, 46, 0.62f), CROWN);
+            break;
+        case PictureMark::RARITY_STEP:
+            Badge(a, Color(1.0f, 0.45f, 0.75f, 1));
+            Diamond(a.Inset(42, 44, 0.56f), Color(1.0f, 0.45f, 0.75f, 1));
+            ArrowUp(a.Inset(70, 62, 0.34f), rise);
+            break;
+        case PictureMark::TRADE:
+            Badge(a, GOLD);
+            Swap(a.Inset(48, 48, 0.66f), GOLD);
+            break;
+        case PictureMark::RISE: ArrowUp(a, rise); break;
+        case PictureMark::FALL: ArrowUp(a.Flipped(), fall); break;
+        case PictureMark::CHECK:
+            Disc(a, Color(0.25f, 0.72f, 0.32f, 1));
+            Tick(a, WHITE);
+            break;
+        case PictureMark::RANDOM:
+            Disc(a, Color(0.6f, 0.3f, 0.9f, 1));
+            Question(a.Inset(48, 48, 0.8f), WHITE);
+            break;
+        case PictureMark::SCRAP:
+            Disc(a, Color(0.85f, 0.25f, 0.25f, 1));
+            Cross(a, WHITE);
+            break;
+        case PictureMark::LOCK:
+            a.Fill([](float x, float y) { return InRing(x, y, 48, 56, 22, 8) && y > 52; }, STEEL);
+            a.Fill([](float x, float y) { return InBox(x, y, 48, 34, 32, 26, 6); }, GOLD);
+            a.Fill([](float x, float y) { return InEllipse(x, y, 48, 40, 6, 6) || InTriangle(x, y, 42, 20, 54, 20, 48, 38); }, SHADE);
+            break;
+    }
+}
+
 // ---- what an id names -------------------------------------------------------------------
 
 enum class Kind { NONE, EQUIPMENT, EMPTY_EQUIPMENT, POTION, BUNDLE, DRINK, STAT_POINT, STAT_RESET, LOOK_RESET, TOKEN, TOKEN_RESET,
-                  MATERIAL, GOLD, GEMS, ENERGY, UNLOCK, CHEST, GIFT, QUEST, EVENT, ACHIEVEMENT };
+                  MATERIAL, GOLD, GEMS, ENERGY, UNLOCK, CHEST, GIFT, QUEST, EVENT, ACHIEVEMENT, MARK };
 
 struct Subject {
     Kind kind = Kind::NONE;
@@ -692,6 +799,7 @@ Subject Identify(const std::string& rawId) {
         const int n = std::stoi(w[1].substr(0, 6));
         if (w[0] == "event" && n < EVENT_KINDS) return {Kind::EVENT, n};
         if (w[0] == "achievement" && n < ACHIEVEMENT_KINDS) return {Kind::ACHIEVEMENT, n};
+        if (w[0] == "mark" && n < PICTURE_MARK_COUNT) return {Kind::MARK, n};
     }
     if (has("chest")) {
         const std::pair<const char*, int> kinds[] = {{"rare", RARE_CHEST}, {"legendary", LEGENDARY_CHEST}, {"ball", BALL_CHEST}, {"cart", CART_CHEST},
@@ -773,14 +881,38 @@ void Paint(const Art& a, Subject s, Color acc) {
             break;
         case Kind::EVENT: EventTile(a, s.variant); break;
         case Kind::ACHIEVEMENT: Medal(a, s.variant >= 0 && s.variant < ACHIEVEMENT_KINDS ? ACHIEVEMENT_SYMBOLS[s.variant] : STAR); break;
+        case Kind::MARK: MarkPicture(a, static_cast<PictureMark>(s.variant)); break;
         default: Gift(a, acc); break;
     }
 }
 
-engine::SpriteRef Painted(const std::string& key, Subject s, Color acc) {
+std::map<std::string, engine::SpriteRef>& PaintedPictures() {
     static std::map<std::string, engine::SpriteRef> painted;
+    return painted;
+}
+
+size_t paintedCount = 0;
+
+/// The key a sprite's picture is painted under: its own id, or its slot's for an id nobody knows.
+std::string KeyOf(const ItemSpriteData& sprite, PictureSlot slot, Subject& s) {
+    s = Identify(sprite.id);
+    if (s.kind != Kind::NONE) return sprite.id;
+    s = OfSlot(slot);
+    std::ostringstream key;
+    key << "slot/" << static_cast<int>(slot);
+    return key.str();
+}
+
+bool IsPaintedKey(const std::string& key) {
+    const auto& painted = PaintedPictures();
+    return painted.count(key) && engine::TextureLibrary::Find("item/" + key);
+}
+
+engine::SpriteRef Painted(const std::string& key, Subject s, Color acc) {
+    auto& painted = PaintedPictures();
     const std::string name = "item/" + key;
-    if (auto it = painted.find(key); it != painted.end() && engine::TextureLibrary::Find(name)) return it->second;
+    if (IsPaintedKey(key)) return painted[key];
+    ++paintedCount;
     Painter p(S, S);
     Paint(Art(p), s, Color(acc.r, acc.g, acc.b, 1));
     if (s.kind == Kind::EMPTY_EQUIPMENT) {
@@ -796,12 +928,21 @@ engine::SpriteRef Painted(const std::string& key, Subject s, Color acc) {
 }  // namespace
 
 engine::SpriteRef ItemPictures::For(const ItemSpriteData& sprite, PictureSlot slot) {
-    Subject s = Identify(sprite.id);
-    // An id of its own is painted under that id; an unknown one shares its slot's picture.
-    if (s.kind != Kind::NONE) return Painted(sprite.id, s, sprite.color);
-    std::ostringstream key;
-    key << "slot/" << static_cast<int>(slot);
-    return Painted(key.str(), OfSlot(slot), STEEL);
+    Subject s;
+    const std::string key = KeyOf(sprite, slot, s);
+    // An id of its own is painted in its colour; an unknown one shares its slot's neutral picture.
+    return Painted(key, s, key == sprite.id ? sprite.color : STEEL);
+}
+
+bool ItemPictures::IsPainted(const ItemSpriteData& sprite, PictureSlot slot) {
+    Subject s;
+    return IsPaintedKey(KeyOf(sprite, slot, s));
+}
+
+size_t ItemPictures::PaintedCount() { return paintedCount; }
+
+engine::SpriteRef ItemPictures::ForMark(PictureMark mark) {
+    return For({"mark_" + std::to_string(static_cast<int>(mark)), WHITE, ""}, PictureSlot::REWARD);
 }
 
 bool ItemPictures::Knows(const std::string& id) { return Identify(id).kind != Kind::NONE; }

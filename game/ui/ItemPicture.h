@@ -3,6 +3,7 @@
 // achievements: painted once per sprite id into a texture of its own and shown as one quad. A
 // sprite id names what the thing is (its words: "sword", "potion_health", "chest_rare", ...);
 // an id the painter does not know gets the neutral picture of its slot.
+#include <cstddef>
 #include <string>
 
 #include "engine/core/Color.h"
@@ -31,6 +32,15 @@ enum class PictureSlot : int {
     CURRENCY, CHEST, REWARD, QUEST, EVENT, ACHIEVEMENT,
 };
 
+/// The screens' small marks and badges, each a picture of its own.
+enum class PictureMark : int {
+    HEALTH_PATH = 0, ATTACK_PATH = 1, MANA_PATH = 2, EQUAL_PATH = 3,  ///< the build paths, in their numbers' order
+    PRESTIGE, RARITY_STEP, TRADE,  ///< the pro shop's other actions
+    RISE, FALL,                    ///< a stat going up or down
+    CHECK, RANDOM, SCRAP, LOCK,    ///< collected, drawn at random, marked to be scrapped, locked
+};
+inline constexpr int PICTURE_MARK_COUNT = static_cast<int>(PictureMark::LOCK) + 1;
+
 class ItemPictures {
 public:
     /// Pixels of every picture's side.
@@ -44,6 +54,12 @@ public:
     static engine::SpriteRef ForEvent(int kind);
     /// The icon of an achievement, by its type's number: what it counts.
     static engine::SpriteRef ForAchievement(int type);
+    /// The picture of one of the screens' marks.
+    static engine::SpriteRef ForMark(PictureMark mark);
+    /// Whether `sprite`'s picture is painted already, so showing it costs nothing.
+    static bool IsPainted(const ItemSpriteData& sprite, PictureSlot slot);
+    /// How many pictures have been painted in this process.
+    static size_t PaintedCount();
 };
 
 /// Shows `sprite`'s picture on `image`, multiplied by `tint`; `label` (the old text stand-in)

@@ -54,6 +54,13 @@ engine::Image* Fill(GameObject* go, engine::Color color, bool blocks) {
     return image;
 }
 
+engine::Image* MarkPicture(GameObject* go, PictureMark mark) {
+    engine::Image* image = Fill(go, engine::Color::white(), false);
+    image->SetSprite(ItemPictures::ForMark(mark));
+    image->preserveAspect = true;
+    return image;
+}
+
 engine::Text* Readable(engine::Text* text) {
     // In the font effects' units: a tenth of a point each.
     constexpr float OUTLINE = 0.6f;

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "game/ui/ItemPicture.h"
 
 namespace game::scene_widgets {
 
@@ -34,6 +35,8 @@ engine::Text* TextAt(const std::string& name, engine::GameObject* parent, engine
                      engine::Vector2 size, const std::string& text = "", float fontSize = FONT);
 /// Colours `go` with an image; `blocks` says whether it takes the touches that reach it.
 engine::Image* Fill(engine::GameObject* go, engine::Color color, bool blocks = true);
+/// Shows a mark's picture over the whole of `go`; it lets touches through.
+engine::Image* MarkPicture(engine::GameObject* go, PictureMark mark);
 /// Gives a text drawn over the 3D view a dark outline and shadow, so it reads on sky, walls and
 /// track alike. Returns the text.
 engine::Text* Readable(engine::Text* text);

@@ -348,7 +348,7 @@ ItemDescriptionPanelFiller* ItemDescriptionPanelFiller::Build(GameObject* parent
     panel->DescriptionPanel = description;
     panel->itemDescription = Label(description, "", FONT * 0.45f);
     GameObject* random = Panel("Random Reward", back, {1.0f, 1.0f}, {-6, -6}, {30, 30});
-    Label(random, "?", FONT * 0.6f);
+    scene_widgets::MarkPicture(random, PictureMark::RANDOM);
     panel->randomRewardSymbol = random;
     random->SetActive(false);
     description->SetActive(false);

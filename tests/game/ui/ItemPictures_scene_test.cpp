@@ -81,6 +81,8 @@ TEST_F(ItemPicturesTest, EverySpriteIdTheContentShipsNamesAPictureOfItsOwn) {
     for (const std::string& id : ids) EXPECT_TRUE(ItemPictures::Knows(id)) << id;
     for (int k = 0; k <= static_cast<int>(DailyEventTypes::ENERGY_COST_EVENT); ++k) EXPECT_TRUE(ItemPictures::Knows("event_" + std::to_string(k))) << k;
     for (int k = 0; k < ACHIEVEMENT_TYPE_COUNT; ++k) EXPECT_TRUE(ItemPictures::Knows("achievement_" + std::to_string(k))) << k;
+    for (int k = 0; k < PICTURE_MARK_COUNT; ++k) EXPECT_TRUE(ItemPictures::Knows("mark_" + std::to_string(k))) << k;
+    EXPECT_FALSE(ItemPictures::Knows("mark_" + std::to_string(PICTURE_MARK_COUNT)));
     EXPECT_FALSE(ItemPictures::Knows("no_such_thing"));
     EXPECT_FALSE(ItemPictures::Knows(""));
 }
