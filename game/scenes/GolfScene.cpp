@@ -39,6 +39,7 @@
 #include "game/caddies/CourseCompletionSaveLoad.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameColors.h"
+#include "game/core/ScreenPalette.h"
 #include "game/scenes/GameManager.h"
 #include "game/scenes/QuestScreenBuilder.h"
 #include "game/golf/CourseLayers.h"
@@ -105,7 +106,6 @@ constexpr float TRAIL_SECONDS = 0.6f;
 constexpr float TEXT_H = 80.0f;
 constexpr float CELL_W = 104.0f;
 constexpr float CELL_H = 56.0f;
-constexpr Color PANEL_BACK{0.05f, 0.07f, 0.12f, 0.85f};
 constexpr Color SCORECARD_BACK{0.05f, 0.07f, 0.12f, 1.0f};
 constexpr Color HOLE_NUMBER_COLOR{0.75f, 0.8f, 0.9f, 1.0f};
 constexpr float SCORECARD_COLUMNS = 10.0f;
@@ -363,7 +363,7 @@ void BuildGolfInterface(GameObject* canvas, GolfHalf& h, PuttingAbilities* abili
     ButtonAt("Home", golfUi, {0.0f, 1.0f}, {GAP, -GAP}, [home] { home->ToggleReturnHome(); });
     GameObject* homeCover = ModalCover("Return Home", golfUi);
     GameObject* homePanel = Panel("Box", homeCover, {0.5f, 0.5f}, {0, 0}, {2 * BUTTON_W + 3 * GAP, 3 * BUTTON_H});
-    homePanel->AddComponent<engine::Image>()->SetColor(PANEL_BACK);
+    homePanel->AddComponent<engine::Image>()->SetColor(palette::PANEL);
     TextAt("Question", homePanel, {0.5f, 1.0f}, {0, -GAP}, {2 * BUTTON_W, BUTTON_H}, "Return to town?");
     ButtonAt("Yes", homePanel, {0.0f, 0.0f}, {GAP, GAP}, [home] { home->LoadTownScene(); });
     ButtonAt("No", homePanel, {1.0f, 0.0f}, {-GAP, GAP}, [home] { home->ToggleReturnHome(); });
@@ -377,7 +377,7 @@ void BuildGolfInterface(GameObject* canvas, GolfHalf& h, PuttingAbilities* abili
 
     GameObject* winnerGroup = FullPanel("Course Complete", golfUi);
     GameObject* winner = Panel("Winner Panel", winnerGroup, {0.5f, 0.5f}, {0, 0}, {3 * BUTTON_W, 3 * BUTTON_H});
-    winner->AddComponent<engine::Image>()->SetColor(PANEL_BACK);
+    winner->AddComponent<engine::Image>()->SetColor(palette::PANEL);
     TextAt("Title", winner, {0.5f, 1.0f}, {0, -GAP}, {3 * BUTTON_W, BUTTON_H}, "Course complete!", FONT * 1.3f);
     ButtonAt("Return to town", winner, {0.5f, 0.0f}, {0, GAP}, [home] { home->LoadTownScene(); }, {2 * BUTTON_W, BUTTON_H});
     winner->SetActive(false);

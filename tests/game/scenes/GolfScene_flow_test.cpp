@@ -180,13 +180,14 @@ TEST_F(GolfSceneFlow, ANewRunOpensOnHoleOneWithItsFlyOver) {
 
 // The battle's pop-ups and lists are drawn on opaque panels, so nothing of the fight or the course
 // shows through them; the covers behind the earnings and the level-up stay see-through.
-TEST_F(GolfSceneFlow, TheBattlesPanelsHideWhatIsBehindThem) {
+TEST_F(GolfSceneFlow, ThePanelsHideWhatIsBehindThem) {
     StartRun(TypeOfPlay::GOLF_AND_BATTLE);
     UiDriver ui(world());
     const std::pair<const char*, const char*> panels[] = {
         {"Earnings", "Earnings/Victory Panel"}, {"Level Up", "Level Up/Level Up Box"},
         {nullptr, "Golf Found Items"},          {nullptr, "Battle Found Items"},
         {nullptr, "Potion Panel"},              {nullptr, "Use Potion"},
+        {"Return Home", "Return Home/Box"},     {nullptr, "Course Complete/Winner Panel"},
     };
     for (const auto& [coverName, path] : panels) {
         SCOPED_TRACE(path);
