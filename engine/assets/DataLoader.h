@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/AssetRef.h"
@@ -50,6 +51,43 @@ template <class T, class Load> T* KeepGoodLoad(std::unique_ptr<T>& slot, Load&& 
         if (!slot) ReportLoadFailure(result);
     }
     return slot.get();
+}
+
+/// Where a load of designer records stands: the file being read and the record in it, which a
+/// fault is reported against.
+struct RecordPlace {
+    std::string file;
+    std::string recordId;
+};
+
+/// Reads the data files of a file or folder in name order (see ListDataFiles), handing each to
+/// `eachFile(at, doc)` with `at.file` set to it, then runs `afterAll(at)` for what needs every file
+/// read. A file that does not list or parse is the failure; so is an exception either of them
+/// throws, reported as "Designer data file <file>: <kind> "<record>": <what>" with `at` as it was
+/// left.
+template <class EachFile, class AfterAll>
+LoadResult ReadRecordFiles(const std::filesystem::path& fileOrFolder, const char* kind, EachFile&& eachFile, AfterAll&& afterAll) {
+    std::vector<std::filesystem::path> files;
+    if (LoadResult listed = ListDataFiles(fileOrFolder, files); !listed) return listed;
+    RecordPlace at;
+    try {
+        for (const auto& path : files) {
+            nlohmann::json doc;
+            if (LoadResult read = ReadJsonFile(path, doc); !read) return read;
+            at.file = path.string();
+            eachFile(at, doc);
+        }
+        afterAll(at);
+    } catch (const std::exception& e) {
+        return LoadResult::Failure(at.file, at.recordId,
+                                   "Designer data file " + at.file + ": " + kind + " \"" + at.recordId + "\": " + e.what());
+    }
+    return LoadResult::Success();
+}
+
+template <class EachFile>
+LoadResult ReadRecordFiles(const std::filesystem::path& fileOrFolder, const char* kind, EachFile&& eachFile) {
+    return ReadRecordFiles(fileOrFolder, kind, std::forward<EachFile>(eachFile), [](RecordPlace&) {});
 }
 
 /// Reads member `key` into `field` when present and not null; a missing member keeps the

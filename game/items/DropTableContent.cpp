@@ -54,44 +54,40 @@ DropTableSO* DropTableContent::Find(const std::string& id) const {
 std::unique_ptr<DropTableContent> DropTableContent::LoadFrom(const std::filesystem::path& fileOrFolder, const ItemCatalogueContent& items,
                                                              engine::LoadResult& result) {
     auto content = std::make_unique<DropTableContent>();
-    std::vector<std::filesystem::path> files;
-    if (result = engine::ListDataFiles(fileOrFolder, files); !result) return nullptr;
     std::map<std::string, DropTableTemplateData*, std::less<>> templates;
     std::vector<std::pair<std::string, json>> tables;
-    std::string file, recordId;
     auto item = [&](const json& id) {
         Item* found = items.Find(id.get<std::string>());
         if (!found) throw std::runtime_error("refers to missing item id \"" + id.get<std::string>() + "\"");
         return found;
     };
-    try {
-        for (const auto& path : files) {
-            json doc;
-            if (result = engine::ReadJsonFile(path, doc); !result) return nullptr;
-            file = path.string();
-            for (const json& t : doc.value("templates", json::array())) {
-                recordId = t.value("id", "");
-                if (recordId.empty() || templates.count(recordId)) throw std::runtime_error("a template needs an id of its own");
-                auto data = std::make_unique<DropTableTemplateData>();
-                data->id = recordId;
-                ReadDifficulties(t, "BaseWeights", data->BaseWeights);
-                ReadDifficulties(t, "MaxWeights", data->MaxWeights);
-                ReadRarityArray(t, "RarityIncrease", data->RarityIncrease.mIncreases, false);
-                engine::ReadField(t, "BasePercentDropRate", data->BasePercentDropRate);
-                engine::ReadField(t, "BaseDropRolls", data->BaseDropRolls);
-                engine::ReadField(t, "GuranteedDropRolls", data->GuranteedDropRolls);
-                engine::ReadField(t, "TestDropRates", data->TestDropRates);
-                templates[recordId] = data.get();
-                content->templates_.push_back(std::move(data));
-            }
-            for (const json& t : doc.value("tables", json::array())) tables.emplace_back(file, t);
+    auto eachFile = [&](engine::RecordPlace& at, json& doc) {
+        for (const json& t : doc.value("templates", json::array())) {
+            at.recordId = t.value("id", "");
+            if (at.recordId.empty() || templates.count(at.recordId))
+                throw std::runtime_error("a template needs an id of its own");
+            auto data = std::make_unique<DropTableTemplateData>();
+            data->id = at.recordId;
+            ReadDifficulties(t, "BaseWeights", data->BaseWeights);
+            ReadDifficulties(t, "MaxWeights", data->MaxWeights);
+            ReadRarityArray(t, "RarityIncrease", data->RarityIncrease.mIncreases, false);
+            engine::ReadField(t, "BasePercentDropRate", data->BasePercentDropRate);
+            engine::ReadField(t, "BaseDropRolls", data->BaseDropRolls);
+            engine::ReadField(t, "GuranteedDropRolls", data->GuranteedDropRolls);
+            engine::ReadField(t, "TestDropRates", data->TestDropRates);
+            templates[at.recordId] = data.get();
+            content->templates_.push_back(std::move(data));
         }
+        for (const json& t : doc.value("tables", json::array())) tables.emplace_back(at.file, t);
+    };
+    auto afterAll = [&](engine::RecordPlace& at) {
         for (const auto& [tableFile, t] : tables) {
-            file = tableFile;
-            recordId = t.value("id", "");
-            if (recordId.empty() || content->byId_.count(recordId)) throw std::runtime_error("a drop table needs an id of its own");
+            at.file = tableFile;
+            at.recordId = t.value("id", "");
+            if (at.recordId.empty() || content->byId_.count(at.recordId))
+                throw std::runtime_error("a drop table needs an id of its own");
             auto table = std::make_unique<DropTableSO>();
-            table->id = recordId;
+            table->id = at.recordId;
             const std::string templateId = t.at("dropTemplateData").get<std::string>();
             auto found = templates.find(templateId);
             if (found == templates.end()) throw std::runtime_error("refers to missing template id \"" + templateId + "\"");
@@ -107,14 +103,12 @@ std::unique_ptr<DropTableContent> DropTableContent::LoadFrom(const std::filesyst
                 table->GuranteedDrops.push_back(entry);
             }
             table->SortItemList();
-            content->byId_[recordId] = table.get();
+            content->byId_[at.recordId] = table.get();
             content->tables_.push_back(std::move(table));
         }
-    } catch (const std::exception& e) {
-        result = engine::LoadResult::Failure(file, recordId, "Designer data file " + file + ": record \"" + recordId + "\": " + e.what());
-        return nullptr;
-    }
-    result = engine::LoadResult::Success();
+    };
+    result = engine::ReadRecordFiles(fileOrFolder, "record", eachFile, afterAll);
+    if (!result) return nullptr;
     return content;
 }
 

@@ -84,26 +84,21 @@ MasterShopTradeItemSO* MasterShopContent::Find(const std::string& id) const {
 std::unique_ptr<MasterShopContent> MasterShopContent::LoadFrom(const std::filesystem::path& fileOrFolder, const ItemCatalogueContent& items,
                                                                engine::LoadResult& result) {
     auto content = std::make_unique<MasterShopContent>();
-    std::vector<std::filesystem::path> files;
-    if (result = engine::ListDataFiles(fileOrFolder, files); !result) return nullptr;
     std::vector<std::pair<std::string, json>> docs;
-    std::string file, recordId;
-    try {
-        for (const auto& path : files) {
-            json doc;
-            if (result = engine::ReadJsonFile(path, doc); !result) return nullptr;
-            file = path.string();
-            for (const json& o : doc.value("offers", json::array())) {
-                recordId = o.value("id", "");
-                if (recordId.empty() || content->byId_.count(recordId)) throw std::runtime_error("an offer needs an id of its own");
-                std::unique_ptr<MasterShopTradeItemSO> offer = ReadOffer(o, items);
-                content->byId_[recordId] = offer.get();
-                content->offers_.push_back(std::move(offer));
-            }
-            docs.emplace_back(file, std::move(doc));
+    auto eachFile = [&](engine::RecordPlace& at, json& doc) {
+        for (const json& o : doc.value("offers", json::array())) {
+            at.recordId = o.value("id", "");
+            if (at.recordId.empty() || content->byId_.count(at.recordId))
+                throw std::runtime_error("an offer needs an id of its own");
+            std::unique_ptr<MasterShopTradeItemSO> offer = ReadOffer(o, items);
+            content->byId_[at.recordId] = offer.get();
+            content->offers_.push_back(std::move(offer));
         }
-        // The lists may name offers of any file, so they are read once every offer is known.
-        recordId.clear();
+        docs.emplace_back(at.file, std::move(doc));
+    };
+    // The lists may name offers of any file, so they are read once every offer is known.
+    auto afterAll = [&](engine::RecordPlace& at) {
+        at.recordId.clear();
         auto list = [&](const json& ids, std::vector<MasterShopTradeItemSO*>& out) {
             for (const json& id : ids) {
                 MasterShopTradeItemSO* offer = content->Find(id.get<std::string>());
@@ -112,7 +107,7 @@ std::unique_ptr<MasterShopContent> MasterShopContent::LoadFrom(const std::filesy
             }
         };
         for (const auto& [docFile, doc] : docs) {
-            file = docFile;
+            at.file = docFile;
             if (auto tabs = doc.find("tabs"); tabs != doc.end()) {
                 if (!tabs->is_array() || tabs->size() != content->permanentShopItems.size())
                     throw std::runtime_error("\"tabs\" needs four offer lists, ITEMS to OTHER");
@@ -121,11 +116,9 @@ std::unique_ptr<MasterShopContent> MasterShopContent::LoadFrom(const std::filesy
             list(doc.value("chests", json::array()), content->AllGameItemChests);
             list(doc.value("colossalPotions", json::array()), content->AllGameColossalPotionsTrades);
         }
-    } catch (const std::exception& e) {
-        result = engine::LoadResult::Failure(file, recordId, "Designer data file " + file + ": record \"" + recordId + "\": " + e.what());
-        return nullptr;
-    }
-    result = engine::LoadResult::Success();
+    };
+    result = engine::ReadRecordFiles(fileOrFolder, "record", eachFile, afterAll);
+    if (!result) return nullptr;
     return content;
 }
 

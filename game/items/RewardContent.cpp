@@ -103,30 +103,20 @@ RewardItemObject* RewardContent::Find(const std::string& id) const {
 std::unique_ptr<RewardContent> RewardContent::LoadFrom(const std::filesystem::path& fileOrFolder, const ItemCatalogueContent& items,
                                                        const MasterShopContent& shop, engine::LoadResult& result) {
     auto content = std::make_unique<RewardContent>();
-    std::vector<std::filesystem::path> files;
-    if (result = engine::ListDataFiles(fileOrFolder, files); !result) return nullptr;
-    std::string file, recordId;
-    try {
-        for (const auto& path : files) {
-            json doc;
-            if (result = engine::ReadJsonFile(path, doc); !result) return nullptr;
-            file = path.string();
-            for (const json& r : doc.value("rewards", json::array())) {
-                recordId = r.value("id", "");
-                if (recordId.empty() || content->byId_.count(recordId)) throw std::runtime_error("a reward needs an id of its own");
-                auto reward = MakeReward(r, items, shop);
-                reward->id = recordId;
-                if (reward->rewardSprite.id.empty()) reward->rewardSprite.id = recordId;
-                content->byId_[recordId] = reward.get();
-                content->order_.push_back(reward.get());
-                content->owned_.push_back(std::move(reward));
-            }
+    result = engine::ReadRecordFiles(fileOrFolder, "record", [&](engine::RecordPlace& at, json& doc) {
+        for (const json& r : doc.value("rewards", json::array())) {
+            at.recordId = r.value("id", "");
+            if (at.recordId.empty() || content->byId_.count(at.recordId))
+                throw std::runtime_error("a reward needs an id of its own");
+            auto reward = MakeReward(r, items, shop);
+            reward->id = at.recordId;
+            if (reward->rewardSprite.id.empty()) reward->rewardSprite.id = at.recordId;
+            content->byId_[at.recordId] = reward.get();
+            content->order_.push_back(reward.get());
+            content->owned_.push_back(std::move(reward));
         }
-    } catch (const std::exception& e) {
-        result = engine::LoadResult::Failure(file, recordId, "Designer data file " + file + ": record \"" + recordId + "\": " + e.what());
-        return nullptr;
-    }
-    result = engine::LoadResult::Success();
+    });
+    if (!result) return nullptr;
     return content;
 }
 

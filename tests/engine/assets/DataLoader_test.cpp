@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -209,6 +210,38 @@ TEST_F(DataLoaderTest, DuplicateIdAcrossFilesNamesBoth) {
     ASSERT_FALSE(r);
     EXPECT_EQ(r.file, PathOf("items/b.json"));
     EXPECT_NE(r.message.find(PathOf("items/a.json")), std::string::npos) << r.message;
+}
+
+TEST_F(DataLoaderTest, RecordFilesAreReadInNameOrderAndAFaultNamesWhereTheReadStood) {
+    Write("shop/b.json", R"({"offers": ["lamp"]})");
+    Write("shop/a.json", R"({"offers": ["rope", "oil"]})");
+    std::vector<std::string> seen;
+    auto eachFile = [&](RecordPlace& at, nlohmann::json& doc) {
+        for (const auto& offer : doc.at("offers")) {
+            at.recordId = offer.get<std::string>();
+            if (at.recordId == "oil") throw std::runtime_error("no price");
+            seen.push_back(at.recordId);
+        }
+    };
+    LoadResult r = ReadRecordFiles(PathOf("shop"), "offer", eachFile);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.file, PathOf("shop/a.json"));
+    EXPECT_EQ(r.recordId, "oil");
+    EXPECT_EQ(r.message, "Designer data file " + PathOf("shop/a.json") + ": offer \"oil\": no price");
+    EXPECT_EQ(seen, std::vector<std::string>{"rope"}) << "the read stops at the fault";
+
+    // What needs every file runs after the last, and a file that does not parse ends the read first.
+    Write("shop/a.json", R"({"offers": ["rope"]})");
+    seen.clear();
+    bool finished = false;
+    ASSERT_TRUE(ReadRecordFiles(PathOf("shop"), "offer", eachFile, [&](RecordPlace&) { finished = seen.size() == 2; }));
+    EXPECT_TRUE(finished);
+    Write("shop/c.json", "{");
+    finished = false;
+    r = ReadRecordFiles(PathOf("shop"), "offer", eachFile, [&](RecordPlace&) { finished = true; });
+    EXPECT_FALSE(r);
+    EXPECT_EQ(r.file, PathOf("shop/c.json"));
+    EXPECT_FALSE(finished);
 }
 
 }  // namespace
