@@ -117,41 +117,30 @@ Passives* PassiveContent::Find(const std::string& id) const {
 
 std::unique_ptr<PassiveContent> PassiveContent::LoadFrom(const std::filesystem::path& fileOrFolder, engine::LoadResult& result) {
     auto content = std::make_unique<PassiveContent>();
-    std::vector<std::filesystem::path> files;
-    if (result = engine::ListDataFiles(fileOrFolder, files); !result) return nullptr;
-    std::string file, recordId;
-    try {
-        for (const auto& path : files) {
-            json doc;
-            if (result = engine::ReadJsonFile(path, doc); !result) return nullptr;
-            file = path.string();
-            recordId.clear();
-            for (const json& p : doc.value("passives", json::array())) {
-                recordId = p.value("id", "");
-                if (recordId.empty() || content->byId_.count(recordId)) throw std::runtime_error("a passive needs an id of its own");
-                auto passive = std::make_unique<Passives>();
-                passive->id = recordId;
-                passive->passiveType = ByName<PassiveTypes>(KIND_NAMES, p.at("kind").get<std::string>(), "passive kind");
-                for (const json& t : p.at("triggers"))
-                    passive->CriticalPoints.push_back(ByName<PassiveCriticalPointTriggers>(TRIGGER_NAMES, t.get<std::string>(), "trigger"));
-                engine::ReadField(p, "name", passive->PassiveName);
-                engine::ReadField(p, "description", passive->PassiveDescription);
-                engine::ReadField(p, "startingCharges", passive->StartingChargesOrStacks);
-                for (PassiveCriticalPointTriggers t : passive->CriticalPoints) {
-                    const unsigned missing = PayloadReadBy(passive->passiveType, t) & ~PayloadSuppliedBy(t);
-                    if (missing)
-                        throw std::runtime_error(std::string(PassiveTypeName(passive->passiveType)) + " cannot fire at " + PassiveTriggerName(t) +
-                                                 ": that trigger does not hand over what it reads");
-                }
-                content->byId_[recordId] = passive.get();
-                content->passives_.push_back(std::move(passive));
+    result = engine::ReadRecordFiles(fileOrFolder, "passive", [&](engine::RecordPlace& at, json& doc) {
+        at.recordId.clear();
+        for (const json& p : doc.value("passives", json::array())) {
+            at.recordId = p.value("id", "");
+            if (at.recordId.empty() || content->byId_.count(at.recordId)) throw std::runtime_error("a passive needs an id of its own");
+            auto passive = std::make_unique<Passives>();
+            passive->id = at.recordId;
+            passive->passiveType = ByName<PassiveTypes>(KIND_NAMES, p.at("kind").get<std::string>(), "passive kind");
+            for (const json& t : p.at("triggers"))
+                passive->CriticalPoints.push_back(ByName<PassiveCriticalPointTriggers>(TRIGGER_NAMES, t.get<std::string>(), "trigger"));
+            engine::ReadField(p, "name", passive->PassiveName);
+            engine::ReadField(p, "description", passive->PassiveDescription);
+            engine::ReadField(p, "startingCharges", passive->StartingChargesOrStacks);
+            for (PassiveCriticalPointTriggers t : passive->CriticalPoints) {
+                const unsigned missing = PayloadReadBy(passive->passiveType, t) & ~PayloadSuppliedBy(t);
+                if (missing)
+                    throw std::runtime_error(std::string(PassiveTypeName(passive->passiveType)) + " cannot fire at " + PassiveTriggerName(t) +
+                                             ": that trigger does not hand over what it reads");
             }
+            content->byId_[at.recordId] = passive.get();
+            content->passives_.push_back(std::move(passive));
         }
-    } catch (const std::exception& e) {
-        result = engine::LoadResult::Failure(file, recordId, "Designer data file " + file + ": passive \"" + recordId + "\": " + e.what());
-        return nullptr;
-    }
-    result = engine::LoadResult::Success();
+    });
+    if (!result) return nullptr;
     return content;
 }
 

@@ -83,44 +83,38 @@ std::unique_ptr<CaddieContent> CaddieContent::LoadFrom(const std::filesystem::pa
                                                        engine::LoadResult& result) {
     auto content = std::make_unique<CaddieContent>();
     content->lists.resize(7);
-    std::vector<std::filesystem::path> files;
-    if (result = engine::ListDataFiles(fileOrFolder, files); !result) return nullptr;
     std::map<std::string, CaddieObject*> byId;
-    std::string file, recordId;
-    try {
-        std::vector<json> catalogues;
-        for (const auto& path : files) {
-            json doc;
-            if (result = engine::ReadJsonFile(path, doc); !result) return nullptr;
-            file = path.string();
-            for (const json& c : doc.value("caddies", json::array())) {
-                recordId = c.value("id", "");
-                if (recordId.empty() || byId.count(recordId)) throw std::runtime_error("a caddie needs an id of its own");
-                auto caddie = std::make_unique<CaddieObject>();
-                caddie->id = recordId;
-                BodyPartShapes::FillMissingParts(*caddie);
-                caddie->EntityName = c.at("name").get<std::string>();
-                const int location = c.at("location").get<int>();
-                if (location < 0 || location >= 7) throw std::runtime_error("\"location\" is out of range");
-                caddie->CourseUnlockLocation = static_cast<CourseDropLocation>(location);
-                if (auto s = c.find("stats"); s != c.end())
-                    caddie->EntityStats = {s->at(0).get<float>(), s->at(1).get<float>(), s->at(2).get<float>(), s->at(3).get<float>()};
-                engine::ReadField(c, "baseStatScaling", caddie->basePercentStatScaling);
-                auto tree = std::make_unique<CaddieTree>();
-                tree->id = recordId + ".tree";
-                ReadTree(c.at("tree"), *tree, items, path);
-                caddie->Tree = tree.get();
-                auto& list = content->lists[static_cast<size_t>(location)].ListOfCaddiesOnThisCourse;
-                caddie->caddieIndex = static_cast<int>(list.size());
-                list.push_back(caddie.get());
-                byId[recordId] = caddie.get();
-                content->trees_.push_back(std::move(tree));
-                content->caddies_.push_back(std::move(caddie));
-            }
-            if (auto cat = doc.find("catalogue"); cat != doc.end()) catalogues.push_back(*cat);
+    std::vector<json> catalogues;
+    auto eachFile = [&](engine::RecordPlace& at, json& doc) {
+        for (const json& c : doc.value("caddies", json::array())) {
+            at.recordId = c.value("id", "");
+            if (at.recordId.empty() || byId.count(at.recordId)) throw std::runtime_error("a caddie needs an id of its own");
+            auto caddie = std::make_unique<CaddieObject>();
+            caddie->id = at.recordId;
+            BodyPartShapes::FillMissingParts(*caddie);
+            caddie->EntityName = c.at("name").get<std::string>();
+            const int location = c.at("location").get<int>();
+            if (location < 0 || location >= 7) throw std::runtime_error("\"location\" is out of range");
+            caddie->CourseUnlockLocation = static_cast<CourseDropLocation>(location);
+            if (auto s = c.find("stats"); s != c.end())
+                caddie->EntityStats = {s->at(0).get<float>(), s->at(1).get<float>(), s->at(2).get<float>(), s->at(3).get<float>()};
+            engine::ReadField(c, "baseStatScaling", caddie->basePercentStatScaling);
+            auto tree = std::make_unique<CaddieTree>();
+            tree->id = at.recordId + ".tree";
+            ReadTree(c.at("tree"), *tree, items, at.file);
+            caddie->Tree = tree.get();
+            auto& list = content->lists[static_cast<size_t>(location)].ListOfCaddiesOnThisCourse;
+            caddie->caddieIndex = static_cast<int>(list.size());
+            list.push_back(caddie.get());
+            byId[at.recordId] = caddie.get();
+            content->trees_.push_back(std::move(tree));
+            content->caddies_.push_back(std::move(caddie));
         }
+        if (auto cat = doc.find("catalogue"); cat != doc.end()) catalogues.push_back(*cat);
+    };
+    auto afterAll = [&](engine::RecordPlace& at) {
         for (const json& cat : catalogues) {
-            recordId = "catalogue";
+            at.recordId = "catalogue";
             engine::ReadField(cat, "hirePrices", content->hirePrices);
             engine::ReadField(cat, "contractPrices", content->contractPrices);
             auto special = [&](const char* field) -> CaddieObject* {
@@ -142,11 +136,9 @@ std::unique_ptr<CaddieContent> CaddieContent::LoadFrom(const std::filesystem::pa
                 content->player = content->player_.get();
             }
         }
-    } catch (const std::exception& e) {
-        result = engine::LoadResult::Failure(file, recordId, "Designer data file " + file + ": record \"" + recordId + "\": " + e.what());
-        return nullptr;
-    }
-    result = engine::LoadResult::Success();
+    };
+    result = engine::ReadRecordFiles(fileOrFolder, "record", eachFile, afterAll);
+    if (!result) return nullptr;
     return content;
 }
 

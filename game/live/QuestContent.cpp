@@ -65,40 +65,32 @@ const QuestContent* QuestContent::Shared() {
 std::unique_ptr<QuestContent> QuestContent::LoadFrom(const std::filesystem::path& fileOrFolder, const RewardContent& rewards,
                                                      engine::LoadResult& result) {
     auto content = std::make_unique<QuestContent>();
-    std::vector<std::filesystem::path> files;
-    if (result = engine::ListDataFiles(fileOrFolder, files); !result) return nullptr;
-    std::string file, recordId;
-    try {
-        for (const auto& path : files) {
-            json doc;
-            if (result = engine::ReadJsonFile(path, doc); !result) return nullptr;
-            file = path.string();
-            for (const json& entry : doc.value("quests", json::array())) {
-                recordId = entry.value("questType", "");
-                QuestTypes type{};
-                if (!TryParseQuestType(recordId, type)) throw std::runtime_error("\"questType\" names no quest type");
-                if (static_cast<size_t>(type) != content->quests_.size())
-                    throw std::runtime_error("quest types must be listed in order, one entry each");
-                const json tiers = entry.value("tiers", json::array());
-                const size_t needed = type == QuestTypes::NONE ? 1 : QUEST_TIER_COUNT;
-                if (tiers.size() != needed) throw std::runtime_error("needs " + std::to_string(needed) + " tiers");
-                AllQuestObjectData all;
-                for (size_t t = 0; t < tiers.size(); ++t) {
-                    auto q = ReadTier(tiers[t], type, static_cast<int>(t), recordId + "_" + std::to_string(t + 1), rewards);
-                    all.QuestObject.push_back(q.get());
-                    content->owned_.push_back(std::move(q));
-                }
-                content->quests_.push_back(std::move(all));
+    auto eachFile = [&](engine::RecordPlace& at, json& doc) {
+        for (const json& entry : doc.value("quests", json::array())) {
+            at.recordId = entry.value("questType", "");
+            QuestTypes type{};
+            if (!TryParseQuestType(at.recordId, type)) throw std::runtime_error("\"questType\" names no quest type");
+            if (static_cast<size_t>(type) != content->quests_.size())
+                throw std::runtime_error("quest types must be listed in order, one entry each");
+            const json tiers = entry.value("tiers", json::array());
+            const size_t needed = type == QuestTypes::NONE ? 1 : QUEST_TIER_COUNT;
+            if (tiers.size() != needed) throw std::runtime_error("needs " + std::to_string(needed) + " tiers");
+            AllQuestObjectData all;
+            for (size_t t = 0; t < tiers.size(); ++t) {
+                auto q = ReadTier(tiers[t], type, static_cast<int>(t), at.recordId + "_" + std::to_string(t + 1), rewards);
+                all.QuestObject.push_back(q.get());
+                content->owned_.push_back(std::move(q));
             }
+            content->quests_.push_back(std::move(all));
         }
-        recordId.clear();
+    };
+    auto afterAll = [&](engine::RecordPlace& at) {
+        at.recordId.clear();
         if (content->quests_.size() != static_cast<size_t>(QUEST_TYPE_COUNT))
             throw std::runtime_error("the catalogue needs all " + std::to_string(QUEST_TYPE_COUNT) + " quest types, NONE first");
-    } catch (const std::exception& e) {
-        result = engine::LoadResult::Failure(file, recordId, "Designer data file " + file + ": record \"" + recordId + "\": " + e.what());
-        return nullptr;
-    }
-    result = engine::LoadResult::Success();
+    };
+    result = engine::ReadRecordFiles(fileOrFolder, "record", eachFile, afterAll);
+    if (!result) return nullptr;
     return content;
 }
 
