@@ -58,6 +58,11 @@ inline const std::array<const char*, RARITIES>& RarityKeys() {
     return keys;
 }
 
+/// "An " before a vowel ("An Uncommon Bow"), else "A ".
+inline std::string Article(const std::string& word) {
+    return !word.empty() && std::string("AEIOU").find(word[0]) != std::string::npos ? "An " : "A ";
+}
+
 inline const std::array<const char*, RARITIES>& RarityWords() {
     static const std::array<const char*, RARITIES> words{"Common", "Uncommon", "Rare", "Epic", "Legendary", "Set", "Mythic", "Cosmetic", ""};
     return words;
@@ -195,7 +200,7 @@ inline json Equipment() {
                 json item{{"id", EquipmentId(course, rarity, t)},
                           {"kind", t.kind},
                           {"name", std::string(RarityWords()[static_cast<size_t>(rarity)]) + " " + CourseWords()[static_cast<size_t>(course)] + " " + t.name},
-                          {"desc", std::string("A ") + RarityWords()[static_cast<size_t>(rarity)] + " " + t.name + " of tier " + std::to_string(course + 1) + "."},
+                          {"desc", Article(RarityWords()[static_cast<size_t>(rarity)]) + RarityWords()[static_cast<size_t>(rarity)] + " " + t.name + " of tier " + std::to_string(course + 1) + "."},
                           {"location", FIRST_COURSE_LOCATION + course},
                           {"rarity", rarity},
                           {"type", t.type},
