@@ -32,11 +32,6 @@ void InventoryUIHolder::SetNewEquipment(const ItemDataHolder& stack, bool isEqui
     itemRef = stack;
     const game::Item* item = stack.GetItem();
     if (isEquipmentInventory) {
-        const auto* equipment = dynamic_cast<const EquippableItems*>(item);
-        if (engine::Image* picture = Item.get()) {
-            picture->SetNativeSize();
-            if (auto* rect = picture->rectTransform()) rect->SetAnchoredPosition(equipment ? equipment->EquippedOffset : engine::Vector2{});
-        }
         const bool placeholder = ShowsPlaceholder();
         if (emptyIconImage) {
             emptyIconImage->SetActive(placeholder);
@@ -53,6 +48,13 @@ void InventoryUIHolder::SetNewEquipment(const ItemDataHolder& stack, bool isEqui
         tempItemType = type;
     }
     SetNewItemInfo(item, stack.GetLevel(), 1, false, stack.GetPrestiges());
+    // Sized once the item's own picture is in: sized before, it took the last item's size.
+    if (isEquipmentInventory)
+        if (engine::Image* picture = Item.get()) {
+            picture->SetNativeSize();
+            const auto* equipment = dynamic_cast<const EquippableItems*>(item);
+            if (auto* rect = picture->rectTransform()) rect->SetAnchoredPosition(equipment ? equipment->EquippedOffset : engine::Vector2{});
+        }
 }
 
 void InventoryUIHolder::SetCosmetic(bool flag) {

@@ -109,6 +109,13 @@ GameObject* MakeEquipmentCell(GameObject* parent) {
     auto* cell = root->AddComponent<InventoryUIHolder>();
     cell->isEquippmentSlot = true;
     Fill(*cell);
+    // The cell puts its picture at native size and an offset from an anchor: that anchor is the
+    // cell's centre (a picture stretched over the cell would be pinned to its corner instead).
+    if (engine::RectTransform* picture = cell->Item ? cell->Item->rectTransform() : nullptr) {
+        picture->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        picture->SetSizeDelta({SIZE - 2 * PICTURE_INSET, SIZE - 2 * PICTURE_INSET});
+        picture->SetAnchoredPosition({0, 0});
+    }
     // The cosmetic marker sits at the child position the cell looks it up by.
     GameObject* cosmetic = Panel("Cosmetic", root, {0, 0.5f}, {FRAME, 0}, {MARK_SIZE, MARK_SIZE});
     scene_widgets::Fill(cosmetic, COSMETIC_MARK_COLOR, false);

@@ -148,6 +148,18 @@ TEST_F(ItemSlots, EquipmentCellShowsThePlaceholderAndOffersCustomisingOnlyForRea
     EXPECT_EQ(pressed, std::vector<const Item*>{catalogue.armour});
 }
 
+TEST_F(ItemSlots, AnEquipmentCellsPictureStaysCentredFromOneItemToTheNext) {
+    InventoryUIHolder* cell = Make<InventoryUIHolder>(item_slot::EQUIPMENT_CELL_TEMPLATE);
+    engine::RectTransform* rect = scene_widgets::RectOf(cell->gameObject());
+    for (Item* item : std::vector<Item*>{catalogue.empty[0], catalogue.sword, catalogue.helmet}) {
+        cell->SetNewEquipment(ItemDataHolder(item, 1, true, 0, ItemBuildPaths::HEALTH_MAIN, 0, false), true);
+        engine::RectTransform* picture = cell->Item->rectTransform();
+        EXPECT_NEAR(picture->position().x, rect->position().x, 0.01f) << item->id;
+        EXPECT_NEAR(picture->position().y, rect->position().y, 0.01f) << item->id;
+        EXPECT_LE(picture->rect().width, rect->rect().width) << item->id;
+    }
+}
+
 TEST_F(ItemSlots, InventoryCellComparesWithTheWornItemAndFadesPastTheEnd) {
     auto* cell = Make<InventoryUIHolderDynamicScroll>(item_slot::INVENTORY_CELL_TEMPLATE);
     auto better = std::make_shared<engine::Sprite>();
