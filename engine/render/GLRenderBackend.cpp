@@ -311,14 +311,14 @@ struct GLRenderBackend::Impl {
     /// The mesh programs' uniform locations, looked up once at link time instead of by name at
     /// every draw.
     struct MeshUniforms {
-        GLint viewProj = -1, lightDir = -1, sunColor = -1, ambient = -1, camPos = -1, fogColor = -1, fogRange = -1, tex = -1,
+        GLint viewProj = -1, lightDir = -1, sunColor = -1, ambient = -1, camPos = -1, fogColor = -1, fogStartScale = -1, tex = -1,
               model = -1, normalMatrix = -1, color = -1, tint = -1, emissionColor = -1, emission = -1, hsv = -1, uvst = -1,
               alphaCutoff = -1;
     };
     MeshUniforms LookUpMeshUniforms(GLuint p) {
         MeshUniforms u;
         u.viewProj = U(p, "uViewProj"), u.lightDir = U(p, "uLightDir"), u.sunColor = U(p, "uSunColor"), u.ambient = U(p, "uAmbient");
-        u.camPos = U(p, "uCamPos"), u.fogColor = U(p, "uFogColor"), u.fogRange = U(p, "uFogRange");
+        u.camPos = U(p, "uCamPos"), u.fogColor = U(p, "uFogColor"), u.fogStartScale = U(p, "uFogStartScale");
         u.tex = U(p, "uTex"), u.model = U(p, "uModel"), u.normalMatrix = U(p, "uNormalMatrix");
         u.color = U(p, "uColor"), u.tint = U(p, "uTintColor"), u.emissionColor = U(p, "uEmissionColor");
         u.emission = U(p, "uEmission"), u.hsv = U(p, "uHsv"), u.uvst = U(p, "uUVST");
@@ -550,7 +550,7 @@ struct GLRenderBackend::Impl {
                 glUniform3f(u.ambient, pass.ambient.r, pass.ambient.g, pass.ambient.b);
                 glUniform3f(u.camPos, pass.view.position.x, pass.view.position.y, pass.view.position.z);
                 glUniform3f(u.fogColor, pass.fogColor.r, pass.fogColor.g, pass.fogColor.b);
-                glUniform2f(u.fogRange, pass.fogStart, pass.fogEnd);
+                glUniform2f(u.fogStartScale, pass.fogStart, 1.0f / std::max(pass.fogEnd - pass.fogStart, 1e-5f));
                 glUniform1i(u.tex, 0);
             }
             glUniformMatrix4fv(u.model, 1, GL_FALSE, it.model.m);

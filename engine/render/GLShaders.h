@@ -34,7 +34,9 @@ uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProj;
 uniform vec4 uUVST;
-out vec3 vWorld;
+uniform vec3 uCamPos;
+// From the camera: only the fog reads it, as a length.
+out vec3 vFromEye;
 out vec3 vNormal;
 out vec2 vUV;
 out vec4 vColor;
@@ -46,7 +48,7 @@ flat out vec3 vLight;
 #endif
 void main() {
     vec4 w = uModel * vec4(aPos, 1.0);
-    vWorld = w.xyz;
+    vFromEye = w.xyz - uCamPos;
     vNormal = uNormalMatrix * aNormal;
     vUV = aUV * uUVST.xy + uUVST.zw;
     vColor = aColor;
@@ -65,7 +67,7 @@ void main() {
 // the colour already folded into uColor), FLAT_LIT (the light comes per triangle from the vertex
 // stage) and FOG_FULL (the whole draw lies beyond the fog's end).
 inline constexpr const char* kMeshFragmentHead = R"(#version 330 core
-in vec3 vWorld;
+in vec3 vFromEye;
 in vec3 vNormal;
 in vec2 vUV;
 in vec4 vColor;
@@ -79,9 +81,8 @@ uniform sampler2D uTex;
 uniform vec3 uLightDir;     // towards the sun, unit length
 uniform vec3 uSunColor;
 uniform vec3 uAmbient;
-uniform vec3 uCamPos;
 uniform vec3 uFogColor;
-uniform vec2 uFogRange;
+uniform vec2 uFogStartScale; // start, and one over the distance to full fog
 uniform float uAlphaCutoff;
 
 )";
@@ -132,8 +133,7 @@ void main() {
 #ifdef FOG_FULL
     c.rgb = uFogColor;
 #elif defined(FOG)
-    float d = distance(vWorld, uCamPos);
-    float f = clamp((d - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-5), 0.0, 1.0);
+    float f = clamp((length(vFromEye) - uFogStartScale.x) * uFogStartScale.y, 0.0, 1.0);
     c.rgb = mix(c.rgb, uFogColor, f);
 #endif
     fragColor = c;

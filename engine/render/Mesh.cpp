@@ -287,11 +287,15 @@ std::shared_ptr<Mesh> Mesh::CreateSphere(int segments, int rings) {
     std::vector<Vector3> v, n;
     std::vector<Vector2> uv;
     std::vector<uint32_t> t;
+    // The poles and the seam are exact (sin(pi) and sin(2 pi) are not quite 0 in floats): the
+    // surface closes up with no sliver of a gap, so it is known to be a solid.
     for (int r = 0; r <= rings; ++r) {
-        float phi = Mathf::PI * static_cast<float>(r) / static_cast<float>(rings);
+        const float phi = Mathf::PI * static_cast<float>(r) / static_cast<float>(rings);
+        const float ringRadius = r == 0 || r == rings ? 0.0f : std::sin(phi);
+        const float height = r == 0 ? 1.0f : r == rings ? -1.0f : std::cos(phi);
         for (int s = 0; s <= segments; ++s) {
-            float theta = 2.0f * Mathf::PI * static_cast<float>(s) / static_cast<float>(segments);
-            Vector3 d{std::sin(phi) * std::cos(theta), std::cos(phi), std::sin(phi) * std::sin(theta)};
+            const float theta = 2.0f * Mathf::PI * static_cast<float>(s % segments) / static_cast<float>(segments);
+            Vector3 d{ringRadius * std::cos(theta), height, ringRadius * std::sin(theta)};
             v.push_back(d * 0.5f);
             n.push_back(d);
             uv.push_back({static_cast<float>(s) / static_cast<float>(segments),

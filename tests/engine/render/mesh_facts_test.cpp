@@ -66,6 +66,8 @@ TEST(MeshFacts, ClosedSolidsAreFoundWithTheWayRoundTheyAreWound) {
         {"two cubes apart", [] { return TwoCubes(3, false); }, cubeWinding},
         {"two cubes touching along a face", [] { return TwoCubes(1, false); }, cubeWinding},
         {"a cube and an inside-out one", [] { return TwoCubes(3, true); }, 0},
+        {"sphere, its poles and seam closed", [] { return Mesh::CreateSphere(); }, cubeWinding},
+        {"sphere of the fewest segments and rings", [] { return Mesh::CreateSphere(3, 2); }, cubeWinding},
         {"a lone quad", [] { return Mesh::CreateQuad(); }, 0},
         {"no triangles", [] { return std::make_shared<Mesh>(); }, 0},
         {"cube with a degenerate triangle added",
