@@ -556,7 +556,8 @@ void BuildTown(bool tutorial) {
         Row(map, Folder::TEMP_DATA_FOLDER, File::COURSE_SAVE_TEMP, true, true, false),
         // It tells that the town was entered from a course run, which makes the cloud upload.
         Row(cloud.battleRecordReader, Folder::TEMP_DATA_FOLDER, File::BATTLE_SAVE_DATA, false, true, false),
-        Row(shack, Folder::TEMP_DATA_FOLDER, File::PLAYER_PARTY, true, true, false),
+        // The tutorial's party is its own (a section's snapshot), never written over the player's.
+        Row(shack, Folder::TEMP_DATA_FOLDER, File::PLAYER_PARTY, !tutorial, true, false),
         // The finished run's files, after every record they change; the best scores above are
         // the last record saved, and carry the fingerprint of the run they hold.
         Row(report, Folder::TEMP_DATA_FOLDER, File::COURSE_SAVE_TEMP, false, true, false),

@@ -118,9 +118,10 @@ void CaddieMoreInfoUI::SetLeftButton(CaddieObject* eo, bool spaceOnTeam, bool is
         Caption(LeftButtonText.get(), TempAdd);
         const int shown = isTutorial ? tutorialCaddieCost : price;
         Cost(leftText.get(), COST_MINUS + HelperFunctions::FormatNumber(shown), GameColors::LOSE_CURRENCY);
+        // The tutorial's hire is a lesson paid from no one's purse: a room in its party is enough.
         Action(LeftButton.get(), [this] {
             if (addtoPartyCallback) addtoPartyCallback();
-        }, spaceOnTeam && Wallet()->HasEnoughGold(shown));
+        }, spaceOnTeam && (isTutorial || Wallet()->HasEnoughGold(shown)));
         return;
     }
     Caption(LeftButtonText.get(), RemoveFromTeam);

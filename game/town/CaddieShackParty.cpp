@@ -32,8 +32,9 @@ int CaddieShackScript::HirePrice(const CaddieObject& caddie) const {
 }
 
 int CaddieShackScript::PriceOf(const CaddieObject& caddie) const {
-    // The tutorial's caddie costs what the caddie panel shows for her, and gives back as much.
-    if (&caddie == tutorialCaddieObject && cmiUI) return cmiUI->tutorialCaddieCost;
+    // The tutorial's caddie is the lesson's: hiring her takes nothing from the player's purse (a
+    // replay would spend it for nothing) and letting her go gives nothing back.
+    if (&caddie == tutorialCaddieObject) return 0;
     return HirePrice(caddie);
 }
 

@@ -111,8 +111,8 @@ public:
     // Party and roll.
     /// The hire price of a caddie today: contracted caddies get their tree's discount.
     int HirePrice(const CaddieObject& caddie) const;
-    /// What hiring a caddie takes and firing it gives back: the hire price, or for the tutorial's
-    /// caddie the tutorial price the caddie panel shows.
+    /// What hiring a caddie takes and firing it gives back: the hire price, or nothing for the
+    /// tutorial's caddie.
     int PriceOf(const CaddieObject& caddie) const;
     void AddToParty();
     void HireSpecialCaddie(int idx);

@@ -184,7 +184,7 @@ TEST_F(TutorialFlow, AFirstLaunchPlaysTheTutorialThroughToTheTown) {
     tour.Tap(testing_support::UiDriver::ScreenCentre(clubhouse));
     ASSERT_TRUE(RunUntil([&] { return Where(back) == std::make_pair(2, 4); }));
     StepFrames(10);
-    // The clubhouse offers Cath alone; she is hired at the tutorial's price and shown in the
+    // The clubhouse offers Cath alone; she is hired into the tutorial's party and shown in the
     // party panel.
     auto* shack = engine::Object::FindObjectOfType<CaddieShackScript>();
     ASSERT_TRUE(shack && shack->tutorialCaddie && shack->tutorialCaddieObject);
@@ -199,7 +199,7 @@ TEST_F(TutorialFlow, AFirstLaunchPlaysTheTutorialThroughToTheTown) {
     ASSERT_EQ(Where(back), std::make_pair(2, 6));
     EXPECT_EQ(shack->FriendlyParty[1], static_cast<FriendlyObject*>(shack->tutorialCaddieObject));
     EXPECT_FALSE(shack->tutorialCaddieObject->isOnTeam);
-    EXPECT_EQ(PlayerInventoryManager::Instance()->GetGold(), gold - 100) << "the price the panel showed";
+    EXPECT_EQ(PlayerInventoryManager::Instance()->GetGold(), gold) << "the lesson's hire costs the player nothing";
     StepFrames(2);
     EXPECT_FALSE(tour.Find("Town Canvas/Clubhouse/Panel/Floor/Pen/Tutorial Caddie")) << "her figure has gone into the party";
     tour.Tap(testing_support::UiDriver::ScreenCentre(tour.Find("Town Canvas/Clubhouse/Panel/Party/Edit Party")));
