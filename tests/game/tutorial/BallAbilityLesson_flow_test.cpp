@@ -24,6 +24,7 @@
 #include "game/tutorial/TutorialEnums.h"
 #include "game/tutorial/TutorialFixerScript.h"
 #include "game/tutorial/TutorialManagerScript.h"
+#include "tests/game/tutorial/TutorialArrowClear.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/LocalServicesScope.h"
 #include "tests/support/UiDriver.h"
@@ -100,6 +101,7 @@ TEST_F(BallAbilityLessonFlow, TheBallCarriesCathsAbilityWhichTapsArmAndThePuttUs
     EXPECT_EQ(abilities->BallAbilityName->text(), fixer->cathAbility->abilityName);
     EXPECT_EQ(abilities->BallAbilityShotCount->text(), "Ability Ready!");
     EXPECT_TRUE(entry->BallAbilityButtonUI->IsInteractable());
+    tutorial_test::ExpectArrowClearOfLabels(ui, *manager);
 
     // A tap on the entry asks for confirmation; a tap on Use arms the ability.
     ui.Tap(UiDriver::ScreenCentre(entry->gameObject()));
@@ -107,6 +109,7 @@ TEST_F(BallAbilityLessonFlow, TheBallCarriesCathsAbilityWhichTapsArmAndThePuttUs
     ASSERT_EQ(manager->currenTutorialSectionIndex, 1);
     engine::GameObject* use = ui.Find(USE);
     ASSERT_TRUE(use && use->activeInHierarchy()) << "the confirmation opens";
+    tutorial_test::ExpectArrowClearOfLabels(ui, *manager);
     ui.Tap(UiDriver::ScreenCentre(use));
     StepFrames(2);
     ASSERT_EQ(manager->currenTutorialSectionIndex, 2);
@@ -114,6 +117,7 @@ TEST_F(BallAbilityLessonFlow, TheBallCarriesCathsAbilityWhichTapsArmAndThePuttUs
     EXPECT_FALSE(fixer->cathAbility->ready) << "used for this hole";
     EXPECT_FALSE(entry->BallAbilityButtonUI->IsInteractable()) << "one ability per hole";
     EXPECT_TRUE(ball->jumping);
+    tutorial_test::ExpectArrowClearOfLabels(ui, *manager);
 
     // The putt leaves the ground, as the lesson says.
     engine::GameObject* knob = ui.Find(KNOB);

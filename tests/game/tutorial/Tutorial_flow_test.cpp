@@ -20,6 +20,7 @@
 #include "game/tutorial/TutorialFixerScript.h"
 #include "game/ui/SceneWidgets.h"
 #include "tests/game/town/TownContent.h"
+#include "tests/game/tutorial/TutorialArrowClear.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LocalServicesScope.h"
 #include "tests/support/UiDriver.h"
@@ -90,6 +91,7 @@ protected:
         ASSERT_EQ(Where(town), std::make_pair(0, 1));
         engine::GameObject* arrow = ui.Find("Tutorial Canvas/Tutorial Arrow");
         ASSERT_TRUE(arrow && arrow->activeInHierarchy()) << "the arrow points at the cart";
+        tutorial_test::ExpectArrowClearOfLabels(ui, *town);
         engine::GameObject* cart = ui.Find("Town Canvas/Town View/Town Content/Golf Cart");
         ASSERT_TRUE(cart);
         EXPECT_EQ(ui.HitAt(testing_support::UiDriver::ScreenCentre(cart))->name(), "Catch All Clicks") << "the catcher takes every tap";
@@ -100,6 +102,7 @@ protected:
         engine::GameObject* play = ui.Find("Town Canvas/Course Selection/Panel/Course Map/Course Select/Play");
         ASSERT_TRUE(play && play->activeInHierarchy());
         StepFrames(10);
+        tutorial_test::ExpectArrowClearOfLabels(ui, *town);
         ui.Tap(testing_support::UiDriver::ScreenCentre(play));
 
         golf = ReachTutorialScene("GolfTutorialScene");
@@ -144,6 +147,7 @@ TEST_F(TutorialFlow, AFirstLaunchPlaysTheTutorialThroughToTheTown) {
     ASSERT_EQ(Where(golf), std::make_pair(1, 1));
     putt.Drag({300.0f, 900.0f}, {700.0f, 900.0f});
     ASSERT_EQ(Where(golf), std::make_pair(1, 2)) << "the camera drag is let through";
+    tutorial_test::ExpectArrowClearOfLabels(putt, *golf);
     engine::GameObject* knob = putt.Find("Golf/Golf Canvas/Golf UI/Shot Controls/Power/Power Slider/Handle Area/Handle");
     ASSERT_TRUE(knob);
     const engine::Vector2 from = testing_support::UiDriver::ScreenCentre(knob);
@@ -155,6 +159,7 @@ TEST_F(TutorialFlow, AFirstLaunchPlaysTheTutorialThroughToTheTown) {
     ASSERT_TRUE(RunUntil([&] { return Where(golf) == std::make_pair(1, 6); }, 240.0)) << "the fight ends";
     engine::GameObject* home = putt.Find("Golf/Golf Canvas/Golf UI/Home");
     ASSERT_TRUE(home && home->activeInHierarchy());
+    tutorial_test::ExpectArrowClearOfLabels(putt, *golf);
     putt.Tap(testing_support::UiDriver::ScreenCentre(home));
     StepFrames(2);
     ASSERT_TRUE(putt.Click(putt.FindButtonWithText("Yes")));
@@ -177,9 +182,12 @@ TEST_F(TutorialFlow, AFirstLaunchPlaysTheTutorialThroughToTheTown) {
     EXPECT_FALSE(cards->CaddieCards[1]->XPBar->gameObject()->activeSelf()) << "no experience bar for the tutorial's caddie";
     EXPECT_TRUE(cards->CaddieCards[2]->EmptySlotObject->activeSelf());
     EXPECT_TRUE(cards->CaddieCards[3]->EmptySlotObject->activeSelf());
+    tutorial_test::ExpectArrowClearOfLabels(tour, *back);
     tour.Tap(testing_support::UiDriver::ScreenCentre(tour.Find("Town Canvas/After Action Report/Panel/Close")));
     ASSERT_EQ(Where(back), std::make_pair(2, 2));
     EXPECT_FALSE(report->activeInHierarchy());
+    StepFrames(10);
+    tutorial_test::ExpectArrowClearOfLabels(tour, *back);
     engine::GameObject* clubhouse = tour.Find("Town Canvas/Town View/Town Content/Clubhouse");
     tour.Tap(testing_support::UiDriver::ScreenCentre(clubhouse));
     ASSERT_TRUE(RunUntil([&] { return Where(back) == std::make_pair(2, 4); }));
@@ -190,11 +198,13 @@ TEST_F(TutorialFlow, AFirstLaunchPlaysTheTutorialThroughToTheTown) {
     ASSERT_TRUE(shack && shack->tutorialCaddie && shack->tutorialCaddieObject);
     engine::GameObject* cath = tour.Find("Town Canvas/Clubhouse/Panel/Floor/Pen/Tutorial Caddie");
     ASSERT_TRUE(cath && cath->activeInHierarchy());
+    tutorial_test::ExpectArrowClearOfLabels(tour, *back);
     const int64_t gold = PlayerInventoryManager::Instance()->GetGold();
     tour.Tap(testing_support::UiDriver::ScreenCentre(cath));
     ASSERT_EQ(Where(back), std::make_pair(2, 5));
     EXPECT_EQ(shack->tempEntityObjectRef, shack->tutorialCaddieObject) << "her details open";
     StepFrames(2);
+    tutorial_test::ExpectArrowClearOfLabels(tour, *back);
     tour.Tap(testing_support::UiDriver::ScreenCentre(tour.Find("Town Canvas/Clubhouse/Panel/Caddie Details/Box/Hire Caddie")));
     ASSERT_EQ(Where(back), std::make_pair(2, 6));
     EXPECT_EQ(shack->FriendlyParty[1], static_cast<FriendlyObject*>(shack->tutorialCaddieObject));
@@ -202,13 +212,18 @@ TEST_F(TutorialFlow, AFirstLaunchPlaysTheTutorialThroughToTheTown) {
     EXPECT_EQ(PlayerInventoryManager::Instance()->GetGold(), gold) << "the lesson's hire costs the player nothing";
     StepFrames(2);
     EXPECT_FALSE(tour.Find("Town Canvas/Clubhouse/Panel/Floor/Pen/Tutorial Caddie")) << "her figure has gone into the party";
+    tutorial_test::ExpectArrowClearOfLabels(tour, *back);
     tour.Tap(testing_support::UiDriver::ScreenCentre(tour.Find("Town Canvas/Clubhouse/Panel/Party/Edit Party")));
     ASSERT_EQ(Where(back), std::make_pair(2, 7));
     ASSERT_TRUE(shack->FriendlyPartyMoreInfoUI->activeInHierarchy());
     EXPECT_EQ(shack->currentCaddieTeamUI[1]->tempObject, static_cast<FriendlyObject*>(shack->tutorialCaddieObject));
+    StepFrames(2);
+    tutorial_test::ExpectArrowClearOfLabels(tour, *back);
     tour.Tap(testing_support::UiDriver::ScreenCentre(tour.Find("Town Canvas/Clubhouse/Panel/Party Panel/Box/Done")));
     ASSERT_EQ(Where(back), std::make_pair(2, 8));
     EXPECT_FALSE(shack->FriendlyPartyMoreInfoUI->activeSelf());
+    StepFrames(2);
+    tutorial_test::ExpectArrowClearOfLabels(tour, *back);
     tour.Tap(testing_support::UiDriver::ScreenCentre(tour.Find("Town Canvas/Clubhouse/Panel/Close")));
     ASSERT_EQ(Where(back), std::make_pair(2, 9));
     tour.Tap({540.0f, 960.0f});

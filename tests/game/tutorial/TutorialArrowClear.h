@@ -1,0 +1,86 @@
+#pragma once
+// For the tutorial's flow tests: the arrow of the step on show, over its whole swing, covers no
+// label that a player can see, except its own target's.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/tutorial/TutorialArrowBounceScript.h"
+#include "game/tutorial/TutorialManagerScript.h"
+#include "tests/support/UiDriver.h"
+
+namespace tutorial_test {
+
+using game::TutorialArrowBounceScript;
+using game::TutorialInfo;
+using game::TutorialManagerScript;
+using game::TutorialSectionData;
+
+inline bool Within(const engine::GameObject* go, const engine::GameObject* root) {
+    for (const engine::GameObject* g = go; g; g = g->parent())
+        if (g == root) return true;
+    return false;
+}
+
+/// The text's glyphs on the screen.
+inline engine::Rect GlyphRect(engine::Text& text) {
+    const engine::Rect local = text.textBounds();
+    const engine::Vector3 a = text.transform()->TransformPoint({local.xMin(), local.yMin(), 0.0f});
+    const engine::Vector3 b = text.transform()->TransformPoint({local.xMax(), local.yMax(), 0.0f});
+    return engine::Rect::MinMaxRect(std::fmin(a.x, b.x), std::fmin(a.y, b.y), std::fmax(a.x, b.x), std::fmax(a.y, b.y));
+}
+
+/// Whether a tap at the label's centre would reach it or what holds it, past the tutorial's
+/// own canvas: a label under a panel drawn over it is not on show.
+inline bool OnShow(engine::Text& text, const engine::Rect& glyphs, const engine::GameObject* tutorialCanvas) {
+    engine::UIModule::UpdateNow();
+    engine::PointerEventData d;
+    d.position = glyphs.center();
+    std::vector<engine::RaycastResult> hits;
+    engine::EventSystem::current()->RaycastAll(d, hits);
+    for (const engine::RaycastResult& hit : hits) {
+        engine::GameObject* g = hit.gameObject.get();
+        if (!g || Within(g, tutorialCanvas)) continue;
+        return Within(text.gameObject(), g);
+    }
+    return false;
+}
+
+/// Fails for every label on show, other than the step target's own, that the arrow's swing covers.
+inline void ExpectArrowClearOfLabels(testing_support::UiDriver& ui, TutorialManagerScript& manager) {
+    auto* arrow = engine::Object::FindObjectOfType<TutorialArrowBounceScript>();
+    if (!arrow || !arrow->bouncingArrowTransform || !arrow->gameObject()->activeInHierarchy()) return;
+    TutorialSectionData& section = manager.AllTutorialData.at(static_cast<size_t>(manager.currentTutorialSection));
+    const TutorialInfo& step = section.GetTutorialStep(manager.currenTutorialSectionIndex);
+    const engine::GameObject* target = step.TargetObject ? step.TargetObject->gameObject() : nullptr;
+    const engine::GameObject* tutorialCanvas = ui.Find("Tutorial Canvas");
+
+    // Wherever the arrow is in its stroke, the stroke's length either way covers the swing.
+    const engine::Rect now = arrow->bouncingArrowTransform->worldRect();
+    const engine::Vector2 from = target ? testing_support::UiDriver::ScreenCentre(target) : now.center();
+    engine::Vector2 dir{now.center().x - from.x, now.center().y - from.y};
+    const float length = std::sqrt(dir.x * dir.x + dir.y * dir.y);
+    if (length > 0.0f) dir = {dir.x / length, dir.y / length};
+    const float units = arrow->bouncingArrowTransform->rect().width;
+    const float stroke = arrow->movementOffset * (units > 0.0f ? now.width / units : 1.0f);
+    const engine::Rect swing = engine::Rect::MinMaxRect(now.xMin() - std::fabs(dir.x) * stroke, now.yMin() - std::fabs(dir.y) * stroke,
+                                                        now.xMax() + std::fabs(dir.x) * stroke, now.yMax() + std::fabs(dir.y) * stroke);
+
+    for (engine::Text* text : engine::Object::FindObjectsOfType<engine::Text>()) {
+        engine::GameObject* go = text->gameObject();
+        if (!go->activeInHierarchy() || text->GetParsedText().empty() || Within(go, tutorialCanvas) || (target && Within(go, target)))
+            continue;
+        const engine::Rect glyphs = GlyphRect(*text);
+        if (glyphs.width <= 0.0f || !glyphs.Overlaps(swing) || !OnShow(*text, glyphs, tutorialCanvas)) continue;
+        ADD_FAILURE() << "step " << manager.currentTutorialSection << "." << manager.currenTutorialSectionIndex << ": the arrow covers \""
+                      << text->GetParsedText() << "\"";
+    }
+}
+
+}  // namespace tutorial_test
