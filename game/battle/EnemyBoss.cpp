@@ -80,7 +80,11 @@ void Enemy::LoadBossPassives() {
 void Enemy::InitDifferentVisualEntity(const EnemyObject* obj) {
     shownEnemy_ = obj == GetEntityObject() ? nullptr : obj;
     const EnemyObject* shown = shownEnemy_ ? shownEnemy_ : GetEnemyObject();
-    if (shown) UseAnimationSet(*shown);
+    if (shown) {
+        UseAnimationSet(*shown);
+        // The form shown brings its own shadow and bar placing.
+        PlaceShadowAndBars(*shown);
+    }
     if (look) look->ShowPicture(shownEnemy_ ? shownEnemy_ : GetEntityObject());
     if (!mIsDead) SetShadowShown(true);
 }

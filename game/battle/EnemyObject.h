@@ -28,8 +28,6 @@ inline constexpr int ENEMY_TEMPLATE_TYPE_COUNT = 18;
 class EnemyObject : public EntityObject {
 public:
     std::string id;
-    engine::Vector2 ShadowOffset{};
-    engine::Vector2 HealthbarOffset{};
 
     EnemyRank rank = EnemyRank::ENEMY;
     /// Position in its course nine's list of its type; set by the course's index check.

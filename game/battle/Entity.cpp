@@ -129,10 +129,22 @@ void Entity::Init(const EntityObject* obj, int currentLevel) {
     UpdateManaUI();
     UpdateHealthUI();
     if (HealthManaPanel) HealthManaPanel->gameObject()->SetActive(true);
+    PlaceShadowAndBars(*obj);
+    SetShadowShown(true);
+}
+
+void Entity::PlaceShadowAndBars(const EntityObject& obj) {
+    if (HealthManaPanel) {
+        // The panel's parent moves, not the slot: a panel hung straight on the slot stays put.
+        auto* holder = dynamic_cast<engine::RectTransform*>(HealthManaPanel->parent());
+        if (holder && holder != transform()) holder->SetAnchoredPosition(obj.HealthbarOffset);
+    }
     if (mShadowImage) {
-        const float size = obj->ShadowSize;
+        const float size = obj.ShadowSize;
         mShadowImage->SetLocalScale({size, size, size});
-        SetShadowShown(true);
+        mShadowImage->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        mShadowImage->SetPivot({0.5f, 0.5f});
+        mShadowImage->SetAnchoredPosition(obj.ShadowOffset);
     }
 }
 

@@ -312,6 +312,8 @@ protected:
     void Start() override;
     void SetPictureShown(bool shown);
     void SetShadowShown(bool shown);
+    /// The shadow at the asset's size and offset, the bars' holder at its bar offset.
+    void PlaceShadowAndBars(const EntityObject& obj);
     /// A slot restored dead lies in the last pose of its dying animation.
     void LieWhereItFell();
     /// Puts a state's pose on at once: advances the controller by zero time `times` times.

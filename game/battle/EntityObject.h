@@ -3,6 +3,7 @@
 // cross-stat share and hidden-stat set. Shared by reference for the life of the process.
 #include <string>
 
+#include "engine/core/Math.h"
 #include "game/battle/EntityHiddenStats.h"
 #include "game/battle/HueShiftVariables.h"
 #include "game/progression/Stats.h"
@@ -21,6 +22,10 @@ public:
     float crossStatEffectiveness = 0.0f;
     game::EntityHiddenStats EntityHiddenStats;
     float ShadowSize = DEFAULT_SHADOW_SIZE;
+    /// Where the shadow and the bars sit from their places on the slot, in canvas units: a
+    /// figure that hovers or stands tall moves them to fit.
+    engine::Vector2 ShadowOffset{};
+    engine::Vector2 HealthbarOffset{};
     /// Recolours the entity's material copy ("_HsvShift", "_HsvSaturation", "_HsvBright").
     HueShiftVariables HSV;
 

@@ -52,9 +52,8 @@ constexpr float BODY_SCALE = 0.42f;
 /// The body's feet stand a little above the plate's lower edge, clear of the name.
 constexpr float BODY_LIFT = 18.0f;
 constexpr float NAME_HEIGHT = 44.0f;
-/// Under a drawn body the slot's plate is only a faint stage.
-constexpr Color PARTY_PLATE{0.35f, 0.55f, 0.95f, 0.22f};
-constexpr Color PARTY_PLATE_DEAD{0.3f, 0.3f, 0.3f, 0.35f};
+/// A plate still catches a slot's taps, but only the figure on it is drawn.
+constexpr Color CLEAR_PLATE{1.0f, 1.0f, 1.0f, 0.0f};
 constexpr Vector2 LOG_BUTTON_SIZE{170.0f, 80.0f};
 /// The shadow at its full size; the asset's shadow size scales it (0.1 by default).
 constexpr Vector2 SHADOW_SIZE{1700.0f, 380.0f};
@@ -377,8 +376,8 @@ void DrawBody(BattleEntityLook* look) {
     auto* plate = look->gameObject()->GetComponent<BattleSlotLook>();
     if (!plate || !plate->Body) return;
     GameObject* picture = plate->Body->gameObject();
-    plate->aliveColor = PARTY_PLATE;
-    plate->deadColor = PARTY_PLATE_DEAD;
+    plate->aliveColor = CLEAR_PLATE;
+    plate->deadColor = CLEAR_PLATE;
     const Vector2 standSize{FriendlySpriteLayeringBuilder::BODY_WIDTH * BODY_SCALE, FriendlySpriteLayeringBuilder::BODY_HEIGHT * BODY_SCALE};
     // The lift holds the stand clear of the name; the stand is what the animations move.
     GameObject* lift = Panel("Body Lift", picture, {0.5f, 0.0f}, {0.0f, BODY_LIFT}, standSize);
@@ -407,8 +406,8 @@ void DrawEnemy(BattleEntityLook* look) {
     auto* plate = look->gameObject()->GetComponent<BattleSlotLook>();
     if (!plate || !plate->Body) return;
     GameObject* picture = plate->Body->gameObject();
-    plate->aliveColor = Color(1, 1, 1, 0);
-    plate->deadColor = Color(1, 1, 1, 0);
+    plate->aliveColor = CLEAR_PLATE;
+    plate->deadColor = CLEAR_PLATE;
     GameObject* figure = Panel(EntityAnimations::FIGURE, picture, {0.5f, 0.0f}, {0.0f, 0.0f},
                                {static_cast<float>(EnemyArt::WIDTH), static_cast<float>(EnemyArt::HEIGHT)});
     auto* image = figure->AddComponent<engine::Image>();

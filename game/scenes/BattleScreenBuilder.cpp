@@ -39,9 +39,12 @@ constexpr float SLOT_H = 360.0f;
 constexpr float SLOT_GAP = 20.0f;
 constexpr float ENEMY_ROW_Y = 330.0f;
 constexpr float PARTY_ROW_Y = -250.0f;
-constexpr float MOVES_Y = 82.0f;
 /// Below the buttons along the top edge.
 constexpr float BANNER_Y = -130.0f;
+constexpr float BANNER_H = 90.0f;
+/// The last moves read under the banner, over the enemies' bars: between the rows they covered
+/// the enemies' names.
+constexpr float MOVES_Y = BANNER_Y - BANNER_H - 10.0f;
 constexpr float MOVES_H = 130.0f;
 constexpr float BODY_W = 200.0f;
 constexpr float BODY_H = 220.0f;
@@ -131,7 +134,10 @@ Kind* Slot(const std::string& name, GameObject* row, int index, Color body, Batt
     lamp->SetActive(false);
     look->ReadyLamp = lamp;
 
-    GameObject* bars = Panel("Bars", slot, {0.5f, 1.0f}, {0, 0}, {BAR_W, 3 * BAR_H + 2 * BAR_GAP});
+    // The holder is what an asset's bar offset moves; the bars keep their place in it.
+    const Vector2 barsSize{BAR_W, 3 * BAR_H + 2 * BAR_GAP};
+    GameObject* holder = Panel("Bars Holder", slot, {0.5f, 1.0f}, {0, 0}, barsSize);
+    GameObject* bars = Panel("Bars", holder, {0.5f, 1.0f}, {0, 0}, barsSize);
     entity->HealthManaPanel = RectOf(bars);
     engine::Text* healthNumber = nullptr;
     engine::Text* manaNumber = nullptr;
@@ -259,12 +265,12 @@ BattleScreenParts Build(GameObject* battleRoot, BattleManager* bm) {
         e->mInteractingButton->SetInteractable(false);
     }
 
-    GameObject* bannerObj = Panel("Turn", canvas, {0.5f, 1.0f}, {0, BANNER_Y}, {1040, 90});
+    GameObject* bannerObj = Panel("Turn", canvas, {0.5f, 1.0f}, {0, BANNER_Y}, {1040, BANNER_H});
     parts.banner = bannerObj->AddComponent<BattleTurnBanner>();
     parts.banner->battle = bm;
     parts.banner->TurnText = Readable(Label(bannerObj, "", FONT + 10));
 
-    GameObject* movesObj = Panel("Last Moves", canvas, {0.5f, 0.5f}, {0, MOVES_Y}, {1040, MOVES_H});
+    GameObject* movesObj = Panel("Last Moves", canvas, {0.5f, 1.0f}, {0, MOVES_Y}, {1040, MOVES_H});
     parts.moves = movesObj->AddComponent<BattleMoveLine>();
     parts.moves->LineText = Readable(Label(movesObj, "", SMALL_FONT));
     parts.moves->LineText->SetWordWrapping(true);

@@ -75,7 +75,8 @@ void BattleEntityLook::LateUpdate() {
         }
         body->HideCompletely(member == nullptr);
     }
-    if (obj) body->ToggleColors(!entity->IsDead());
+    // A member that cannot be tapped now (it has acted, the enemies move, it fell) is drawn dimmed.
+    if (obj) body->ToggleColors(!entity->IsDead() && entity->mInteractingButton && entity->mInteractingButton->interactable());
 }
 
 void BattleEntityLook::ShowEnemyPicture() {

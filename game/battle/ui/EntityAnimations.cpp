@@ -15,6 +15,9 @@ using engine::AnimationCurve;
 using engine::Color;
 using ClipRef = std::shared_ptr<AnimationClip>;
 
+/// How far a fallen member's feet are moved to bring its lying body to the middle of its slot.
+constexpr float FRIENDLY_LYING_X = -89.0f;
+
 /// A fallen body is drawn in this tint.
 const Color FALLEN_TINT(0.55f, 0.55f, 0.6f, 1.0f);
 
@@ -180,8 +183,10 @@ std::shared_ptr<engine::RuntimeAnimatorController> EntityAnimations::Friendly() 
         c->AddState(Entity::ACTIVATE_STATE, Clip(Entity::FRIENDLY_ENTRANCE_CLIP, path, ENTRANCE_SECONDS, false,
                                                   {At(0, 0, -40, 1, 1, 0), At(0.35f, 0, 4, 1, 1, 0), At(ENTRANCE_SECONDS, 0, 0, 1, 1, 0)}, false));
         c->AddState(Entity::IDLE_STATE, IdleClip("FriendlyIdle", path, {2.0f, At(0, 0, 1, 1, 1.015f, 0)}, false));
+        // The other way round, head to the right: turned about the feet, the drawn body reaches
+        // about 180 units to the right of them, so it is brought back by half of that.
         Pose lying = Lying(DYING_SECONDS);
-        lying.x = -40;
+        lying.x = FRIENDLY_LYING_X;
         lying.rot = -84;
         c->AddState(Entity::DYING_STATE, Clip("FriendlyDying", path, DYING_SECONDS, false, {rest, At(0.15f, 0, 8, 1, 1, -8), lying}, false));
         c->SetDefaultState(Entity::DEFAULT_STATE);

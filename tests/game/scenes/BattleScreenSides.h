@@ -1,10 +1,13 @@
 #pragma once
 // Two small sides for the battle screen's tests: a party of `members` and `foes` enemies, each
-// with the given abilities, and the battle half built around them.
+// with the given abilities, and the battle half built around them; and what the screen draws.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UIDrawList.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/Enemy.h"
 #include "game/battle/Friendly.h"
@@ -65,5 +68,46 @@ struct Sides {
         for (game::Enemy* e : parts.enemies) e->SetWeapon(weapon);
     }
 };
+
+/// What the screen draws under `root` (or of `root` itself): the box around its drawn images and
+/// letters in world units, and the drawn items, as the renderer gets them. Empty when nothing is
+/// drawn. Layouts must be settled (a step does it).
+struct Drawn {
+    engine::Rect box;
+    std::vector<engine::UIDrawItem> items;
+    bool empty() const { return items.empty(); }
+};
+
+inline bool IsUnder(const engine::GameObject* go, const engine::GameObject* root) {
+    for (const engine::Transform* t = go ? go->transform() : nullptr; t; t = t->parent())
+        if (t->gameObject() == root) return true;
+    return false;
+}
+
+inline Drawn DrawnUnder(const engine::GameObject* root) {
+    Drawn out;
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    auto grow = [&](const engine::Vector3* corners) {
+        for (int i = 0; i < 4; ++i) {
+            x0 = std::min(x0, corners[i].x);
+            y0 = std::min(y0, corners[i].y);
+            x1 = std::max(x1, corners[i].x);
+            y1 = std::max(y1, corners[i].y);
+        }
+    };
+    for (const engine::UIDrawLayer& layer : engine::UIDrawList::Build())
+        for (const engine::UIDrawItem& item : layer.items) {
+            if (!item.graphic || !IsUnder(item.graphic->gameObject(), root)) continue;
+            if (item.kind == engine::DrawKind::Text) {
+                if (item.glyphs.empty()) continue;
+                for (const engine::UIGlyphQuad& g : item.glyphs) grow(g.corners);
+            } else {
+                grow(item.corners);
+            }
+            out.items.push_back(item);
+        }
+    if (!out.items.empty()) out.box = engine::Rect::MinMaxRect(x0, y0, x1, y1);
+    return out;
+}
 
 }  // namespace battle_screen_test

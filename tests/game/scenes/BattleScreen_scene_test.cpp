@@ -5,6 +5,9 @@
 #include "engine/core/Application.h"
 #include "game/battle/ui/AbilityUIManager.h"
 #include "game/battle/ui/BattleMoveLine.h"
+#include "game/battle/ui/BattleEntityLook.h"
+#include "game/battle/ui/BattleSlotLook.h"
+#include "game/character/FriendlySpriteLayering.h"
 #include "game/battle/ui/BattleTurnBanner.h"
 #include "game/battle/ui/PotionBattleManager.h"
 #include "game/items/ItemReferenceManager.h"
@@ -62,6 +65,65 @@ TEST_F(BattleScreen, TapsOnAMemberAnAbilityAndAnEnemyPlayTheMove) {
     EXPECT_EQ(sides.parts.moves->Lines().back(), "Bat took 20 damage");
     EXPECT_EQ(Banner(), "Your turn: pick a member (1 move left)");
     EXPECT_FALSE(ui.Click(Body(sides.parts.party[0])) && sides.bm->activeEntity) << "a member that acted takes no taps";
+}
+
+TEST_F(BattleScreen, TheLastMovesReadClearOfEveryEnemysNameBarsAndFigure) {
+    sides.Build(4, 4, {sides.Ability("Jab", EffectType::FIRST)});
+    // Names as long as the courses' own, which wrap under the feet.
+    for (size_t i = 4; i < 8; ++i) sides.assets[i]->EntityName = "Rolling Greens Deep Champion";
+    sides.half->SetActive(true);
+    Step();
+    for (int i = 0; i < 4; ++i)
+        sides.parts.moves->DirectlySendLog("Rolling Greens Deep Champion used Rain of Arrows on Hero, Ada, Bo and Cy");
+    Step();
+    const battle_screen_test::Drawn moves = battle_screen_test::DrawnUnder(sides.parts.moves->gameObject());
+    ASSERT_FALSE(moves.empty());
+    const engine::Rect screen = static_cast<engine::RectTransform*>(sides.parts.canvas->transform())->worldRect();
+    EXPECT_TRUE(screen.Contains(moves.box.min()) && screen.Contains(moves.box.max() - engine::Vector2{1, 1})) << "on screen";
+    EXPECT_FALSE(moves.box.Overlaps(battle_screen_test::DrawnUnder(sides.parts.banner->gameObject()).box)) << "under the banner";
+    for (Enemy* e : sides.parts.enemies) {
+        const battle_screen_test::Drawn slot = battle_screen_test::DrawnUnder(e->gameObject());
+        ASSERT_FALSE(slot.empty());
+        EXPECT_FALSE(moves.box.Overlaps(slot.box)) << e->gameObject()->name() << ": its name, bars or figure is covered";
+    }
+    for (Friendly* f : sides.parts.party) EXPECT_FALSE(moves.box.Overlaps(battle_screen_test::DrawnUnder(f->gameObject()).box));
+}
+
+TEST_F(BattleScreen, OnlyAMembersFigureIsDrawnOnItsSlotDimmedOnceItCannotBeTapped) {
+    sides.Build(2, 1, {sides.Ability("Jab", EffectType::FIRST)});
+    sides.half->SetActive(true);
+    testing_support::UiDriver ui(world());
+    world().StepSeconds(0.6f);
+    auto plate = [](Friendly* f) { return f->gameObject()->GetComponent<BattleSlotLook>()->Body.get(); };
+    auto drawnAlpha = [](Friendly* f) {
+        float alpha = 0.0f;
+        for (const engine::UIDrawItem& item : battle_screen_test::DrawnUnder(dynamic_cast<BattleEntityLook*>(f->look)->body->gameObject()).items)
+            alpha = std::max(alpha, item.color.a);
+        return alpha;
+    };
+    auto plateDrawn = [&plate](Friendly* f) {
+        for (const engine::UIDrawItem& item : battle_screen_test::DrawnUnder(plate(f)->gameObject()).items)
+            if (item.graphic == plate(f)) return true;
+        return false;
+    };
+    Friendly* hero = sides.parts.party[0];
+    Friendly* ada = sides.parts.party[1];
+    EXPECT_FALSE(plateDrawn(hero)) << "no stage behind the drawn body";
+    EXPECT_FLOAT_EQ(drawnAlpha(hero), 1.0f);
+
+    ASSERT_TRUE(ui.Click(Body(hero)));
+    ASSERT_TRUE(ui.Click(AbilityButton(0)));
+    ASSERT_TRUE(ui.Click(AbilityButton(0)));
+    world().StepSeconds(1.5f);
+    ASSERT_TRUE(hero->IsAbilityUsed());
+    EXPECT_NEAR(drawnAlpha(hero), 0.375f, 0.01f) << "it has acted";
+    EXPECT_FLOAT_EQ(drawnAlpha(ada), 1.0f) << "still to act";
+
+    ada->mCurrentHealth = 1;
+    ada->TakeDamage(50, false);
+    world().StepSeconds(1.0f);
+    EXPECT_FALSE(plateDrawn(ada)) << "nor behind a fallen one";
+    EXPECT_NEAR(drawnAlpha(ada), 0.375f, 0.01f);
 }
 
 TEST_F(BattleScreen, AHoldShowsTheDescriptionAndTheCancelButtonDropsTheSelection) {

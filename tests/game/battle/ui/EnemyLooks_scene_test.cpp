@@ -11,11 +11,13 @@
 #include "game/battle/BossAbility.h"
 #include "game/battle/BossContent.h"
 #include "game/battle/EnemyObject.h"
+#include "game/battle/ui/BattleEntityLook.h"
 #include "game/battle/ui/EnemyArt.h"
 #include "game/battle/ui/EntityAnimations.h"
 #include "game/battle/ui/InDepthBattleEntity.h"
 #include "game/battle/ui/InDepthBattleUIDataManager.h"
 #include "game/battle/ui/InDepthBattleUIEntitySelection.h"
+#include "game/character/FriendlySpriteLayering.h"
 #include "game/courses/CourseModelBuilder.h"
 #include "game/progression/XPGoldDropBoostManager.h"
 #include "game/settings/SettingsManager.h"
@@ -151,6 +153,50 @@ TEST_F(EnemyLooks, APartyMemberEntersAndFallsInItsOwnControllerWithItsBodyKept) 
     world().StepSeconds(EntityAnimations::DYING_SECONDS + 0.05f);
     EXPECT_EQ(State(hero), Entity::DYING_STATE);
     EXPECT_EQ(hero->EntitySourceRef, nullptr) << "a member's picture is its drawn body, not a painted one";
+
+    // It lies across the middle of its slot, on the ground its feet stood on.
+    auto* look = dynamic_cast<BattleEntityLook*>(hero->look);
+    ASSERT_NE(look, nullptr);
+    const battle_screen_test::Drawn body = battle_screen_test::DrawnUnder(look->body->gameObject());
+    ASSERT_FALSE(body.empty());
+    const engine::Rect slot = static_cast<engine::RectTransform*>(hero->GetEntityButton()->transform())->worldRect();
+    EXPECT_GT(body.box.width, body.box.height) << "lying, not standing";
+    EXPECT_NEAR(body.box.center().x, slot.center().x, slot.width * 0.06f);
+    EXPECT_GE(body.box.yMin(), slot.yMin());
+    EXPECT_LT(body.box.yMin(), slot.yMin() + slot.height * 0.25f);
+}
+
+TEST_F(EnemyLooks, AnAssetsShadowAndBarOffsetsMoveItsShadowAndBarsOnItsSlot) {
+    Start(2);
+    Enemy* moved = sides.parts.enemies[0];
+    Enemy* plain = sides.parts.enemies[1];
+    FriendlyObject* asset = sides.assets[1].get();
+    asset->ShadowOffset = {30.0f, -12.0f};
+    asset->HealthbarOffset = {0.0f, 60.0f};
+    moved->Init(asset, 1);
+    Step();
+    const float scale = sides.parts.canvas->transform()->lossyScale().x;
+    // Where each piece is drawn, from the slot's own place.
+    auto from = [](Enemy* e, engine::GameObject* piece) {
+        const engine::Vector2 slot = static_cast<engine::RectTransform*>(e->transform())->worldRect().center();
+        const engine::Rect box = battle_screen_test::DrawnUnder(piece).box;
+        return engine::Vector2{box.center().x - slot.x, box.yMin() - slot.y};
+    };
+    const engine::Vector2 shadowMoved = from(moved, moved->mShadowImage->gameObject()) - from(plain, plain->mShadowImage->gameObject());
+    EXPECT_NEAR(shadowMoved.x, 30.0f * scale, 0.5f);
+    EXPECT_NEAR(shadowMoved.y, -12.0f * scale, 0.5f);
+    const engine::Vector2 barsMoved = from(moved, moved->HealthManaPanel->gameObject()) - from(plain, plain->HealthManaPanel->gameObject());
+    EXPECT_NEAR(barsMoved.x, 0.0f, 0.5f);
+    EXPECT_NEAR(barsMoved.y, 60.0f * scale, 0.5f);
+
+    // The slot's next enemy brings its own placing; nothing of the last one stays.
+    moved->Init(sides.assets[2].get(), 1);
+    Step();
+    const engine::Vector2 shadowBack = from(moved, moved->mShadowImage->gameObject()) - from(plain, plain->mShadowImage->gameObject());
+    const engine::Vector2 barsBack = from(moved, moved->HealthManaPanel->gameObject()) - from(plain, plain->HealthManaPanel->gameObject());
+    EXPECT_NEAR(shadowBack.x, 0.0f, 0.5f);
+    EXPECT_NEAR(shadowBack.y, 0.0f, 0.5f);
+    EXPECT_NEAR(barsBack.y, 0.0f, 0.5f);
 }
 
 TEST_F(EnemyLooks, TheInspectPagesShowTheEnemysPictureInItsColours) {
@@ -191,10 +237,19 @@ TEST_F(LordLooks, ALordsChangeOfFormPutsTheOtherFormsPictureAndMovesOnHisSlot) {
     const EnemyObject* champion = Find("rolling_greens_back_Champion");
     ASSERT_NE(lord, nullptr);
     ASSERT_NE(champion, nullptr);
+    // Two placings of shadow and bars, so the form shown can be told by them (the assets are the
+    // process's, read fresh for each test).
+    const_cast<EnemyObject*>(lord)->ShadowOffset = {-8.0f, 4.0f};
+    const_cast<EnemyObject*>(lord)->HealthbarOffset = {0.0f, 24.0f};
+    const_cast<EnemyObject*>(champion)->ShadowOffset = {6.0f, 0.0f};
+    const_cast<EnemyObject*>(champion)->HealthbarOffset = {0.0f, -10.0f};
     Enemy* boss = sides.parts.enemies[0];
     boss->battleManager = sides.bm;
     boss->Init(lord, 5);
     Step();
+    auto barsAt = [boss] { return static_cast<engine::RectTransform*>(boss->HealthManaPanel->parent())->anchoredPosition(); };
+    EXPECT_EQ(boss->mShadowImage->anchoredPosition(), lord->ShadowOffset);
+    EXPECT_EQ(barsAt(), lord->HealthbarOffset);
     EXPECT_EQ(boss->EntitySourceRef->sprite(), EnemyArt::For(lord).picture);
     EXPECT_EQ(boss->anim->runtimeAnimatorController()->name, lord->EntityAnimation);
     EXPECT_NE(EnemyArt::For(lord).picture, EnemyArt::For(champion).picture) << "the two forms are two pictures";
@@ -211,6 +266,8 @@ TEST_F(LordLooks, ALordsChangeOfFormPutsTheOtherFormsPictureAndMovesOnHisSlot) {
     EXPECT_EQ(boss->anim->runtimeAnimatorController()->name, champion->EntityAnimation);
     EXPECT_EQ(State(boss), Entity::IDLE_STATE);
     EXPECT_EQ(boss->GetEntityName(), champion->EntityName);
+    EXPECT_EQ(boss->mShadowImage->anchoredPosition(), champion->ShadowOffset) << "the form shown places the shadow and bars";
+    EXPECT_EQ(barsAt(), champion->HealthbarOffset);
 }
 
 }  // namespace
