@@ -422,7 +422,9 @@ void DrawEnemy(BattleEntityLook* look) {
     flash->raycastTarget = false;
     look->flashCover = flash;
     if (plate->NameText) {
+        // On the slot, under the plate's lower edge: the name stays put while the figure leaps.
         engine::RectTransform* name = RectOf(plate->NameText->gameObject());
+        name->SetParent(look->transform(), false);
         name->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
         name->SetPivot({0.5f, 1.0f});
         name->SetSizeDelta({0.0f, ENEMY_NAME_HEIGHT});

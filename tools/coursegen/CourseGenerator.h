@@ -218,6 +218,8 @@ inline json HoleLayout(const CourseInfo& course, int courseIndex, int hole) {
 constexpr const char* ENEMY_TYPE_NAMES[7] = {"Tank", "Grunt", "Flyer", "Archer", "Champion", "Warden", "Lord"};
 /// The animation set of each kind, by the name the battle registers it under (after "enemy_").
 constexpr const char* ENEMY_ANIMATION_SETS[7] = {"tank", "grunt", "flyer", "archer", "champion", "warden", "lord"};
+// A flyer hovers well above the ground, so the shadow under it is smaller than a walker's.
+constexpr double ENEMY_SHADOW_SIZES[7] = {0.1, 0.1, 0.065, 0.1, 0.1, 0.1, 0.1};
 
 inline std::string EnemyId(const CourseInfo& c, int nine, int type) {
     return std::string(c.id) + (nine == 0 ? "_front_" : "_back_") + ENEMY_TYPE_NAMES[type];
@@ -337,6 +339,7 @@ inline json Enemies(const CourseInfo& c) {
                             {"EntityDescription", "A placeholder enemy of " + std::string(c.name) + "."},
                             {"EntitySprite", EnemyId(c, nine, type)},
                             {"EntityAnimation", std::string("enemy_") + ENEMY_ANIMATION_SETS[type]},
+                            {"ShadowSize", ENEMY_SHADOW_SIZES[type]},
                             {"Weapon", k.weapon},
                             {"enemyCoureLocation", c.location},
                             {"enemyStatTemplate", k.statTemplate},

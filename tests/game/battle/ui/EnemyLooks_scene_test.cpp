@@ -12,6 +12,7 @@
 #include "game/battle/BossContent.h"
 #include "game/battle/EnemyObject.h"
 #include "game/battle/ui/BattleEntityLook.h"
+#include "game/battle/ui/BattleSlotLook.h"
 #include "game/battle/ui/EnemyArt.h"
 #include "game/battle/ui/EntityAnimations.h"
 #include "game/battle/ui/InDepthBattleEntity.h"
@@ -71,11 +72,16 @@ TEST_F(EnemyLooks, AnEnemyEntersIdlesFlinchesStrikesAndFallsToLieOnItsSlot) {
 
     // Its own strike: wound up, then the swing once the leap has risen, then idle again.
     world().StepSeconds(1.0f);
+    engine::Transform* picture = slime->GetEntityButton()->transform();
+    engine::Transform* name = slime->gameObject()->GetComponent<BattleSlotLook>()->NameText->transform();
+    const engine::Vector3 pictureHome = picture->position(), nameHome = name->position();
     slime->Attack({hero}, sides.abilities[0].get(), false);
     Step();
     EXPECT_EQ(State(slime), Entity::CHARGE_ATTACK_STATE);
     world().StepSeconds(Entity::MELEE_SWING_AT);
     EXPECT_EQ(State(slime), Entity::ATTACK_STATE);
+    EXPECT_GT((picture->position() - pictureHome).magnitude(), 50.0f) << "in mid-leap";
+    EXPECT_LT((name->position() - nameHome).magnitude(), 0.01f) << "its name stays under its slot";
     world().StepSeconds(0.45f);
     EXPECT_EQ(State(slime), Entity::IDLE_STATE);
     world().StepSeconds(1.0f);
