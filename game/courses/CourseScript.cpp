@@ -145,7 +145,17 @@ void CourseScript::CreationStep() {
     }
     // The course data is shared for the process; its running total belongs to this run.
     if (CourseDetails* played = PlayedCourseMutable()) played->totalScore = 0;
-    if (!tutorial) RestoreHoleResults();
+    if (!tutorial) {
+        RestoreHoleResults();
+    } else {
+        // The tutorial plays one hole of the course; the others are unplayed in its run record,
+        // not scored 0, or the town would count the course beaten.
+        for (int i = 0; i < HOLE_COUNT; ++i)
+            if (HoleScript* hole = Hole(i)) {
+                hole->actualScore = CourseTEMPSave{}.currentScore;
+                hole->holeParStatusFlag = CourseTEMPSave{}.currentParStatusFlag;
+            }
+    }
     RestoreByBallPhase();
 }
 

@@ -380,6 +380,15 @@ TEST_F(CourseRun, TutorialIgnoresStoredScoresAndOneHoleCompletesTheCourse) {
     EXPECT_FLOAT_EQ(cs->percentComplete, 1.0f);
     EXPECT_EQ(finished->names.size(), 1u);
     EXPECT_EQ(Progress(PlayerProgressDataTypes::COMPLETED_HOLES), 0);
+    // The run record the town scores holds the one hole played; the rest stay unplayed, so the
+    // tutorial does not hand the town a course beaten in 0 strokes a hole.
+    const game::CourseTEMPData record = cs->SaveTempCourseData();
+    ASSERT_EQ(record.courseTempHoleData.size(), 18u);
+    EXPECT_EQ(record.courseTempHoleData[0].currentScore, 3);
+    for (size_t i = 1; i < record.courseTempHoleData.size(); ++i) {
+        EXPECT_EQ(record.courseTempHoleData[i].currentScore, -1) << "hole " << i + 1;
+        EXPECT_EQ(record.courseTempHoleData[i].currentParStatusFlag, 0) << "hole " << i + 1;
+    }
 }
 
 TEST_F(CourseRun, UnderParCountsTheHolesBeforeTheCurrentOneAndNeverGoesNegative) {
