@@ -75,7 +75,9 @@ void PuttingScript::PlaceSecondaryCamera() {
 }
 
 void PuttingScript::SetFaded(engine::GameObject* go, bool faded) {
-    SetMaterialsFaded(go, faded, faded ? 3.0f : 0.0f, FADED_ALPHA);
+    // An obstacle's collider sits on the node that moves it, with its looks below: they fade together.
+    for (engine::MeshRenderer* r : go->GetComponentsInChildren<engine::MeshRenderer>(true))
+        SetMaterialsFaded(r->gameObject(), faded, faded ? 3.0f : 0.0f, FADED_ALPHA);
 }
 
 void PuttingScript::CheckSeeThrough() {
@@ -91,7 +93,7 @@ void PuttingScript::CheckSeeThrough() {
         for (auto& h : hits) {
             engine::GameObject* go = h.collider ? h.collider->gameObject() : nullptr;
             if (!go || !(go->CompareTag("Track") || go->CompareTag("Obstacle"))) continue;
-            if (!go->GetComponent<engine::MeshRenderer>() || isFaded(go)) continue;
+            if (!go->GetComponentInChildren<engine::MeshRenderer>(true) || isFaded(go)) continue;
             SetFaded(go, true);
             seeThroughObjects.emplace_back(go);
         }

@@ -117,4 +117,24 @@ TEST_F(GolfCameras, APieceBetweenCameraAndBallFadesAndComesBack) {
     EXPECT_EQ(faded->color().a, 1.0f);
 }
 
+TEST_F(GolfCameras, AnObstacleWhoseLooksHangBelowItsColliderFadesWhole) {
+    // As the obstacles are built: the collider on the node that moves, the meshes its children.
+    GameObject* block = Box("Thwomp", {0, 1.0f, -11}, {2, 3, 0.5f}, "Obstacle", game::CourseLayers::OBSTACLE);
+    auto mat = std::make_shared<engine::Material>(engine::Shader::Find("Fairlune/Lit"));
+    std::vector<engine::MeshRenderer*> looks;
+    for (const char* name : {"Body", "Brow"}) {
+        GameObject* part = GameObject::Create(name, block);
+        part->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(mat);
+        looks.push_back(part->GetComponent<engine::MeshRenderer>());
+    }
+    putt->CheckSeeThrough();
+    ASSERT_EQ(putt->seeThroughObjects.size(), 1u);
+    for (engine::MeshRenderer* r : looks) EXPECT_NEAR(r->materials().front()->color().a, 0.2f, 1e-6f) << r->gameObject()->name();
+
+    block->transform()->SetPosition({5, 1.0f, -11});
+    putt->CheckSeeThrough();
+    EXPECT_TRUE(putt->seeThroughObjects.empty());
+    for (engine::MeshRenderer* r : looks) EXPECT_EQ(r->materials().front()->color().a, 1.0f) << r->gameObject()->name();
+}
+
 }  // namespace
