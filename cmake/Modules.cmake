@@ -26,6 +26,21 @@ else()
   set(FAIRLUNE_LIBRARY_TYPE STATIC)
 endif()
 
+# Every game test file parsed the standard library, GoogleTest and the JSON library again: their
+# programs precompile them once (about a sixth off each file; the game's own files and the engine's
+# tests, lighter, gained less than loading the precompiled header costs). Off under a compiler
+# launcher: a precompiled header is not the same bytes twice, so with ccache every file compiled
+# through it would miss the cache in every other build tree.
+if(CMAKE_CXX_COMPILER_LAUNCHER)
+  set(_pch_default OFF)
+else()
+  set(_pch_default ON)
+endif()
+option(FAIRLUNE_PCH "Precompile the standard library, GoogleTest and the JSON library for the game's test programs" ${_pch_default})
+set(FAIRLUNE_TEST_PCH <algorithm> <array> <chrono> <cmath> <cstdint> <cstdlib> <deque> <filesystem> <fstream>
+    <functional> <map> <memory> <optional> <set> <sstream> <stdexcept> <string> <string_view> <unordered_map>
+    <vector> <gtest/gtest.h> <nlohmann/json.hpp>)
+
 function(fairlune_module name dir)
   file(GLOB _srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(_srcs)
@@ -39,12 +54,14 @@ function(fairlune_module name dir)
   endif()
 endfunction()
 
-# Tests: fairlune_tests(BASE DIRS... LINK libs...) puts every *_test.cpp of the folders into one
-# program per label, test_BASE_<label>. The label comes from the file name: x_test.cpp is `unit`,
-# x_scene_test.cpp `scene`, x_flow_test.cpp `flow`, x_gl_test.cpp `gl`.
+# Tests: fairlune_tests(BASE [PCH] DIRS... LINK libs...) puts every *_test.cpp of the folders into
+# one program per label, test_BASE_<label>. The label comes from the file name: x_test.cpp is `unit`,
+# x_scene_test.cpp `scene`, x_flow_test.cpp `flow`, x_gl_test.cpp `gl`. With PCH (and FAIRLUNE_PCH)
+# the programs share one precompiled header of FAIRLUNE_TEST_PCH; their flags are the same.
 function(fairlune_tests _base)
-  cmake_parse_arguments(PARSE_ARGV 1 _t "" "" "DIRS;LINK")
+  cmake_parse_arguments(PARSE_ARGV 1 _t "PCH" "" "DIRS;LINK")
   set(_all "")
+  set(_pch_from "")
   foreach(_d ${_t_DIRS})
     file(GLOB _in CONFIGURE_DEPENDS ${_d}/*_test.cpp)
     list(APPEND _all ${_in})
@@ -69,6 +86,14 @@ function(fairlune_tests _base)
       endif()
       add_executable(${_exe} ${_files})
       target_link_libraries(${_exe} PRIVATE ${_t_LINK} fairlune_test_support GTest::gtest_main GTest::gmock fairlune_warnings)
+      if(_t_PCH AND FAIRLUNE_PCH)
+        if(_pch_from)
+          target_precompile_headers(${_exe} REUSE_FROM ${_pch_from})
+        else()
+          target_precompile_headers(${_exe} PRIVATE ${FAIRLUNE_TEST_PCH})
+          set(_pch_from ${_exe})
+        endif()
+      endif()
       # Tests find the sources through __FILE__, which ccache (with a base_dir) makes relative to
       # the build root, so they run from there.
       gtest_discover_tests(${_exe} PROPERTIES LABELS ${_label} ENVIRONMENT "SDL_AUDIODRIVER=dummy"
