@@ -4,7 +4,6 @@
 #include <array>
 
 #include "engine/core/Log.h"
-#include "game/core/HelperFunctions.h"
 #include "game/progression/SaveAccountSource.h"
 #include "services/Services.h"
 
@@ -81,10 +80,7 @@ void LeaderboardAchievementManager::Awake() {
         if (me) me->authenticating_ = false;
         const auto* saved = engine::Object::FindObjectOfType<SaveAccountSource>();
         if (!saved) return;
-        services::GameService& account = services::Services::Game();
-        if (HelperFunctions::IsValidCloudUser(saved->GetUserID(), account.PlayerDisplayName(), account.PlayerId(), false,
-                                              saved->GetUserAccountID()))
-            AchievementManager::Instance()->GiveAllAchievementsAchieved();
+        if (saved->BelongsToSignedInAccount()) AchievementManager::Instance()->GiveAllAchievementsAchieved();
     });
 }
 

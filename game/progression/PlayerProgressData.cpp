@@ -4,7 +4,6 @@
 #include <iterator>
 
 #include "engine/core/Log.h"
-#include "game/core/HelperFunctions.h"
 #include "game/core/IsTutorial.h"
 #include "game/persistence/SaveRecordRow.h"
 #include "game/progression/SaveAccountSource.h"
@@ -132,9 +131,7 @@ void PlayerProgressData::UpdateLeaderboards() {
     if (!ShouldUpdateLeaderboards || !account.IsSignedIn()) return;
     // A scene without the player record holds nobody's save yet, which any account may send.
     const auto* saved = engine::Object::FindObjectOfType<SaveAccountSource>();
-    if (saved && !HelperFunctions::IsValidCloudUser(saved->GetUserID(), account.PlayerDisplayName(), account.PlayerId(), false,
-                                                    saved->GetUserAccountID()))
-        return;
+    if (saved && !saved->BelongsToSignedInAccount()) return;
     engine::Debug::Log("UPDATING LEADERBOARDS");
     // Without the course selection there are no stored bests to send; the counter boards still go.
     if (const auto* courses = dynamic_cast<const CourseBestScoreSource*>(cs.get()))

@@ -13,6 +13,10 @@ public:
     virtual const std::string& GetUserID() const = 0;
     /// The account identifier that goes with it; empty when the save predates it.
     virtual const std::string& GetUserAccountID() const = 0;
+
+    /// Whether the account signed in now is the one the save was made under (any account is, while
+    /// the save names none).
+    bool BelongsToSignedInAccount() const;
 };
 
 }  // namespace game

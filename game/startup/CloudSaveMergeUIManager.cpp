@@ -158,9 +158,7 @@ void CloudSaveMergeUIManager::OnDisable() {
 bool CloudSaveMergeUIManager::StoredAccountIsSignedIn() const {
     services::GameService& game = services::Services::Game();
     if (!game.IsSignedIn()) return false;
-    PlayerInventoryManager* inventory = PlayerInventoryManager::Instance();
-    return HelperFunctions::IsValidCloudUser(inventory->GetUserID(), game.PlayerDisplayName(), game.PlayerId(), false,
-                                             inventory->GetUserAccountID());
+    return PlayerInventoryManager::Instance()->BelongsToSignedInAccount();
 }
 
 void CloudSaveMergeUIManager::HandleCloudData() {
