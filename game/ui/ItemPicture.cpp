@@ -25,7 +25,9 @@ using paint::InBox;
 using paint::InCapsule;
 using paint::InEllipse;
 using paint::InTriangle;
+using paint::OUTLINE;
 using paint::Painter;
+using paint::SHADE;
 using paint::Shape;
 
 constexpr int S = ItemPictures::SIZE;
@@ -38,11 +40,9 @@ const Color LEATHER(0.45f, 0.30f, 0.20f, 1);
 const Color GOLD(0.98f, 0.80f, 0.30f, 1);
 const Color GOLD_DARK(0.78f, 0.56f, 0.16f, 1);
 const Color WHITE(0.97f, 0.97f, 0.95f, 1);
-const Color SHADE(0.14f, 0.11f, 0.16f, 1);
 const Color GLASS(0.82f, 0.92f, 1.0f, 0.55f);
 const Color PARCHMENT(0.93f, 0.86f, 0.66f, 1);
 const Color CYAN(0.35f, 0.90f, 1.0f, 1);
-const Color OUTLINE(0.10f, 0.08f, 0.12f, 1);
 /// What an empty slot shows: the slot's shape in one grey, faded as a whole.
 const Color GHOST(0.62f, 0.62f, 0.66f, 1);
 constexpr float GHOST_OPACITY = 0.4f;

@@ -11,6 +11,11 @@
 
 namespace game::paint {
 
+/// The dark rim every picture is finished with and the near-black of its details, one for the
+/// enemies and the items alike so that they read as one set.
+inline constexpr engine::Color OUTLINE{0.10f, 0.08f, 0.12f, 1};
+inline constexpr engine::Color SHADE{0.14f, 0.11f, 0.16f, 1};
+
 /// Whether a point of the canvas (pixel units, y up) lies inside a shape.
 using Shape = std::function<bool(float, float)>;
 

@@ -20,7 +20,9 @@ using paint::InBox;
 using paint::InCapsule;
 using paint::InEllipse;
 using paint::InTriangle;
+using paint::OUTLINE;
 using paint::Painter;
+using paint::SHADE;
 
 constexpr int W = EnemyArt::WIDTH;
 constexpr int H = EnemyArt::HEIGHT;
@@ -35,9 +37,7 @@ const Color STEEL(0.72f, 0.74f, 0.78f, 1);
 const Color STEEL_DARK(0.42f, 0.44f, 0.50f, 1);
 const Color WOOD(0.50f, 0.40f, 0.32f, 1);
 const Color BONE(0.93f, 0.90f, 0.82f, 1);
-const Color SHADE(0.14f, 0.11f, 0.16f, 1);
 const Color WHITE(1, 1, 1, 1);
-const Color OUTLINE(0.10f, 0.08f, 0.12f, 1);
 const Color GOLD(0.98f, 0.80f, 0.30f, 1);
 
 /// Where a kind's head and body sit, for the eyes, marks and markings every kind shares.
