@@ -178,7 +178,12 @@ bool TutorialManagerScript::ClicksProperObject() {
             button->onClick.Invoke();
             engine::ExecuteEvents::Execute(target, pointer, engine::EventTriggerType::PointerEnter);
             engine::ExecuteEvents::Execute(target, pointer, engine::EventTriggerType::PointerUp);
+            // A press that only asks first (Home's "Return to town?") saves on the answer: the
+            // hand-over must not mark a first run completed, or the next scene would offer Exit
+            // and a quit there would skip the rest of the tutorial.
+            const bool completed = tutorialIsCompleted;
             HideTutorialData();
+            tutorialIsCompleted = completed;
             return false;
         }
         button->onClick.Invoke();

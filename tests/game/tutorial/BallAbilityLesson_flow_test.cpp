@@ -24,7 +24,7 @@
 #include "game/tutorial/TutorialEnums.h"
 #include "game/tutorial/TutorialFixerScript.h"
 #include "game/tutorial/TutorialManagerScript.h"
-#include "tests/game/tutorial/TutorialArrowClear.h"
+#include "tests/game/tutorial/TutorialScreenChecks.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/LocalServicesScope.h"
 #include "tests/support/UiDriver.h"

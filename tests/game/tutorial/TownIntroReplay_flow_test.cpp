@@ -21,6 +21,7 @@
 #include "game/town/CaddieShackScript.h"
 #include "game/tutorial/TutorialEnums.h"
 #include "game/tutorial/TutorialManagerScript.h"
+#include "tests/game/tutorial/TutorialScreenChecks.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/LocalServicesScope.h"
 #include "tests/support/UiDriver.h"
@@ -89,6 +90,8 @@ TEST_P(TownIntroReplayFlow, TheHireOfCathGoesThroughAndThePlayersPartyAndGoldSta
     ASSERT_TRUE(RunUntil([&] { return (tour = engine::Object::FindObjectOfType<TutorialManagerScript>()) != nullptr; }));
     StepFrames(3);
     ASSERT_EQ(Where(tour), std::make_pair(2, 0));
+    // A replay may be left at any time, from a button clear of the town's own.
+    tutorial_test::ExpectExitClearOfControls(*tour);
     UiDriver ui(world());
     ui.Tap({540.0f, 960.0f});
     // No run has just ended, so there is no report to close: a tap passes its step.

@@ -184,6 +184,7 @@ TEST_F(TutorialManagerTest, TheLastTapOfAHandOverSectionPressesTheButtonAndSaves
     const TutorialSaveData record = manager->CurrentRecord();
     EXPECT_EQ(record.lastSection, 1);
     EXPECT_EQ(record.tutorialSceneName, "GolfTutorialScene");
+    EXPECT_FALSE(record.tutorialIsCompleted) << "a press that asks first saves later: the hand-over completes nothing";
     EXPECT_EQ(manager->currenTutorialSectionIndex, 0);
 }
 

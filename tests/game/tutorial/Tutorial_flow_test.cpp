@@ -20,7 +20,7 @@
 #include "game/tutorial/TutorialFixerScript.h"
 #include "game/ui/SceneWidgets.h"
 #include "tests/game/town/TownContent.h"
-#include "tests/game/tutorial/TutorialArrowClear.h"
+#include "tests/game/tutorial/TutorialScreenChecks.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LocalServicesScope.h"
 #include "tests/support/UiDriver.h"
@@ -109,25 +109,6 @@ protected:
         ASSERT_TRUE(golf) << Scene();
     }
 
-    /// The exit button, where it is offered, lies over none of the scene's own controls.
-    void ExpectExitClearOfControls(const TutorialManagerScript& manager) {
-        StepFrames(2);
-        engine::GameObject* exit = manager.ExitTutorialButton->gameObject();
-        ASSERT_TRUE(exit->activeInHierarchy());
-        const engine::Rect e = scene_widgets::RectOf(exit)->worldRect();
-        const engine::Vector2 screen{static_cast<float>(engine::Application::screenWidth()),
-                                     static_cast<float>(engine::Application::screenHeight())};
-        for (engine::Button* b : engine::Object::FindObjectsOfType<engine::Button>()) {
-            engine::GameObject* go = b->gameObject();
-            auto* rect = dynamic_cast<engine::RectTransform*>(go->transform());
-            if (go == exit || !rect || !go->activeInHierarchy()) continue;
-            const engine::Rect r = rect->worldRect();
-            if (r.width > screen.x / 2 || r.height > screen.y / 2) continue;  // backdrops and tap catchers
-            const bool apart = r.x + r.width <= e.x || e.x + e.width <= r.x || r.y + r.height <= e.y || e.y + e.height <= r.y;
-            EXPECT_TRUE(apart) << "Exit tutorial lies over " << go->name();
-        }
-    }
-
     std::unique_ptr<testing_support::LocalServicesScope> services_;
     std::string oldContent_;
 };
@@ -167,7 +148,9 @@ TEST_F(TutorialFlow, AFirstLaunchPlaysTheTutorialThroughToTheTown) {
     TutorialManagerScript* back = ReachTutorialScene("HomeTownTutorial");
     ASSERT_TRUE(back) << Scene();
     EXPECT_EQ(Where(back), std::make_pair(2, 0));
-    ExpectExitClearOfControls(*back);
+    // Home asked first, so the hand-over's record was saved on the answer: still a first run.
+    EXPECT_FALSE(back->tutorialIsCompleted);
+    EXPECT_FALSE(back->ExitTutorialButton->gameObject()->activeSelf()) << "a first run offers no exit";
     testing_support::UiDriver tour(world());
     tour.Tap({540.0f, 960.0f});
     // The run's report covers the town, so it is closed before the clubhouse is shown.
@@ -284,5 +267,6 @@ TEST_F(TutorialFlow, TheSettingsReplayAChosenSectionInItsTutorialScene) {
     EXPECT_EQ(chosen->tutorialSceneName, "GolfTutorialScene");
     EXPECT_EQ(Where(golf), std::make_pair(5, 0));
     EXPECT_TRUE(golf->ExitTutorialButton->gameObject()->activeSelf()) << "a replay may be left at any time";
-    ExpectExitClearOfControls(*golf);
+    StepFrames(2);
+    tutorial_test::ExpectExitClearOfControls(*golf);
 }

@@ -1,13 +1,15 @@
 #pragma once
 // For the tutorial's flow tests: the arrow of the step on show, over its whole swing, covers no
-// label that a player can see, except its own target's.
+// label that a player can see, except its own target's; the exit button covers no control.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -80,6 +82,25 @@ inline void ExpectArrowClearOfLabels(testing_support::UiDriver& ui, TutorialMana
         if (glyphs.width <= 0.0f || !glyphs.Overlaps(swing) || !OnShow(*text, glyphs, tutorialCanvas)) continue;
         ADD_FAILURE() << "step " << manager.currentTutorialSection << "." << manager.currenTutorialSectionIndex << ": the arrow covers \""
                       << text->GetParsedText() << "\"";
+    }
+}
+
+/// The exit button, where it is offered, lies over none of the scene's own controls.
+inline void ExpectExitClearOfControls(const TutorialManagerScript& manager) {
+    engine::GameObject* exit = manager.ExitTutorialButton->gameObject();
+    ASSERT_TRUE(exit->activeInHierarchy());
+    auto* exitRect = dynamic_cast<engine::RectTransform*>(exit->transform());
+    ASSERT_TRUE(exitRect);
+    const engine::Rect e = exitRect->worldRect();
+    const engine::Vector2 screen{static_cast<float>(engine::Application::screenWidth()),
+                                 static_cast<float>(engine::Application::screenHeight())};
+    for (engine::Button* b : engine::Object::FindObjectsOfType<engine::Button>()) {
+        engine::GameObject* go = b->gameObject();
+        auto* rect = dynamic_cast<engine::RectTransform*>(go->transform());
+        if (go == exit || !rect || !go->activeInHierarchy()) continue;
+        const engine::Rect r = rect->worldRect();
+        if (r.width > screen.x / 2 || r.height > screen.y / 2) continue;  // backdrops and tap catchers
+        EXPECT_FALSE(r.Overlaps(e)) << "Exit tutorial lies over " << go->name();
     }
 }
 
