@@ -61,6 +61,7 @@
 #include "game/items/ui/ItemDescriptionPanelFiller.h"
 #include "game/items/PlayerDataSaveLoad.h"
 #include "game/items/PlayerInventoryManager.h"
+#include "game/scenes/ScenePictures.h"
 #include "game/persistence/SaveLoadManager.h"
 #include "game/scenes/ErrorCatcherBuilder.h"
 #include "game/scenes/SceneSound.h"
@@ -510,6 +511,7 @@ void BuildGolfScene(bool tutorial) {
     managers->AddComponent<CaddieManager>();
     managers->AddComponent<ItemReferenceManager>();
     managers->AddComponent<PlayerInventoryManager>();
+    AddGolfPictureWarmUp(managers);
     // The run's quest progress is saved with the run's scene change, for the town to see.
     auto* quests = managers->AddComponent<QuestManager>();
     auto* questRow = managers->AddComponent<QuestSaveLoad>();

@@ -64,6 +64,7 @@
 #include "game/settings/SettingsPanelBuilder.h"
 #include "game/startup/TitleStartedSave.h"
 #include "game/town/TownManagerScript.h"
+#include "game/scenes/ScenePictures.h"
 #include "game/town/TownUpgradeManager.h"
 #include "game/town/TownUpgradeSaveLoad.h"
 #include "game/ui/FlavorStartScript.h"
@@ -392,6 +393,7 @@ void BuildTown(bool tutorial) {
     GameObject* hubObj = GameObject::Create("Town Manager");
     hubObj->SetActive(false);
     auto* hub = hubObj->AddComponent<TownManagerScript>();
+    AddTownPictureWarmUp(managers, hub);
 
     TownView town = BuildTownView(canvas, hub);
     hub->TownScrollObject = town.view->GetComponent<engine::ScrollRect>();

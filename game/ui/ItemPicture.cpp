@@ -74,9 +74,9 @@ public:
         a.ghost_ = true;
         return a;
     }
-    void Fill(const Shape& inside, Color c) const {
+    template <class Inside> void Fill(const Inside& inside, Color c) const {
         const float ox = ox_, oy = oy_, s = flip_ ? -s_ : s_, sx = s_;
-        p_.Fill([=](float x, float y) { return inside((x - ox) / sx, (y - oy) / s); }, ghost_ ? GHOST : c);
+        p_.FillWith([&](float x, float y) { return inside((x - ox) / sx, (y - oy) / s); }, ghost_ ? GHOST : c);
     }
 
 private:
@@ -941,15 +941,19 @@ bool ItemPictures::IsPainted(const ItemSpriteData& sprite, PictureSlot slot) {
 
 size_t ItemPictures::PaintedCount() { return paintedCount; }
 
-engine::SpriteRef ItemPictures::ForMark(PictureMark mark) {
-    return For({"mark_" + std::to_string(static_cast<int>(mark)), WHITE, ""}, PictureSlot::REWARD);
-}
+engine::SpriteRef ItemPictures::ForMark(PictureMark mark) { return For(MarkSprite(mark), PictureSlot::REWARD); }
 
 bool ItemPictures::Knows(const std::string& id) { return Identify(id).kind != Kind::NONE; }
 
-engine::SpriteRef ItemPictures::ForEvent(int kind) { return For({"event_" + std::to_string(kind), STEEL, ""}, PictureSlot::EVENT); }
+ItemSpriteData ItemPictures::EventSprite(int kind) { return {"event_" + std::to_string(kind), STEEL, ""}; }
 
-engine::SpriteRef ItemPictures::ForAchievement(int type) { return For({"achievement_" + std::to_string(type), STEEL, ""}, PictureSlot::ACHIEVEMENT); }
+ItemSpriteData ItemPictures::AchievementSprite(int type) { return {"achievement_" + std::to_string(type), STEEL, ""}; }
+
+ItemSpriteData ItemPictures::MarkSprite(PictureMark mark) { return {"mark_" + std::to_string(static_cast<int>(mark)), WHITE, ""}; }
+
+engine::SpriteRef ItemPictures::ForEvent(int kind) { return For(EventSprite(kind), PictureSlot::EVENT); }
+
+engine::SpriteRef ItemPictures::ForAchievement(int type) { return For(AchievementSprite(type), PictureSlot::ACHIEVEMENT); }
 
 void ShowItemPicture(engine::Image* image, const ItemSpriteData& sprite, PictureSlot slot, engine::Text* label, Color tint) {
     if (image) {

@@ -56,6 +56,10 @@ public:
     static engine::SpriteRef ForAchievement(int type);
     /// The picture of one of the screens' marks.
     static engine::SpriteRef ForMark(PictureMark mark);
+    /// The sprites ForEvent, ForAchievement and ForMark show, to paint them ahead.
+    static ItemSpriteData EventSprite(int kind);
+    static ItemSpriteData AchievementSprite(int type);
+    static ItemSpriteData MarkSprite(PictureMark mark);
     /// Whether `sprite`'s picture is painted already, so showing it costs nothing.
     static bool IsPainted(const ItemSpriteData& sprite, PictureSlot slot);
     /// How many pictures have been painted in this process.

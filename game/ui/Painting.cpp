@@ -9,9 +9,6 @@ using engine::Color;
 
 namespace {
 
-/// Subsamples per pixel side, for soft edges.
-constexpr int SUB = 2;
-
 float Cross(float ax, float ay, float bx, float by, float px, float py) { return (bx - ax) * (py - ay) - (by - ay) * (px - ax); }
 
 }  // namespace
@@ -42,17 +39,6 @@ bool InCapsule(float x, float y, float ax, float ay, float bx, float by, float r
 }
 
 Painter::Painter(int width, int height) : w_(width), h_(height), px_(static_cast<size_t>(width * height), Color(0, 0, 0, 0)) {}
-
-void Painter::Fill(const Shape& inside, Color c) {
-    for (int y = 0; y < h_; ++y)
-        for (int x = 0; x < w_; ++x) {
-            int hits = 0;
-            for (int sy = 0; sy < SUB; ++sy)
-                for (int sx = 0; sx < SUB; ++sx)
-                    if (inside(x + (sx + 0.5f) / SUB, y + (sy + 0.5f) / SUB)) ++hits;
-            if (hits) Over(x, y, c, static_cast<float>(hits) / (SUB * SUB));
-        }
-}
 
 void Painter::Finish(Color outline, int rimPixels) {
     std::vector<float> alpha(px_.size());

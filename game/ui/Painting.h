@@ -27,13 +27,28 @@ bool InCapsule(float x, float y, float ax, float ay, float bx, float by, float r
 
 class Painter {
 public:
+    /// Subsamples per pixel side, for soft edges.
+    static constexpr int SUBSAMPLES = 2;
+
     Painter(int width, int height);
 
     int width() const { return w_; }
     int height() const { return h_; }
 
     /// Lays `c` over the picture wherever `inside` holds.
-    void Fill(const Shape& inside, engine::Color c);
+    void Fill(const Shape& inside, engine::Color c) { FillWith(inside, c); }
+    /// The same for any callable: a lambda called straight, without a Shape's indirection at
+    /// every subsample, paints a picture several times faster.
+    template <class Inside> void FillWith(const Inside& inside, engine::Color c) {
+        for (int y = 0; y < h_; ++y)
+            for (int x = 0; x < w_; ++x) {
+                int hits = 0;
+                for (int sy = 0; sy < SUBSAMPLES; ++sy)
+                    for (int sx = 0; sx < SUBSAMPLES; ++sx)
+                        if (inside(x + (sx + 0.5f) / SUBSAMPLES, y + (sy + 0.5f) / SUBSAMPLES)) ++hits;
+                if (hits) Over(x, y, c, static_cast<float>(hits) / (SUBSAMPLES * SUBSAMPLES));
+            }
+    }
     /// A rim of `outline` around the whole figure, `rimPixels` wide, and light from above.
     void Finish(engine::Color outline, int rimPixels);
     /// Multiplies the whole picture's opacity by `k`.

@@ -1,9 +1,12 @@
 // The town's screens show painted pictures where their marks, badges and icons belong: the pro
 // shop's action icons, stat arrows and scrap mark, the master shop's currencies over its header,
-// the achievements' own medals, and the calendar's collected and random marks.
+// the achievements' own medals, and the calendar's collected and random marks; and they are
+// painted before those screens open.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -24,6 +27,7 @@
 #include "game/shops/StatNumberUI.h"
 #include "game/town/TownManagerScript.h"
 #include "game/ui/ItemPicture.h"
+#include "game/ui/PictureWarmUp.h"
 #include "services/Services.h"
 #include "tests/game/town/TownFlowTest.h"
 #include "tests/support/UiDriver.h"
@@ -38,6 +42,9 @@ protected:
     /// The town past its title, ready for a shortcut.
     TownManagerScript* OpenTownAndStart() {
         OpenTown();
+        return Start();
+    }
+    TownManagerScript* Start() {
         UiDriver ui(world());
         EXPECT_TRUE(ui.Click(ui.FindButtonWithText("Tap anywhere to start")));
         auto* hub = engine::Object::FindObjectOfType<TownManagerScript>();
@@ -173,6 +180,38 @@ TEST_F(TownPicturesFlow, TheCalendarsCollectedAndRandomMarksArePictures) {
         ExpectShows(cell->RandomIcon->GetComponent<engine::Image>(), ItemPictures::ForMark(PictureMark::RANDOM));
         ExpectShows(cell->CheckMark->GetComponent<engine::Image>(), ItemPictures::ForMark(PictureMark::CHECK));
     }
+}
+
+TEST_F(TownPicturesFlow, AfterTheTownsIdleFramesOpeningTheBagAndTheShopsPaintsNothingNew) {
+    OpenTown();
+    // A bag of distinct pictures: two stacks of every kind the catalogue holds.
+    std::map<int, int> perType;
+    for (const auto& item : ItemCatalogueContent::Shared()->items())
+        if (item->id.rfind("empty", 0) != 0 && perType[static_cast<int>(item->TypeOfItem)]++ < 2)
+            PlayerInventoryManager::Instance()->AddNewItem(ItemDataHolder(item.get(), 1, false, 0, ItemBuildPaths::HEALTH_MAIN, 0, true));
+    ASSERT_GT(PlayerInventoryManager::Instance()->PlayerInventory.size(), 20u);
+    TownManagerScript* hub = Start();
+    auto* warmUp = engine::Object::FindObjectOfType<PictureWarmUp>();
+    ASSERT_NE(warmUp, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return warmUp->Idle(); }, 60.0));
+
+    const size_t painted = ItemPictures::PaintedCount();
+    UiDriver ui(world());
+    const std::pair<const char*, engine::GameObject*> screens[] = {
+        {"Changing", hub->ChangingRoomUI.get()}, {"Pro Shop", hub->ProShopUI.get()}, {"Master", hub->MasterShopUI.get()}};
+    for (const auto& [shortcut, screen] : screens) {
+        SCOPED_TRACE(shortcut);
+        ASSERT_TRUE(OpenScreen(hub, shortcut, screen));
+        StepFrames(3);
+        EXPECT_EQ(ItemPictures::PaintedCount(), painted) << "its pictures were painted ahead";
+        ASSERT_TRUE(ui.Click(ui.FindButtonWithText("Close")));
+        ASSERT_TRUE(RunUntil([&] { return !screen->activeSelf() && !hub->BlockAllIncomingInput->activeSelf(); }));
+    }
+    ASSERT_TRUE(ui.Click(ui.FindButtonWithText("Leaderboards")));
+    Step();
+    ASSERT_TRUE(ui.Click(ui.FindButtonWithText("Achievements")));
+    StepFrames(3);
+    EXPECT_EQ(ItemPictures::PaintedCount(), painted) << "the achievements' medals were painted ahead";
 }
 
 }  // namespace
