@@ -20,9 +20,10 @@ constexpr float TAB_HEIGHT = 110.0f;
 constexpr float ROW_WIDTH = 860.0f;
 constexpr float ROW_HEIGHT = 150.0f;
 constexpr float LABEL_FONT = 34.0f;
-constexpr float OPTION_WIDTH = 170.0f;
+// Five options and their gaps fit a row (the frame rate has five).
+constexpr float OPTION_WIDTH = 164.0f;
 constexpr float OPTION_HEIGHT = 70.0f;
-constexpr float ROW_SPACING = 12.0f;
+constexpr float ROW_SPACING = 8.0f;
 constexpr float WIDGET_WIDTH = 520.0f;
 constexpr float WIDGET_HEIGHT = 70.0f;
 constexpr float TOGGLE_SIZE = 70.0f;
@@ -54,6 +55,9 @@ engine::GameObject* BuildOption(engine::GameObject* parent) {
     auto* choice = go->AddComponent<SettingSelectableChoice>();
     choice->btn = btn;
     choice->optionName = Label("Label", go, {OPTION_WIDTH, OPTION_HEIGHT}, {}, "");
+    // One line: a long option ("Completion") shrinks a little rather than break in two.
+    choice->optionName->SetWordWrapping(false);
+    choice->optionName->SetAutoSizing(true, LABEL_FONT * 0.7f, LABEL_FONT);
     return go;
 }
 
