@@ -1,5 +1,6 @@
 #include "game/scenes/GolfScene.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,6 +71,7 @@
 #include "game/live/NotificationManager.h"
 #include "game/progression/AchievementManager.h"
 #include "game/progression/PlayerProgressData.h"
+#include "game/progression/PlayerStatManager.h"
 #include "game/progression/XPGoldDropBoostManager.h"
 #include "game/scenes/AbilityBarBuilder.h"
 #include "game/scenes/EquippedBallLook.h"
@@ -599,6 +601,13 @@ void BuildGolfScene(bool tutorial) {
     auto* playerRows = saves->AddComponent<PlayerDataSaveLoad>();
     auto* caddieRows = saves->AddComponent<CaddieManagerSaveLoad>();
     auto* masteryRows = saves->AddComponent<CourseCompletionSaveLoad>();
+    // The player's stat points and total: the party's fights are built on them. The tutorial
+    // plays with its own.
+    PlayerStatSaveLoad* statRows = nullptr;
+    if (!tutorial) {
+        saves->AddComponent<PlayerStatManager>();
+        statRows = saves->AddComponent<PlayerStatSaveLoad>();
+    }
     auto* golfRows = saves->AddComponent<GolfSaveLoadManager>();
     golfRows->ps = golf.putt;
     golfRows->cs = golf.course;
@@ -630,7 +639,8 @@ void BuildGolfScene(bool tutorial) {
         row(gm, Folder::TEMP_DATA_FOLDER, File::PLAYER_PARTY, false, true, false),
         row(playerRows, Folder::PERSISTENT_DATA_FOLDER, File::PLAYER_SAVE_DATA, false, true, false),
         row(gm, Folder::PERSISTENT_DATA_FOLDER, File::PLAYER_SAVE_DATA, false, true, false),
-        // The run's battle record after the party and the player: it restores what they build.
+        // The run's battle record after the party and the player: it restores what they build,
+        // and a record of its own replaces the stat points the town's record gave.
         row(bm, Folder::TEMP_DATA_FOLDER, File::BATTLE_SAVE_DATA, true, true, false),
         // The town's potion bonuses become the run's boosts; the stock is the battle's to spend.
         row(potions, Folder::PERSISTENT_DATA_FOLDER, File::TIME_SAVE_DATA, false, true, false),
@@ -640,6 +650,12 @@ void BuildGolfScene(bool tutorial) {
         row(courseRows, Folder::TEMP_DATA_FOLDER, File::COURSE_SAVE_TEMP, true, true, false),
         row(golfRows, Folder::TEMP_DATA_FOLDER, File::GOLF_SAVE_DATA, true, true, false),
     };
+    if (statRows) {
+        // Read only, before the run's battle record: the town alone writes the player's points.
+        auto& rows = manager->AllSceneSaveLoadData;
+        const auto battle = std::find_if(rows.begin(), rows.end(), [](const SaveData& d) { return d.FileName == File::BATTLE_SAVE_DATA; });
+        rows.insert(battle, row(statRows, Folder::PERSISTENT_DATA_FOLDER, File::PLAYER_STAT_DATA, false, true, false));
+    }
     if (tutorial) manager->AllSceneSaveLoadData.push_back(tutorial_layer::BuildGolf(manager, golf.putt));
     // The fight draws the player, and the ball wears its look, as the loaded record dresses them.
     saves->AddComponent<PlayerAssetDressing>();

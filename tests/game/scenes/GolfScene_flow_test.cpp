@@ -315,6 +315,37 @@ TEST_F(GolfSceneFlow, AWonFightShowsItsEarningsOnThePlayersTotalsAndTheRunKeepsT
     EXPECT_LT(earnings->GetTempGold(), earnings->GetTotalGold() - 500);
 }
 
+TEST_F(GolfSceneFlow, ARunFightsWithThePlayersOwnStatPointsAndHandsThemBack) {
+    game::PlayerStatSaveData mine;
+    mine.PlayerAttack = 13;
+    mine.PlayerHealth = 21;
+    mine.PlayerMana = 8;
+    mine.PlayerTotalStats = 64;
+    ASSERT_TRUE(SaveLoad<game::PlayerStatSaveData>::Save(mine, Folder::PERSISTENT_DATA_FOLDER, File::PLAYER_STAT_DATA));
+    game::CourseTEMPData run;
+    run.sessionType = TypeOfPlay::JUST_BATTLE;
+    ASSERT_TRUE(SaveLoad<game::CourseTEMPData>::Save(run, Folder::TEMP_DATA_FOLDER, File::COURSE_SAVE_TEMP));
+    ASSERT_TRUE(SaveLoad<game::GameManagerSaveLoad>::Save({true, "1.030r"}, Folder::PERSISTENT_DATA_FOLDER, File::IN_SESSIONS_DATA));
+    Load();
+    game::PlayerStatManager* stats = game::PlayerStatManager::Instance();
+    EXPECT_EQ(stats->GetAttackStat(), 13);
+    EXPECT_EQ(stats->GetHealthStat(), 21);
+    EXPECT_EQ(stats->GetManaStat(), 8);
+    EXPECT_EQ(stats->GetCurrentTotalStats(), 64) << "the caddies' share is of the player's own total";
+
+    // The run's record carries them to the report, which gives them back to the town.
+    game::EventManager::TriggerEvent(E::GOLF_SCENE_LOADING);
+    Step();
+    const auto record = SaveLoad<game::BattleMangerSaveLoad>::Load(Folder::TEMP_DATA_FOLDER, File::BATTLE_SAVE_DATA);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->playerAttackStats, 13);
+    EXPECT_EQ(record->playerHealthStats, 21);
+    EXPECT_EQ(record->playerManaStats, 8);
+    const auto kept = SaveLoad<game::PlayerStatSaveData>::Load(Folder::PERSISTENT_DATA_FOLDER, File::PLAYER_STAT_DATA);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->PlayerTotalStats, 64) << "the golf scene only reads the player's record";
+}
+
 TEST_F(GolfSceneFlow, ABattlesOnlyRunFightsParMinusOneBattlesThenTheHoleBattle) {
     StartRun(TypeOfPlay::JUST_BATTLE);
     gm->BattleManagerRef->playerControlsParty = false;
