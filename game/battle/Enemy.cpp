@@ -154,6 +154,8 @@ void Enemy::Init(const EntityObject* obj, int currentLevel) {
     UpdateHealthUI();
     UpdateManaUI();
     if (look) look->ShowPicture(shownEnemy_ ? shownEnemy_ : obj);
+    if (look && !shownEnemy_)
+        look->SetHitOffsets(enemy ? enemy->ProjectileOffsetHitPoint : engine::Vector2{}, enemy ? enemy->MeleeOffsetHitPoint : engine::Vector2{});
     if (enemy) {
         mXPOnDeath = EnemyTemplateStatData::XPAt(*enemy, currentLevel);
         mCoinsOnDeath = EnemyTemplateStatData::GoldAt(*enemy, currentLevel);

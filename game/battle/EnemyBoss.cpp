@@ -82,8 +82,9 @@ void Enemy::InitDifferentVisualEntity(const EnemyObject* obj) {
     const EnemyObject* shown = shownEnemy_ ? shownEnemy_ : GetEnemyObject();
     if (shown) {
         UseAnimationSet(*shown);
-        // The form shown brings its own shadow and bar placing.
+        // The form shown brings its own shadow, bar and aim placing.
         PlaceShadowAndBars(*shown);
+        if (look) look->SetHitOffsets(shown->ProjectileOffsetHitPoint, shown->MeleeOffsetHitPoint);
     }
     if (look) look->ShowPicture(shownEnemy_ ? shownEnemy_ : GetEntityObject());
     if (!mIsDead) SetShadowShown(true);

@@ -45,8 +45,14 @@ public:
     virtual void PlayFormChange(float seconds) { (void)seconds; }
     /// Puts the picture of `shown` (the asset whose looks the slot shows) on the slot at once.
     virtual void ShowPicture(const EntityObject* shown) { (void)shown; }
-    /// The world point attacks aim at on this slot: ranged shots or melee strikes.
+    /// The world point attacks aim at on this slot: ranged shots (and orbs) the middle of its
+    /// figure, melee strikes the ground at its feet; each moved by the asset's offset.
     virtual engine::Vector3 HitPoint(bool ranged) const = 0;
+    /// The shown asset's aim offsets for shots and for strikes, in canvas units.
+    virtual void SetHitOffsets(engine::Vector2 ranged, engine::Vector2 melee) {
+        (void)ranged;
+        (void)melee;
+    }
 };
 
 }  // namespace game

@@ -349,7 +349,10 @@ BattleEntityLook* DressSlot(Entity* entity, engine::RectTransform* textCanvas) {
     GameObject* slot = entity->gameObject();
     auto* plate = slot->GetComponent<BattleSlotLook>();
     GameObject* picture = plate && plate->Body ? plate->Body->gameObject() : slot;
-    const SlotEffects fx = AttachSlotEffects(slot, picture, textCanvas);
+    // The picture stands on its feet; the texts rise from the middle of the figure, not from
+    // under it, where they hung over the name.
+    GameObject* textAnchor = Panel("Combat Text Anchor", picture, CENTRE, {}, {0.0f, 0.0f});
+    const SlotEffects fx = AttachSlotEffects(slot, textAnchor, textCanvas);
     entity->textManager = fx.texts;
     // The shadow lies at the picture's feet, under it, and stays there through leaps.
     GameObject* shadowCanvas = Panel("Shadow Canvas", slot, {0.5f, 0.0f}, {0.0f, SHADOW_LIFT}, {0.0f, 0.0f});

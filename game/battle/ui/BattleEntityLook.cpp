@@ -224,7 +224,13 @@ engine::Vector3 BattleEntityLook::HitPoint(bool ranged) const {
     // Aim at where the slot stands, not where a leap has carried its picture.
     engine::Transform* parent = picture->parent();
     const engine::Vector3 at = homeKnown_ ? home_ : picture->localPosition();
-    const engine::Vector3 local{at.x + offset.x, at.y + offset.y, at.z};
+    engine::Vector3 local{at.x + offset.x, at.y + offset.y, at.z};
+    if (ranged) {
+        // The picture stands on its pivot at its feet; shots meet the middle of the figure.
+        const engine::Rect r = picture->rect();
+        local.x += (0.5f - picture->pivot().x) * r.width;
+        local.y += (0.5f - picture->pivot().y) * r.height;
+    }
     return parent ? parent->TransformPoint(local) : local;
 }
 

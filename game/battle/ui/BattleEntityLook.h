@@ -39,7 +39,7 @@ public:
     engine::Ref<CombatTextManager> texts;
     engine::Ref<ProjectileManager> projectiles;
     engine::Ref<RotationOrbs> orbs;
-    /// Where shots and strikes aim, from the picture's centre, in canvas units.
+    /// Where shots aim from the picture's middle, and strikes from its feet, in canvas units.
     engine::Vector2 RangedHitPointOffset{0.0f, 0.0f};
     engine::Vector2 MeleeHitPointOffset{0.0f, 0.0f};
 
@@ -50,6 +50,10 @@ public:
     void Flash(engine::Color color) override;
     void PlayFormChange(float seconds) override;
     engine::Vector3 HitPoint(bool ranged) const override;
+    void SetHitOffsets(engine::Vector2 ranged, engine::Vector2 melee) override {
+        RangedHitPointOffset = ranged;
+        MeleeHitPointOffset = melee;
+    }
     void ShowPicture(const EntityObject* shown) override;
 
 protected:

@@ -46,7 +46,8 @@ TEST_F(BattleAnimationsGl, AShotInFlightAndAFloatingNumberAreDrawn) {
     Enemy* slime = sides.parts.enemies[0];
     ASSERT_TRUE(sides.bm->PerformAbility(hero, 0, slime));
     const AttackTimeline staff = Friendly::TimelineFor(BattleWeaponType::STAFF);
-    world().StepSeconds(staff.launch + staff.flight * 0.5f);
+    // A quarter of the way in time: the shot eases out, so by half-time it is nearly there.
+    world().StepSeconds(staff.launch + staff.flight * 0.25f);
     slime->DisplayCombatText(CombatTextTypes::HEAL, "15");
     StepFrames(6);
     ASSERT_TRUE(engine::Renderer::Instance().CaptureScreenshot("battle_animations.png"));

@@ -13,6 +13,7 @@
 #include "game/battle/EnemyObject.h"
 #include "game/battle/ui/BattleEntityLook.h"
 #include "game/battle/ui/BattleSlotLook.h"
+#include "game/battle/ui/CombatTextManager.h"
 #include "game/battle/ui/EnemyArt.h"
 #include "game/battle/ui/EntityAnimations.h"
 #include "game/battle/ui/InDepthBattleEntity.h"
@@ -274,6 +275,34 @@ TEST_F(LordLooks, ALordsChangeOfFormPutsTheOtherFormsPictureAndMovesOnHisSlot) {
     EXPECT_EQ(boss->GetEntityName(), champion->EntityName);
     EXPECT_EQ(boss->mShadowImage->anchoredPosition(), champion->ShadowOffset) << "the form shown places the shadow and bars";
     EXPECT_EQ(barsAt(), champion->HealthbarOffset);
+}
+
+TEST_F(LordLooks, ShotsAndFloatingTextsMeetTheMiddleOfAFigureAndStrikesItsFeet) {
+    Start(1);
+    const EnemyObject* flyer = Find("rolling_greens_front_Flyer");
+    ASSERT_NE(flyer, nullptr);
+    Enemy* bat = sides.parts.enemies[0];
+    bat->Init(flyer, 1);
+    Step();
+    // The figure at rest fills its plate; its entrance and breath move it, not where it is aimed at.
+    const engine::Rect figure = static_cast<engine::RectTransform*>(bat->GetEntityButton()->transform())->worldRect();
+    const engine::Vector3 shot = bat->look->HitPoint(true), strike = bat->look->HitPoint(false);
+    EXPECT_NEAR(shot.x, figure.center().x, 1.0f);
+    EXPECT_NEAR(shot.y, figure.center().y, 1.0f) << "not at the feet, where a shot hit the ground";
+    EXPECT_NEAR(strike.y, figure.yMin(), 1.0f);
+    CombatTextManager* texts = dynamic_cast<BattleEntityLook*>(bat->look)->texts.get();
+    const engine::Vector3 textsFrom = texts->CombatTextCanvas->TransformPoint(texts->CombatTextSpawnPoint);
+    EXPECT_NEAR(textsFrom.y, figure.center().y, 1.0f) << "its numbers rise from its middle, clear of its name";
+
+    // The asset's offsets move each aim point.
+
+    const_cast<EnemyObject*>(flyer)->ProjectileOffsetHitPoint = {0.0f, 40.0f};
+    const_cast<EnemyObject*>(flyer)->MeleeOffsetHitPoint = {-20.0f, 0.0f};
+    bat->Init(flyer, 1);
+    Step();
+    const float scale = sides.parts.canvas->transform()->lossyScale().x;
+    EXPECT_NEAR(bat->look->HitPoint(true).y - shot.y, 40.0f * scale, 0.5f);
+    EXPECT_NEAR(bat->look->HitPoint(false).x - strike.x, -20.0f * scale, 0.5f);
 }
 
 }  // namespace
