@@ -107,6 +107,8 @@ constexpr float ARROW_GAP = 0.45f;
 constexpr float LINE_WIDTH = 0.05f;
 constexpr float TRAIL_SECONDS = 0.6f;
 constexpr float TEXT_H = 80.0f;
+// Above the ability bar's name and count lines, which run out under the bottom corners.
+constexpr float SIDE_BUTTON_Y = 560.0f;
 constexpr float CELL_W = 104.0f;
 constexpr float CELL_H = 56.0f;
 constexpr Color SCORECARD_BACK{0.05f, 0.07f, 0.12f, 1.0f};
@@ -356,10 +358,10 @@ void BuildGolfInterface(GameObject* canvas, GolfHalf& h, PuttingAbilities* abili
     cs->holeUI = Readable(TextAt("Hole Text", golfUi, {0.5f, 1.0f}, {0, -GAP}, {3 * BUTTON_W, TEXT_H}, "", FONT * 1.4f));
     cs->parUI = Readable(TextAt("Par Text", golfUi, {0.5f, 1.0f}, {0, -GAP - TEXT_H}, {3 * BUTTON_W, TEXT_H}, "", FONT * 1.2f));
 
-    GameObject* lookAtHole = ButtonAt("Look at hole", golfUi, {1.0f, 0.0f}, {-GAP, 400}, [cs] { cs->LookAtHole(); })->gameObject();
+    GameObject* lookAtHole = ButtonAt("Look at hole", golfUi, {1.0f, 0.0f}, {-GAP, SIDE_BUTTON_Y}, [cs] { cs->LookAtHole(); })->gameObject();
     lookAtHole->SetActive(false);
     cs->lookAtHoleButton = lookAtHole;
-    GameObject* mulligan = ButtonAt("Mulligan", golfUi, {0.0f, 0.0f}, {GAP, 400}, [cs] { cs->WatchAdForMuligan(); })->gameObject();
+    GameObject* mulligan = ButtonAt("Mulligan", golfUi, {0.0f, 0.0f}, {GAP, SIDE_BUTTON_Y}, [cs] { cs->WatchAdForMuligan(); })->gameObject();
     mulligan->SetActive(false);
     cs->MulliganButton = mulligan;
 

@@ -23,6 +23,7 @@
 #include "game/courses/CourseRunRecords.h"
 #include "game/courses/CourseScript.h"
 #include "game/golf/BallScript.h"
+#include "game/golf/abilities/BallAbilityManager.h"
 #include "game/golf/PuttingScript.h"
 #include "game/golf/ScorecardUIScript.h"
 #include "game/core/HelperFunctions.h"
@@ -453,6 +454,28 @@ TEST_F(GolfSceneFlow, TheScorecardFitsItsPanelAtEveryWindowShape) {
         }
         EXPECT_GT(texts, 18 * 3);
     }
+}
+
+TEST_F(GolfSceneFlow, TheCornerButtonsLeaveTheAbilityBarsLinesClear) {
+    StartRun(TypeOfPlay::JUST_GOLF);
+    game::BallAbilityManager* bar = putt->bam.get();
+    ASSERT_TRUE(bar && bar->BallAbilityName && bar->BallAbilityShotCount);
+    bar->gameObject()->SetActive(true);
+    bar->BallAbilityName->SetText("Jump Putt");
+    bar->BallAbilityShotCount->SetText("2 shots left");
+    cs->MulliganButton->SetActive(true);
+    cs->lookAtHoleButton->SetActive(true);
+    Step();
+    auto box = [](engine::GameObject* go) {
+        engine::Vector3 c[4];
+        dynamic_cast<engine::RectTransform*>(go->transform())->GetWorldCorners(c);
+        return engine::Rect{c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+    };
+    for (engine::GameObject* button : {cs->MulliganButton.get(), cs->lookAtHoleButton.get()})
+        for (engine::Text* line : {bar->BallAbilityName.get(), bar->BallAbilityShotCount.get()}) {
+            const engine::Rect a = box(button), b = box(line->gameObject());
+            EXPECT_FALSE(a.Overlaps(b)) << button->name() << " covers " << line->gameObject()->name();
+        }
 }
 
 TEST_F(GolfSceneFlow, ASpeedBoostOfTheRunIsOfferedByTheBattleScreensButton) {
