@@ -206,6 +206,7 @@ void PuttingScript::SetUI(const EventPayload&) {
     showUI = true;
     ResetShoot();
     RefreshReadiness(true);
+    if (auto* abilities = GetComponent<PuttingAbilities>()) abilities->UpdateAllAbilityUI();
 }
 
 void PuttingScript::ResetShoot() {
@@ -221,6 +222,8 @@ void PuttingScript::ResetShoot() {
         StartCoroutine(TutorialArrowReset());
     }
     RefreshReadiness(false);
+    // The bar's listeners may have heard the rest or the hole start before the flags changed here.
+    if (auto* abilities = GetComponent<PuttingAbilities>()) abilities->UpdateAllAbilityUI();
 }
 
 engine::Routine PuttingScript::TutorialArrowReset() {

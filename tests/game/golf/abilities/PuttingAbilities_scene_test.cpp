@@ -164,19 +164,19 @@ TEST_F(AbilityHole, ShotCountedCooldownComesBackAfterItsShots) {
     // A new hole (the runner clears the used-on-this-hole flags) lets the bar count again.
     ball->abilityActiveHole[0] = false;
     putt->ResetShoot();
-    abilities->UpdateAllAbilityUI();
     EXPECT_EQ(bar->BallAbilityShotCount->text(), "2 shots left");
     for (int shot = 1; shot <= 2; ++shot) {
         EXPECT_FALSE(assets[0]->ready) << shot;
         Shoot(3.0f);
         ASSERT_TRUE(UntilRest());
+        // The re-arm shows what it readied: a rest heard by the bar first left it a shot behind.
         putt->ResetShoot();
-        abilities->UpdateAllAbilityUI();
     }
     EXPECT_EQ(putt->shotAbilityCounter[0], 2);
     EXPECT_TRUE(assets[0]->ready);
     EXPECT_EQ(bar->BallAbilityShotCount->text(), "Ability Ready!");
     EXPECT_TRUE(bar->BallAbilityUI[0]->BallAbilityButtonUI->interactable());
+    EXPECT_EQ(bar->BallAbilityStates[0]->color(), game::GameColors::GAIN_CURRENCY);
 }
 
 TEST_F(AbilityHole, HoleCountedCooldownAndOneAbilityPerHole) {
