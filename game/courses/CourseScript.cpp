@@ -257,6 +257,8 @@ void CourseScript::InitializeCourseScript() {
     if (inited) ActivateLookAtHole();
     HoleScript* hole = CurrentHoleScript();
     if (hole && !hole->completed && bs && bs->shotCount == CurrentHolePar() + FINAL_SHOT_OVER_PAR) WarningShot();
+    // Back from a rest's fight the next putt is armed, and with it the mulligan.
+    if (inited && hole && !hole->completed) SetShown(MulliganButton, !hasUsedMulligan && !TutorialRunning());
     if (!bm) {
         engine::Debug::LogWarning(NO_BATTLE_MANAGER_WARNING);
     } else if (bm->isBossFight && inited) {
@@ -304,6 +306,8 @@ void CourseScript::PlayEnterHoleParticles(const EventPayload&) {
 void CourseScript::UpdateHoleUI(const EventPayload&) {
     SetHoleText();
     SetShown(lookAtHoleButton, false);
+    // A mulligan is for a ball waiting on the tee's side of a putt, not one rolling or holed.
+    SetShown(MulliganButton, false);
     StopLookAtHoleMove();
 }
 
@@ -315,7 +319,10 @@ void CourseScript::StartBattle(const EventPayload&) {
 
 void CourseScript::DisableLerp(const EventPayload&) { lerpingCamera = false; }
 
-void CourseScript::SetUI(const EventPayload&) { ShowGolfInterfaceGroup(); }
+void CourseScript::SetUI(const EventPayload&) {
+    ShowGolfInterfaceGroup();
+    SetShown(MulliganButton, !hasUsedMulligan && !TutorialRunning());
+}
 
 void CourseScript::UpdateScoreUI(const EventPayload&) { SetHoleText(); }
 

@@ -157,6 +157,8 @@ public:
     void LookAtHole();
     void WatchAdForMuligan();
     void UseMulligan();
+    /// The mulligan is unused and the ball waits on the tee or for its next putt.
+    bool MulliganOffered() const;
     void SetBallColors();
     /// Fly-over speed for a hole with `points` preview points.
     static float PreviewSpeed(size_t points) { return static_cast<float>(points) / 3.0f * PREVIEW_SPEED_PER_THREE_POINTS; }

@@ -211,7 +211,13 @@ engine::Routine CourseScript::WarningShotRoutine() {
     SetShown(finalShotWarningText, false);
 }
 
+bool CourseScript::MulliganOffered() const {
+    using Status = BallScript::GolfBallStatus;
+    return !hasUsedMulligan && bs && (bs->golfStatusFlag == Status::PRE_SHOT || bs->golfStatusFlag == Status::HOLE_PREVIEW);
+}
+
 void CourseScript::WatchAdForMuligan() {
+    if (!MulliganOffered()) return;
     engine::Ref<CourseScript> self(this);
     AdManager::Instance()->ShowRewardedVideo([self] {
         if (self) self->UseMulligan();
@@ -219,8 +225,9 @@ void CourseScript::WatchAdForMuligan() {
 }
 
 void CourseScript::UseMulligan() {
-    // One per run, also when a reward arrives twice.
-    if (hasUsedMulligan) return;
+    // One per run, also when a reward arrives twice; a reward that arrives once the ball is off
+    // (the game goes on behind the video) gives nothing and leaves the mulligan for later.
+    if (!MulliganOffered()) return;
     SetShown(MulliganButton, false);
     hasUsedMulligan = true;
     ResetBallToSpawn(false);

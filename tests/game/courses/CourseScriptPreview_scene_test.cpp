@@ -176,6 +176,25 @@ TEST_F(CoursePreview, MulliganPutsTheBallBackOnTheTeeOncePerRun) {
     EXPECT_EQ(reset->names.size(), 1u);
 }
 
+TEST_F(CoursePreview, MulliganIsOfferedOnlyWhileThePuttWaits) {
+    PreviewSetting(false);
+    Begin();
+    ASSERT_TRUE(cs->MulliganButton->activeSelf());
+    ball->golfStatusFlag = Status::MID_SHOT;
+    ball->shotCount = 1;
+    game::EventManager::TriggerEvent(E::GOLF_SHOT, "{\"power\":0}");
+    EXPECT_FALSE(cs->MulliganButton->activeSelf()) << "hidden while the ball rolls";
+    // A video watched before the putt ends after it: its reward finds the ball rolling, then holed.
+    for (Status phase : {Status::MID_SHOT, Status::POST_HOLE_REVIEW}) {
+        ball->golfStatusFlag = phase;
+        cs->UseMulligan();
+        EXPECT_FALSE(cs->hasUsedMulligan);
+        EXPECT_EQ(ball->shotCount, 1) << "the stroke stands";
+    }
+    game::EventManager::TriggerEvent(E::GOLF_SET_UI);
+    EXPECT_TRUE(cs->MulliganButton->activeSelf()) << "the next hole offers it again";
+}
+
 TEST_F(CoursePreview, MulliganIsNotOfferedInTheTutorialNorAfterARestartThatUsedIt) {
     for (bool tutorial : {true, false}) {
         SCOPED_TRACE(tutorial);
