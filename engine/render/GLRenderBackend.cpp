@@ -122,11 +122,16 @@ struct Target {
     bool window = false;
     /// Where the UI may have left stencil marks since it last cleared them.
     PixelBox stencilDirty;
+    /// The whole depth buffer is to read as cleared from here on, but the clear (a pass over every
+    /// pixel) waits until something tests against it: often nothing does before the next frame's
+    /// own clear.
+    bool depthClearOwed = false;
     void Ensure(int w, int h) {
         if (fbo && w == width && h == height) return;
         Release();
         width = w;
         height = h;
+        depthClearOwed = false;
         // A new buffer holds anything.
         stencilDirty = {0, 0, w, h};
         glGenTextures(1, &color);
@@ -294,6 +299,7 @@ struct GLRenderBackend::Impl {
     void EnsureFrameCleared() {
         if (frameCleared) return;
         frameCleared = true;
+        frame->depthClearOwed = false;
         glBindFramebuffer(GL_FRAMEBUFFER, frame->fbo);
         glDisable(GL_SCISSOR_TEST);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -307,6 +313,23 @@ struct GLRenderBackend::Impl {
     }
 
     GLint U(GLuint prog, const char* name) { return glGetUniformLocation(prog, name); }
+
+    /// Pays a target's owed depth clear; leaves it bound, with no scissor.
+    void PayDepthClear(Target& t) {
+        if (!t.depthClearOwed) return;
+        t.depthClearOwed = false;
+        glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+        glDisable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
+        // With no UI marks in the stencil, clearing it too makes one clear of the packed buffer.
+        if (t.stencilDirty.empty()) {
+            glStencilMask(0xFF);
+            glClearStencil(0);
+            glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        } else {
+            glClear(GL_DEPTH_BUFFER_BIT);
+        }
+    }
 
     /// The mesh programs' uniform locations, looked up once at link time instead of by name at
     /// every draw.
@@ -801,6 +824,13 @@ void GLRenderBackend::DrawCamera(const CameraPass& pass) {
     // picture is drawn in place with its alpha kept at one, as the copy would leave it.
     const bool inPlace = post && pass.gradeWeight <= 0 && PixelationIsIdentity(pass) && CopyIsIdentity(pass);
     if (inPlace) post = false;
+    {
+        // A whole clear of this pass's own is the owed one too; anything less tests against it.
+        const bool wholeDepthClear = !post && pass.clearFlags != CameraClearFlags::Nothing && pass.x <= 0 && pass.y <= 0 &&
+                                     pass.x + pass.width >= final->width && pass.y + pass.height >= final->height;
+        if (wholeDepthClear) final->depthClearOwed = false;
+        else d.PayDepthClear(*final);
+    }
     if (post) {
         d.post.Ensure(pass.width, pass.height);
         glBindFramebuffer(GL_FRAMEBUFFER, d.post.fbo);
@@ -851,12 +881,10 @@ void GLRenderBackend::DrawCamera(const CameraPass& pass) {
     if (inPlace) {
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         // As after the copy: camera canvases draw on top of the picture, not against its depth.
-        // A whole pass began with its stencil cleared and drawing left it so: clearing it again
-        // makes this one clear of the packed buffer instead of a masked pass over it.
+        // A whole pass began with its stencil cleared and drawing left it so; its depth clear is
+        // owed until something tests against it.
         if (whole) {
-            glStencilMask(0xFF);
-            glClearStencil(0);
-            glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+            final->depthClearOwed = true;
         } else {
             glClear(GL_DEPTH_BUFFER_BIT);
         }
@@ -1142,6 +1170,8 @@ void GLRenderBackend::Impl::DrawFlat(const Canvas2D& canvas, Target& target) {
     }
     ImGui::Render();
     ImDrawData* data = ImGui::GetDrawData();
+    // Only the depth-tested quads read the cameras' depth.
+    if (!depthVerts.empty()) d.PayDepthClear(target);
     target.stencilDirty = dirty;
 
     glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);

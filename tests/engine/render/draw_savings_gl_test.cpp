@@ -195,3 +195,30 @@ TEST_F(DrawSavingsGl, EveryKindOfDrawLooksTheSameWithTheSavingsAsWithout) {
 }
 
 }  // namespace
+
+TEST_F(DrawSavingsGl, ACameraAfterAPassDrawnInPlaceDrawsOverItsPictureNotBehindIt) {
+    // A pixelation that changes nothing is drawn in place, and its depth is to read as cleared
+    // after it, as after a copy. The clear waits until something tests depth: here the camera after.
+    auto pixelate = std::make_shared<Material>(Shader::Find("Fairlune/Pixelate"));
+    pixelate->SetFloat("_PixelDensity", 0);
+    camera_->postProcessMaterial = pixelate;
+    camera_->cullingMask = 1u;
+    Cube(nullptr, Color(1, 0, 0, 1), {0, 0, 0}, {1, 1, 1}, {0, 0, 0})->SetLayer(0);
+    GameObject* go = GameObject::Create("Overlay Camera");
+    go->transform()->SetPosition({0, 0, -5});
+    auto* overlay = go->AddComponent<Camera>();
+    overlay->depth = 1;
+    overlay->clearFlags = CameraClearFlags::Nothing;
+    overlay->cullingMask = 1u << 8;
+    GameObject* behind = Cube(nullptr, Color(0, 0, 1, 1), {0, 0, 5}, {6, 6, 1}, {0, 0, 0});
+    MaterialOf(behind).SetShader(Shader::Find("Fairlune/Unlit"));
+    behind->SetLayer(8);
+    for (int frame = 0; frame < 2; ++frame) {
+        Step();
+        Texture2D px(1, 1);
+        ASSERT_TRUE(Renderer::Instance().ReadScreen(px));
+        const Color centre = px.GetPixel(kWidth / 2, kHeight / 2);
+        EXPECT_GT(centre.b, 0.9f) << frame;
+        EXPECT_LT(centre.r, 0.1f) << frame;
+    }
+}
