@@ -60,6 +60,17 @@ public:
         return m;
     }
 
+    /// Installs the catalogue with gold, gems and energy as materials outside the material list,
+    /// as the reward screens show them.
+    game::ItemReferenceManager* InstallWithCurrencies() {
+        game::ItemReferenceManager* m = Install();
+        for (game::Item** slot : {&m->GoldReference, &m->HardCurrencyReference, &m->EnergyReference}) {
+            *slot = Own<game::Materials>();
+            (*slot)->hiddenIndex = -1;
+        }
+        return m;
+    }
+
     template <class T>
     T* Own() {
         auto item = std::make_unique<T>();

@@ -51,11 +51,7 @@ class Quests : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        ItemReferenceManager* refs = catalogue.Install();
-        for (Item** slot : {&refs->GoldReference, &refs->HardCurrencyReference, &refs->EnergyReference}) {
-            *slot = catalogue.Own<Materials>();
-            (*slot)->hiddenIndex = -1;
-        }
+        catalogue.InstallWithCurrencies();
         testing_support::MakeObjectWith<EventManager>("Events");
         settings = testing_support::MakeObjectWith<SettingsManager>("Settings");
         engine::GameObject* canvas = engine::GameObject::CreateWith<engine::RectTransform>("Canvas");

@@ -37,11 +37,7 @@ class Rewards : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        ItemReferenceManager* refs = catalogue.Install();
-        for (Item** slot : {&refs->GoldReference, &refs->HardCurrencyReference, &refs->EnergyReference}) {
-            *slot = catalogue.Own<Materials>();
-            (*slot)->hiddenIndex = -1;
-        }
+        catalogue.InstallWithCurrencies();
         testing_support::MakeObjectWith<EventManager>("Events");
         canvas = engine::GameObject::CreateWith<engine::RectTransform>("Canvas");
         canvas->AddComponent<engine::Canvas>();
