@@ -315,6 +315,28 @@ struct GolfHalf {
 
 /// The golf interface: the drag pad, the shot controls, the ability bar, the hole texts, the
 /// run's buttons and panels, and the full-screen fade.
+// The controls the abilities show when they apply: the screen-wide tap of the smash and float putts
+// with its prompt, the countdown of a timed ability, and the jump putt's angle and camera buttons.
+void BuildAbilityControls(GameObject* golfUi, PuttingScript* putt, PuttingAbilities* abilities) {
+    GameObject* tap = FullPanel("Ability Tap", golfUi);
+    Fill(tap, Color{0, 0, 0, 0});
+    abilities->genericButtonPress = tap->AddComponent<engine::Button>();
+    abilities->genericPressPrompt = Readable(TextAt("Prompt", tap, {0.5f, 0.5f}, {0, 3 * TEXT_H}, {4 * BUTTON_W, TEXT_H}));
+    tap->SetActive(false);
+    abilities->timeRemainingForAbility =
+        Readable(TextAt("Ability Countdown", golfUi, {0.5f, 1.0f}, {0, -GAP - 2 * TEXT_H}, {4 * BUTTON_W, TEXT_H}));
+    abilities->timeRemainingForAbility->gameObject()->SetActive(false);
+    // The angle's text is the picker's label: the abilities show and hide its parent.
+    engine::Button* angle = ButtonAt("", golfUi, {1.0f, 0.0f}, {-GAP, SIDE_BUTTON_Y + BUTTON_H + GAP},
+                                     [abilities] { abilities->JumpPuttAngleChangeCallback(); }, {1.5f * BUTTON_W, BUTTON_H});
+    abilities->jumpPuttAngle = angle->GetComponentInChildren<engine::Text>(true);
+    angle->gameObject()->SetActive(false);
+    GameObject* camera = ButtonAt("Jump camera", golfUi, {0.0f, 0.0f}, {GAP, SIDE_BUTTON_Y + BUTTON_H + GAP},
+                                  [putt] { putt->ToggleJumpPuttCamera(); })->gameObject();
+    camera->SetActive(false);
+    abilities->JumpPuttPlusToggleCamera = camera;
+}
+
 void BuildGolfInterface(GameObject* canvas, GolfHalf& h, PuttingAbilities* abilities, ReturnHomeScript* home) {
     CourseScript* cs = h.course;
     PuttingScript* putt = h.putt;
@@ -354,6 +376,7 @@ void BuildGolfInterface(GameObject* canvas, GolfHalf& h, PuttingAbilities* abili
     abilities->ConfirmationBallAbilityWindow = bar.confirmation;
     putt->bam = bar.bar;
     putt->BallAbilityUI = bar.barObject;
+    BuildAbilityControls(golfUi, putt, abilities);
 
     cs->holeUI = Readable(TextAt("Hole Text", golfUi, {0.5f, 1.0f}, {0, -GAP}, {3 * BUTTON_W, TEXT_H}, "", FONT * 1.4f));
     cs->parUI = Readable(TextAt("Par Text", golfUi, {0.5f, 1.0f}, {0, -GAP - TEXT_H}, {3 * BUTTON_W, TEXT_H}, "", FONT * 1.2f));

@@ -24,6 +24,7 @@
 #include "game/courses/CourseScript.h"
 #include "game/golf/BallScript.h"
 #include "game/golf/abilities/BallAbilityManager.h"
+#include "game/golf/abilities/PuttingAbilities.h"
 #include "game/golf/PuttingScript.h"
 #include "game/golf/ScorecardUIScript.h"
 #include "game/core/HelperFunctions.h"
@@ -476,6 +477,33 @@ TEST_F(GolfSceneFlow, TheCornerButtonsLeaveTheAbilityBarsLinesClear) {
             const engine::Rect a = box(button), b = box(line->gameObject());
             EXPECT_FALSE(a.Overlaps(b)) << button->name() << " covers " << line->gameObject()->name();
         }
+}
+
+TEST_F(GolfSceneFlow, TheAbilitiesHaveTheirControlsOnTheGolfScreen) {
+    StartRun(TypeOfPlay::JUST_GOLF);
+    UiDriver ui(world());
+    SkipPreview(ui);
+    auto* abilities = putt->GetComponent<game::PuttingAbilities>();
+    ASSERT_NE(abilities, nullptr);
+    ASSERT_TRUE(abilities->genericButtonPress && abilities->genericPressPrompt && abilities->timeRemainingForAbility);
+    ASSERT_TRUE(abilities->jumpPuttAngle && abilities->JumpPuttPlusToggleCamera);
+    EXPECT_FALSE(abilities->genericButtonPress->gameObject()->activeSelf()) << "hidden until an ability asks for it";
+    EXPECT_FALSE(abilities->timeRemainingForAbility->gameObject()->activeSelf());
+    // The angle picker turns through the jump putt's angles as it is pressed.
+    engine::GameObject* picker = abilities->jumpPuttAngle->gameObject()->parent();
+    ASSERT_NE(picker, nullptr);
+    picker->SetActive(true);
+    Step();
+    ASSERT_TRUE(ui.Click(picker));
+    EXPECT_EQ(abilities->jumpPuttAngle->text(), "Current Angle: 80º");
+    EXPECT_FLOAT_EQ(putt->arcValue, 2.7f);
+    // The tap of the smash and float putts takes a touch anywhere over the course.
+    bool tapped = false;
+    abilities->genericButtonPress->onClick.AddListener([&] { tapped = true; });
+    abilities->genericButtonPress->gameObject()->SetActive(true);
+    Step();
+    ui.Tap({300, 1000});
+    EXPECT_TRUE(tapped);
 }
 
 TEST_F(GolfSceneFlow, ASpeedBoostOfTheRunIsOfferedByTheBattleScreensButton) {
