@@ -121,6 +121,9 @@ void Friendly::TakeDamage(int damage, bool isAilment) {
 
 void Friendly::OnEnable() {
     EventManager::StartListening(AllGameEvents::LEVEL_UP, EventHandler::Of(this, &Friendly::PlayerAllocateNewStatPoints));
+    // The battle screen's animators stand up again while it is hidden; a member that fell in an
+    // earlier fight of the run lies where it fell, as one restored dead from a save does.
+    if (mIsDead && isInUse()) LieWhereItFell();
 }
 
 void Friendly::OnDisable() {

@@ -171,6 +171,15 @@ TEST_F(EnemyLooks, APartyMemberEntersAndFallsInItsOwnControllerWithItsBodyKept) 
     EXPECT_NEAR(body.box.center().x, slot.center().x, slot.width * 0.06f);
     EXPECT_GE(body.box.yMin(), slot.yMin());
     EXPECT_LT(body.box.yMin(), slot.yMin() + slot.height * 0.25f);
+
+    // The run's next fight: the battle screen was hidden in between, and it still lies there.
+    sides.half->SetActive(false);
+    Step();
+    sides.half->SetActive(true);
+    world().StepSeconds(EntityAnimations::ENTRANCE_SECONDS + 0.05f);
+    EXPECT_EQ(State(hero), Entity::DYING_STATE);
+    const battle_screen_test::Drawn later = battle_screen_test::DrawnUnder(look->body->gameObject());
+    EXPECT_GT(later.box.width, later.box.height) << "not standing up again";
 }
 
 TEST_F(EnemyLooks, AnAssetsShadowAndBarOffsetsMoveItsShadowAndBarsOnItsSlot) {
