@@ -159,8 +159,13 @@ TEST_F(ClubhouseWidgets, APenFigureStandsWhileThePointerIsOnItSoATapLands) {
     StepFrames(40, 0.05f);
     EXPECT_EQ(rect->anchoredPosition(), held) << "a hovered figure keeps still";
     ui.MoveTo({5, 5});
-    StepFrames(60, 0.05f);
-    EXPECT_NE(rect->anchoredPosition(), held) << "it walks on once the pointer leaves";
+    // A leg aimed past the pen's edge ends where it stands, so give it a few legs to move.
+    bool walked = false;
+    for (int frame = 0; frame < 400 && !walked; ++frame) {
+        Step(0.05f);
+        walked = rect->anchoredPosition() != held;
+    }
+    EXPECT_TRUE(walked) << "it walks on once the pointer leaves";
 
     // A finger (no hover): the figure stays put for as long as it is pressed, and the tap counts.
     engine::InputFeed::SetMousePresent(false);
