@@ -38,6 +38,9 @@ void BallAbilityManager::InitUI(const std::vector<std::shared_ptr<BallAbility>>&
         }
         ColourLamp(i);
     }
+    // A lamp beside no entry would read as a second ability.
+    for (size_t i = 0; i < BallAbilityStates.size(); ++i)
+        if (BallAbilityStates[i]) BallAbilityStates[i]->gameObject()->SetActive(static_cast<int>(i) < numberOfCaddies);
     buttonIndex = 0;
     PlaceMarker(0);
     if (BallAbilityUIHolder* e = Entry(0)) e->ToggleIsActiveAbility(true);

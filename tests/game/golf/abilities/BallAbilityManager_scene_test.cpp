@@ -117,6 +117,13 @@ TEST_F(BallAbilityBar, SelectedEntryShowsItsNameCountAndLamp) {
     EXPECT_EQ(bar->buttonIndex, 2) << "moving back onto the selected entry changes nothing";
 }
 
+TEST_F(BallAbilityBar, OnlyTheEquippedEntriesShowALamp) {
+    bar->InitUI({abilities[0]});
+    EXPECT_TRUE(bar->BallAbilityStates[0]->gameObject()->activeSelf());
+    EXPECT_FALSE(bar->BallAbilityStates[1]->gameObject()->activeSelf());
+    EXPECT_FALSE(bar->BallAbilityStates[2]->gameObject()->activeSelf());
+}
+
 TEST_F(BallAbilityBar, AfterAUseEveryEntryStaysBlockedWhileScrolling) {
     abilities[0]->ready = true;
     abilities[2]->ready = true;
