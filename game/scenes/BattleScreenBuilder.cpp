@@ -79,7 +79,6 @@ constexpr Color HEALTH{0.85f, 0.15f, 0.2f, 1.0f};
 constexpr Color SHIELD{0.75f, 0.85f, 1.0f, 0.6f};
 constexpr Color MANA{0.2f, 0.45f, 1.0f, 1.0f};
 constexpr Color READY{1.0f, 0.92f, 0.2f, 1.0f};
-constexpr Color ARROW{1.0f, 0.92f, 0.2f, 1.0f};
 constexpr Color PANEL{0.1f, 0.1f, 0.12f, 0.9f};
 
 engine::Image* Fill(GameObject* parent, Color c) {
@@ -279,8 +278,7 @@ BattleScreenParts Build(GameObject* battleRoot, BattleManager* bm) {
     parts.preview = BuildPreview(canvas);
 
     GameObject* arrow = Panel("Acting Member Arrow", canvas, {0.5f, 0.5f}, {0, 0}, {ARROW_SIZE, ARROW_SIZE});
-    Fill(arrow, ARROW)->raycastTarget = false;
-    Label(arrow, "v", FONT);
+    MarkPicture(arrow, PictureMark::POINTER);
     arrow->SetActive(false);
 
     auto* cancel = ButtonAt("Cancel", canvas, {0.5f, 0.0f}, {0, GAP * 2}, [bm] { bm->UnsetActiveEntityUsingX(); });

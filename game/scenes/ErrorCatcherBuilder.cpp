@@ -120,10 +120,7 @@ DebuggerManager* Build(SaveLoadManager* saveManager) {
     toggle->transition = engine::Transition::None;
     toggle->onClick.AddPersistent([ref] { if (auto* c = ref.get()) c->ToggleErrorPanel(); });
     GameObject* bouncing = Panel("Bouncing Error", button, {0.5f, 0.0f}, {0, 0}, {ERROR_BUTTON_SIZE, ERROR_BUTTON_SIZE});
-    auto* face = bouncing->AddComponent<engine::Image>();
-    face->SetColor(GameColors::DAMAGE);
-    face->raycastTarget = false;
-    Label(bouncing, "!", TITLE_FONT);
+    MarkPicture(bouncing, PictureMark::WARNING);
     button->SetActive(false);
     catcher->DebugErrorButton = button;
     catcher->BouncingError = bouncing;

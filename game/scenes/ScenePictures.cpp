@@ -8,6 +8,7 @@
 #include "game/progression/DailyEvents.h"
 #include "game/shops/ProShopTradeObject.h"
 #include "game/town/TownManagerScript.h"
+#include "game/town/TownUpgradeData.h"
 #include "game/ui/AsyncLoadingScript.h"
 #include "game/ui/PictureWarmUp.h"
 
@@ -70,6 +71,7 @@ std::vector<PictureRequest> TownScreensPictures() {
     for (int type = 0; type < ACHIEVEMENT_TYPE_COUNT; ++type) out.push_back({ItemPictures::AchievementSprite(type), PictureSlot::ACHIEVEMENT});
     for (int kind = 0; kind <= static_cast<int>(DailyEventTypes::ENERGY_COST_EVENT); ++kind)
         out.push_back({ItemPictures::EventSprite(kind), PictureSlot::EVENT});
+    for (int type = 0; type < TOWN_UPGRADE_TYPE_COUNT; ++type) out.push_back({ItemPictures::TownUpgradeSprite(type), PictureSlot::TOWN_UPGRADE});
     return out;
 }
 

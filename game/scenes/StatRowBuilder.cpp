@@ -26,8 +26,9 @@ PlayerLevelUpIndividualStat* Build(GameObject* parent, const std::string& name, 
     GameObject* label = Panel("Name", go, {0.0f, 0.5f}, {20.0f, 0.0f}, {200.0f, 100.0f});
     Label(label, name, 40.0f)->SetAlignment(engine::TextAlignment::Left);
     row->CurrentStatText = Label(Panel("Current", go, CENTRE, {-110.0f, 0.0f}, {150.0f, 100.0f}), "", 44.0f);
-    GameObject* arrow = Panel("Arrow", go, CENTRE, {0.0f, 0.0f}, {60.0f, 20.0f});
-    row->ArrowImage = arrow->AddComponent<engine::Image>();
+    GameObject* arrow = Panel("Arrow", go, CENTRE, {0.0f, 0.0f}, {60.0f, 60.0f});
+    // White, so the row's look colours it.
+    row->ArrowImage = MarkPicture(arrow, PictureMark::NEXT);
     row->NewStatText = Label(Panel("New", go, CENTRE, {110.0f, 0.0f}, {150.0f, 100.0f}), "", 44.0f);
     for (bool increase : {false, true}) {
         GameObject* b = Panel(increase ? "Plus" : "Minus", go, {1.0f, 0.5f}, {increase ? -20.0f : -140.0f, 0.0f}, {100.0f, 100.0f});

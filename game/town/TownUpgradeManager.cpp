@@ -8,6 +8,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameColors.h"
 #include "game/core/HelperFunctions.h"
+#include "game/ui/ItemPicture.h"
 
 namespace game {
 
@@ -81,7 +82,8 @@ void TownUpgradeManager::OnEnable() {
         if (p < UpgradeReferenceImage.size() && UpgradeReferenceImage[p]) {
             engine::Image* picture = UpgradeReferenceImage[p].get();
             picture->SetColor(u.unlocked() ? engine::Color::white() : engine::Color::black());
-            picture->SetSprite(u.UpgradeReferenceArt);
+            // Designer art when there is some, else the upgrade's own painted picture.
+            picture->SetSprite(u.UpgradeReferenceArt ? u.UpgradeReferenceArt : ItemPictures::ForTownUpgrade(static_cast<int>(u.upgradeType)));
             picture->preserveAspect = true;
         }
         ColorSlot(p, u);

@@ -733,6 +733,14 @@ void MarkPicture(const Art& a, PictureMark mark) {
             Disc(a, Color(0.85f, 0.25f, 0.25f, 1));
             Cross(a, WHITE);
             break;
+        case PictureMark::POINTER: ArrowUp(a.Flipped(), GOLD); break;
+        case PictureMark::NEXT:
+            a.Fill([](float x, float y) { return InBox(x, y, 38, 48, 26, 9, 2) || InTriangle(x, y, 58, 74, 58, 22, 88, 48); }, WHITE);
+            break;
+        case PictureMark::WARNING:
+            Disc(a, Color(0.88f, 0.22f, 0.22f, 1));
+            a.Fill([](float x, float y) { return InCapsule(x, y, 48, 44, 48, 76, 7) || InEllipse(x, y, 48, 24, 7, 7); }, WHITE);
+            break;
         case PictureMark::LOCK:
             a.Fill([](float x, float y) { return InRing(x, y, 48, 56, 22, 8) && y > 52; }, STEEL);
             a.Fill([](float x, float y) { return InBox(x, y, 48, 34, 32, 26, 6); }, GOLD);
@@ -741,10 +749,96 @@ void MarkPicture(const Art& a, PictureMark mark) {
     }
 }
 
+// ---- the town's upgrades -----------------------------------------------------------------
+
+// By the upgrade types' order: seats, tables, the nine rooms, the bed, then the bonuses.
+enum UpgradeLook { SEATS_LOOK, TABLES_LOOK, ROOM_LOOK, BED_LOOK = ROOM_LOOK + 9, QUEST_LOOK, HIRE_LOOK, CONTRACT_LOOK, MATERIAL_LOOK,
+                   GOLD_COST_LOOK, GOLD_BONUS_LOOK, CART_SCRAP_LOOK, BALL_SCRAP_LOOK, UPGRADE_LOOKS };
+
+void Chair(const Art& a) {
+    a.Fill([](float x, float y) { return InBox(x, y, 36, 60, 6, 30, 2) || InBox(x, y, 48, 44, 22, 5, 2); }, WOOD);
+    a.Fill([](float x, float y) { return InBox(x, y, 66, 22, 4, 18, 1) || InBox(x, y, 36, 22, 4, 18, 1); }, Darker(WOOD));
+    a.Fill([](float x, float y) { return InBox(x, y, 36, 66, 10, 18, 3); }, Color(0.75f, 0.30f, 0.30f, 1));
+}
+
+void Table(const Art& a) {
+    a.Fill([](float x, float y) { return InEllipse(x, y, 48, 56, 40, 12); }, WOOD);
+    a.Fill([](float x, float y) { return InBox(x, y, 48, 32, 5, 22, 1) || InBox(x, y, 48, 12, 20, 4, 2); }, Darker(WOOD));
+    a.Fill([](float x, float y) { return InEllipse(x, y, 48, 58, 30, 7); }, Color(0.95f, 0.95f, 0.92f, 0.6f));
+}
+
+/// A door with its room's number shown as that many studs.
+void Room(const Art& a, int number) {
+    a.Fill([](float x, float y) { return InBox(x, y, 48, 46, 30, 40, 4); }, Darker(WOOD, 0.8f));
+    a.Fill([](float x, float y) { return InBox(x, y, 48, 44, 24, 36, 3); }, WOOD);
+    a.Fill([](float x, float y) { return InEllipse(x, y, 64, 40, 3, 3); }, GOLD);
+    for (int k = 0; k < number; ++k) {
+        const float cx = 36.0f + static_cast<float>(k % 3) * 12, cy = 74.0f - static_cast<float>(k / 3) * 10;
+        a.Fill([=](float x, float y) { return InEllipse(x, y, cx, cy, 4, 4); }, GOLD);
+    }
+}
+
+void Bed(const Art& a) {
+    a.Fill([](float x, float y) { return InBox(x, y, 16, 44, 5, 30, 2) || InBox(x, y, 84, 36, 5, 22, 2); }, WOOD);
+    a.Fill([](float x, float y) { return InBox(x, y, 50, 36, 32, 10, 3); }, Color(0.35f, 0.50f, 0.85f, 1));
+    a.Fill([](float x, float y) { return InEllipse(x, y, 28, 52, 10, 7); }, WHITE);
+}
+
+/// A small corner sign: an arrow up (more) or down (less).
+void Change(const Art& a, bool more) {
+    if (more) ArrowUp(a.Inset(74, 70, 0.4f), Color(0.35f, 0.90f, 0.35f, 1));
+    else ArrowUp(a.Inset(74, 70, 0.4f).Flipped(), Color(0.92f, 0.28f, 0.28f, 1));
+}
+
+void TownUpgrade(const Art& a, int look) {
+    if (look >= ROOM_LOOK && look < BED_LOOK) {
+        Room(a, look - ROOM_LOOK + 1);
+        return;
+    }
+    switch (look) {
+        case SEATS_LOOK: Chair(a); break;
+        case TABLES_LOOK: Table(a); break;
+        case BED_LOOK: Bed(a); break;
+        case QUEST_LOOK:
+            Scroll(a.Inset(44, 48, 0.85f));
+            Plus(a.Inset(76, 74, 0.36f), Color(0.35f, 0.90f, 0.35f, 1));
+            break;
+        case HIRE_LOOK:
+            Cap(a.Inset(40, 56, 0.8f));
+            Coin(a, 70, 26, 18, GOLD);
+            break;
+        case CONTRACT_LOOK:
+            Scroll(a.Inset(44, 48, 0.85f));
+            Cap(a.Inset(70, 30, 0.45f));
+            break;
+        case MATERIAL_LOOK:
+            Ore(a.Inset(42, 44, 0.8f), Color(0.72f, 0.50f, 0.38f, 1));
+            Change(a, false);
+            break;
+        case GOLD_COST_LOOK:
+            Coins(a.Inset(40, 44, 0.8f), false);
+            Change(a, false);
+            break;
+        case GOLD_BONUS_LOOK:
+            Coins(a.Inset(40, 44, 0.8f), false);
+            Change(a, true);
+            break;
+        case CART_SCRAP_LOOK:
+            GolfCart(a.Inset(42, 52, 0.8f), Color(0.4f, 0.8f, 0.4f, 1));
+            Hammer(a.Inset(72, 30, 0.5f), Color(0.9f, 0.5f, 0.2f, 1));
+            break;
+        case BALL_SCRAP_LOOK:
+            Ball(a.Inset(42, 52, 0.75f), Color(0.9f, 0.3f, 0.3f, 1));
+            Hammer(a.Inset(72, 30, 0.5f), Color(0.9f, 0.5f, 0.2f, 1));
+            break;
+        default: Question(a, WHITE); break;
+    }
+}
+
 // ---- what an id names -------------------------------------------------------------------
 
 enum class Kind { NONE, EQUIPMENT, EMPTY_EQUIPMENT, POTION, BUNDLE, DRINK, STAT_POINT, STAT_RESET, LOOK_RESET, TOKEN, TOKEN_RESET,
-                  MATERIAL, GOLD, GEMS, ENERGY, UNLOCK, CHEST, GIFT, QUEST, EVENT, ACHIEVEMENT, MARK };
+                  MATERIAL, GOLD, GEMS, ENERGY, UNLOCK, CHEST, GIFT, QUEST, EVENT, ACHIEVEMENT, MARK, TOWN_UPGRADE };
 
 struct Subject {
     Kind kind = Kind::NONE;
@@ -800,6 +894,7 @@ Subject Identify(const std::string& rawId) {
         if (w[0] == "event" && n < EVENT_KINDS) return {Kind::EVENT, n};
         if (w[0] == "achievement" && n < ACHIEVEMENT_KINDS) return {Kind::ACHIEVEMENT, n};
         if (w[0] == "mark" && n < PICTURE_MARK_COUNT) return {Kind::MARK, n};
+        if (w[0] == "upgrade" && n < UPGRADE_LOOKS) return {Kind::TOWN_UPGRADE, n};
     }
     if (has("chest")) {
         const std::pair<const char*, int> kinds[] = {{"rare", RARE_CHEST}, {"legendary", LEGENDARY_CHEST}, {"ball", BALL_CHEST}, {"cart", CART_CHEST},
@@ -851,6 +946,7 @@ Subject OfSlot(PictureSlot slot) {
         case PictureSlot::QUEST: return {Kind::QUEST, static_cast<int>(std::size(QUEST_MARKS)) - 1};
         case PictureSlot::EVENT: return {Kind::EVENT, -1};
         case PictureSlot::ACHIEVEMENT: return {Kind::ACHIEVEMENT, -1};
+        case PictureSlot::TOWN_UPGRADE: return {Kind::TOWN_UPGRADE, -1};
         default: return {Kind::GIFT, 0};
     }
 }
@@ -882,6 +978,7 @@ void Paint(const Art& a, Subject s, Color acc) {
         case Kind::EVENT: EventTile(a, s.variant); break;
         case Kind::ACHIEVEMENT: Medal(a, s.variant >= 0 && s.variant < ACHIEVEMENT_KINDS ? ACHIEVEMENT_SYMBOLS[s.variant] : STAR); break;
         case Kind::MARK: MarkPicture(a, static_cast<PictureMark>(s.variant)); break;
+        case Kind::TOWN_UPGRADE: TownUpgrade(a, s.variant); break;
         default: Gift(a, acc); break;
     }
 }
@@ -942,6 +1039,10 @@ bool ItemPictures::IsPainted(const ItemSpriteData& sprite, PictureSlot slot) {
 size_t ItemPictures::PaintedCount() { return paintedCount; }
 
 engine::SpriteRef ItemPictures::ForMark(PictureMark mark) { return For(MarkSprite(mark), PictureSlot::REWARD); }
+
+ItemSpriteData ItemPictures::TownUpgradeSprite(int type) { return {"upgrade_" + std::to_string(type), WHITE, ""}; }
+
+engine::SpriteRef ItemPictures::ForTownUpgrade(int type) { return For(TownUpgradeSprite(type), PictureSlot::TOWN_UPGRADE); }
 
 bool ItemPictures::Knows(const std::string& id) { return Identify(id).kind != Kind::NONE; }
 

@@ -29,7 +29,7 @@ struct ItemSpriteData {
 enum class PictureSlot : int {
     HELMET = 0, BODY_ARMOR = 1, GLOVES = 2, RING = 3, NECKLACE = 4, GOLFCART = 5, BALL = 6,
     SWORD = 7, STAFF = 8, BOW = 9, LANCE = 10, HAMMER = 11, CONSUMABLE = 12, MATERIAL = 13,
-    CURRENCY, CHEST, REWARD, QUEST, EVENT, ACHIEVEMENT,
+    CURRENCY, CHEST, REWARD, QUEST, EVENT, ACHIEVEMENT, TOWN_UPGRADE,
 };
 
 /// The screens' small marks and badges, each a picture of its own.
@@ -38,8 +38,10 @@ enum class PictureMark : int {
     PRESTIGE, RARITY_STEP, TRADE,  ///< the pro shop's other actions
     RISE, FALL,                    ///< a stat going up or down
     CHECK, RANDOM, SCRAP, LOCK,    ///< collected, drawn at random, marked to be scrapped, locked
+    POINTER, WARNING,              ///< whose move it is, something went wrong
+    NEXT,                          ///< from a value to the next, white to be tinted
 };
-inline constexpr int PICTURE_MARK_COUNT = static_cast<int>(PictureMark::LOCK) + 1;
+inline constexpr int PICTURE_MARK_COUNT = static_cast<int>(PictureMark::NEXT) + 1;
 
 class ItemPictures {
 public:
@@ -56,10 +58,13 @@ public:
     static engine::SpriteRef ForAchievement(int type);
     /// The picture of one of the screens' marks.
     static engine::SpriteRef ForMark(PictureMark mark);
-    /// The sprites ForEvent, ForAchievement and ForMark show, to paint them ahead.
+    /// The picture of a town upgrade, by its type's number.
+    static engine::SpriteRef ForTownUpgrade(int type);
+    /// The sprites ForEvent, ForAchievement, ForMark and ForTownUpgrade show, to paint them ahead.
     static ItemSpriteData EventSprite(int kind);
     static ItemSpriteData AchievementSprite(int type);
     static ItemSpriteData MarkSprite(PictureMark mark);
+    static ItemSpriteData TownUpgradeSprite(int type);
     /// Whether `sprite`'s picture is painted already, so showing it costs nothing.
     static bool IsPainted(const ItemSpriteData& sprite, PictureSlot slot);
     /// How many pictures have been painted in this process.

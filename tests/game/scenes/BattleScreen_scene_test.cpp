@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
+#include "game/ui/ItemPicture.h"
 #include "game/battle/ui/AbilityUIManager.h"
 #include "game/battle/ui/BattleMoveLine.h"
 #include "game/battle/ui/BattleEntityLook.h"
@@ -46,6 +47,9 @@ TEST_F(BattleScreen, TapsOnAMemberAnAbilityAndAnEnemyPlayTheMove) {
 
     ASSERT_TRUE(ui.Click(Body(sides.parts.party[0])));
     EXPECT_EQ(sides.bm->activeEntity, sides.parts.party[0]);
+    ASSERT_TRUE(sides.bm->BouncingArrowTransform);
+    EXPECT_EQ(sides.bm->BouncingArrowTransform->gameObject()->GetComponent<engine::Image>()->sprite(), ItemPictures::ForMark(PictureMark::POINTER))
+        << "the arrow over the acting member is a painted one";
     EXPECT_EQ(Banner(), "Hero: choose an ability");
     ASSERT_TRUE(ui.Reaches(AbilityButton(1)));
     EXPECT_TRUE(sides.parts.bar->AbilityHolders[1]->disableImage->activeSelf()) << "Smash costs more mana than Hero has";

@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "game/ui/ItemPicture.h"
 #include "game/core/EventManager.h"
 #include "game/persistence/DebuggerManager.h"
 #include "game/persistence/FatalErrorDataRevertChoice.h"
@@ -90,6 +91,7 @@ TEST_F(ErrorCatcherTest, ThreeFailuresMakeThreeEntriesOneReportAndOneFatalScreen
     EXPECT_EQ(catcher->entryCount(), 3);
     EXPECT_EQ(catcher->DebugSpawnPoint->transform()->childCount(), 3);
     EXPECT_TRUE(catcher->DebugErrorButton->activeSelf());
+    EXPECT_EQ(catcher->BouncingError->GetComponent<engine::Image>()->sprite(), game::ItemPictures::ForMark(game::PictureMark::WARNING));
     EXPECT_TRUE(FatalShown());
     EXPECT_TRUE(manager->ErrorThrownDoNotSave);
     ASSERT_EQ(reports().sent().size(), 1u);

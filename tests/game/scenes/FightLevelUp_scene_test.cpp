@@ -10,6 +10,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
+#include "game/ui/ItemPicture.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/Friendly.h"
 #include "game/battle/ui/XPGoldManager.h"
@@ -85,6 +86,7 @@ TEST_F(FightLevelUp, PointsSpentOnThePanelShowInThePlayersBarsAndDamageAtOnce) {
     game::PlayerLevelUpPanelScript* panel = earnings->LevelUpPanelManager.get();
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(RunUntil([&] { return panel->gameObject()->activeInHierarchy(); }, 120.0f)) << "the won fight levels the player up";
+    EXPECT_EQ(panel->HealthPanel->ArrowImage->sprite(), game::ItemPictures::ForMark(game::PictureMark::NEXT)) << "a painted arrow, the row's look tinting it";
     game::Friendly* hero = bm->friendlyParty[0];
     ASSERT_EQ(hero->caddieLocation, -1) << "the first slot is the player's";
     const int health = hero->GetMaxHealth();

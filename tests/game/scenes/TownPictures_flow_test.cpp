@@ -26,6 +26,8 @@
 #include "game/shops/ProShopUpgradeItemPopUp.h"
 #include "game/shops/StatNumberUI.h"
 #include "game/town/TownManagerScript.h"
+#include "game/town/TownUpgradeData.h"
+#include "game/town/TownUpgradeManager.h"
 #include "game/ui/ItemPicture.h"
 #include "game/ui/PictureWarmUp.h"
 #include "services/Services.h"
@@ -170,6 +172,27 @@ TEST_F(TownPicturesFlow, EachAchievementRowShowsItsOwnAchievementsPicture) {
         looks.insert(Pixels(image->sprite()));
     }
     EXPECT_EQ(looks.size(), std::size(rowTypes)) << "no two achievements look alike";
+}
+
+TEST_F(TownPicturesFlow, EachTownUpgradeOfTheCarouselShowsItsOwnPicture) {
+    TownManagerScript* hub = OpenTownAndStart();
+    ASSERT_TRUE(OpenScreen(hub, "Clubhouse", hub->CaddieShackUI.get()));
+    UiDriver ui(world());
+    ASSERT_TRUE(ui.Click(ui.FindButtonWithText("Town upgrades")));
+    Step();
+    auto* upgrades = engine::Object::FindObjectOfType<TownUpgradeManager>();
+    ASSERT_NE(upgrades, nullptr);
+    ASSERT_FALSE(upgrades->correctedUpgradeList.empty());
+    std::set<std::vector<uint8_t>> looks;
+    for (size_t p = 0; p < upgrades->correctedUpgradeList.size(); ++p) {
+        const TownUpgradeData& u = *upgrades->AllGameUpgrades[static_cast<size_t>(upgrades->correctedUpgradeList[p])];
+        SCOPED_TRACE(u.UpgradeName);
+        const engine::Image* picture = upgrades->UpgradeReferenceImage[p].get();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->sprite(), ItemPictures::ForTownUpgrade(static_cast<int>(u.upgradeType)));
+        looks.insert(Pixels(picture->sprite()));
+    }
+    EXPECT_EQ(looks.size(), upgrades->correctedUpgradeList.size()) << "no two upgrades look alike";
 }
 
 TEST_F(TownPicturesFlow, TheCalendarsCollectedAndRandomMarksArePictures) {
