@@ -323,8 +323,9 @@ void BuildAbilityControls(GameObject* golfUi, PuttingScript* putt, PuttingAbilit
     abilities->genericButtonPress = tap->AddComponent<engine::Button>();
     abilities->genericPressPrompt = Readable(TextAt("Prompt", tap, {0.5f, 0.5f}, {0, 3 * TEXT_H}, {4 * BUTTON_W, TEXT_H}));
     tap->SetActive(false);
+    // Below the Items button, whose row the line would run under.
     abilities->timeRemainingForAbility =
-        Readable(TextAt("Ability Countdown", golfUi, {0.5f, 1.0f}, {0, -GAP - 2 * TEXT_H}, {4 * BUTTON_W, TEXT_H}));
+        Readable(TextAt("Ability Countdown", golfUi, {0.5f, 1.0f}, {0, -GAP - 4 * TEXT_H}, {4 * BUTTON_W, TEXT_H}));
     abilities->timeRemainingForAbility->gameObject()->SetActive(false);
     // The angle's text is the picker's label: the abilities show and hide its parent.
     engine::Button* angle = ButtonAt("", golfUi, {1.0f, 0.0f}, {-GAP, SIDE_BUTTON_Y + BUTTON_H + GAP},

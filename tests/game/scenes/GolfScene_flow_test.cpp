@@ -489,6 +489,17 @@ TEST_F(GolfSceneFlow, TheAbilitiesHaveTheirControlsOnTheGolfScreen) {
     ASSERT_TRUE(abilities->jumpPuttAngle && abilities->JumpPuttPlusToggleCamera);
     EXPECT_FALSE(abilities->genericButtonPress->gameObject()->activeSelf()) << "hidden until an ability asks for it";
     EXPECT_FALSE(abilities->timeRemainingForAbility->gameObject()->activeSelf());
+    // The countdown line reads clear of the buttons along the top.
+    auto box = [](engine::GameObject* go) {
+        engine::Vector3 c[4];
+        dynamic_cast<engine::RectTransform*>(go->transform())->GetWorldCorners(c);
+        return engine::Rect{c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+    };
+    for (const char* name : {"Home", "Items"}) {
+        engine::GameObject* button = ui.FindButtonWithText(name);
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_FALSE(box(button).Overlaps(box(abilities->timeRemainingForAbility->gameObject()))) << name;
+    }
     // The angle picker turns through the jump putt's angles as it is pressed.
     engine::GameObject* picker = abilities->jumpPuttAngle->gameObject()->parent();
     ASSERT_NE(picker, nullptr);
