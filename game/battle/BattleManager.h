@@ -388,6 +388,7 @@ private:
     /// A new fight was set up since the scene loaded.
     bool fightSetUp_ = false;
     engine::Routine AutoContinue();
+    engine::Routine ShowResumedEarnings();
     engine::Routine ReviveSequence();
     engine::CoroutineHandle reviving_;
     engine::CoroutineHandle autoClickContinueButton;

@@ -222,6 +222,14 @@ void BattleManager::RestoreEnemySide() {
     LoadInitialPassiveStates(true);
 }
 
+engine::Routine BattleManager::ShowResumedEarnings() {
+    // The earnings screen starts listening as the battle half comes up with this: told at once,
+    // it never heard, and the won fight stood with nothing to tap.
+    co_await engine::NextFrame{};
+    EventManager::TriggerEvent(AllGameEvents::DISPLAY_GOLD_XP);
+    autoClickContinueButton = StartCoroutine(AutoContinue());
+}
+
 void BattleManager::ResumeBattle() {
     if (pendingFight_) RestoreEnemySide();
     pendingFight_.reset();
@@ -232,8 +240,7 @@ void BattleManager::ResumeBattle() {
     RefreshPartyButtons();
     if (gameOver) {
         if (deadEnemies >= static_cast<int>(enemyParty.size())) {
-            EventManager::TriggerEvent(AllGameEvents::DISPLAY_GOLD_XP);
-            autoClickContinueButton = StartCoroutine(AutoContinue());
+            StartCoroutine(ShowResumedEarnings());
         } else {
             // The defeat screen again, with the revive only if the run has not used it: without
             // it the blocked screen would leave the player nothing to tap.

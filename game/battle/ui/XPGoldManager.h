@@ -93,7 +93,9 @@ public:
     int GetPlayerLevel() const override { return currentLevel; }
     std::vector<TempItemDataSaveLoad> GetTempitemData() const override;
     void SetCurrentHoleText(int hole) override;
-    bool CanSkipVictoryScreen() const override { return !hasLeveledUp && !hasRareDrop; }
+    /// Points of a level-up not yet spent keep the screen up too: a fight resumed on its earnings
+    /// has levelled up already, and leaving it lost the points' panel and stuck the run.
+    bool CanSkipVictoryScreen() const override { return !hasLeveledUp && numberOfLevelsGained <= 0 && !hasRareDrop; }
     void PlayerAllocatedStats() { numberOfLevelsGained = 0; }
 
     /// Spends `levels` points on the stat the player's setting names, then continues.

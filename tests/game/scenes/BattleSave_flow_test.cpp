@@ -23,6 +23,7 @@
 #include "game/items/ui/InventoryManager.h"
 #include "game/persistence/SaveLoad.h"
 #include "game/persistence/SaveLoadManager.h"
+#include "game/progression/PlayerLevelUpPanelScript.h"
 #include "game/progression/PlayerStatManager.h"
 #include "game/scenes/GameManager.h"
 #include "game/scenes/GolfScene.h"
@@ -284,6 +285,32 @@ TEST_F(BattleSaveFlow, ALostFightResumesOnItsDefeatScreenOfferingTheReviveOnlyIf
         Step();
         SaveLoad<game::CourseTEMPData>::DeleteAllSaveDataInFolder(Folder::TEMP_DATA_FOLDER);
     }
+}
+
+TEST_F(BattleSaveFlow, AFightQuitOnItsEarningsAndLevelUpResumesOnThemWithThePointsToSpend) {
+    // One step short of a level, so the won fight's earnings hold a level-up to spend.
+    game::PlayerSaveLoad player;
+    player.playerLevel = 1;
+    player.playerXP = 9;
+    ASSERT_TRUE(SaveLoad<game::PlayerSaveLoad>::Save(player, Folder::PERSISTENT_DATA_FOLDER, File::PLAYER_SAVE_DATA));
+    StartRun();
+    ASSERT_TRUE(RunUntil([&] { return bm->GetTurnOwner() == BattleTurnOwner::PARTY_COMMAND; }, 20.0f));
+    bm->ToggleAutoMode();
+    auto* earnings = dynamic_cast<game::XPGoldManager*>(bm->goldXpManager.get());
+    ASSERT_NE(earnings, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return earnings->LevelUpPanelManager->gameObject()->activeInHierarchy(); }, 300.0f)) << "won, with a level";
+    const nlohmann::json saved = QuitAndRead();
+    EXPECT_TRUE(saved["gameOver"]);
+    EXPECT_EQ(saved["numberOfUnusedStatPoints"], 1);
+
+    Load();
+    earnings = dynamic_cast<game::XPGoldManager*>(bm->goldXpManager.get());
+    ASSERT_TRUE(RunUntil([&] { return bm->gameObject()->activeInHierarchy(); }, 20.0f));
+    // Past the moment an automatic continue would have left them.
+    StepFrames(240);
+    EXPECT_TRUE(earnings->XPGoldHolder->activeInHierarchy()) << "the earnings are back, so the player can go on";
+    EXPECT_TRUE(earnings->LevelUpPanelManager->gameObject()->activeInHierarchy()) << "with the point still to spend";
+    EXPECT_EQ(earnings->GetNumberOfLevelsGained(), 1);
 }
 
 TEST_F(BattleSaveFlow, AQuitDuringAMoveCountsTheMemberAsActedOnlyOnceItsBlowHasLanded) {
