@@ -21,11 +21,13 @@ constexpr int SLOTS = AllGameConstants::NUMBER_OF_EQUIP_SLOTS;
 }  // namespace
 
 void TutorialFixerScript::OnEnable() {
-    EventManager::Listen(true, this, {{AllGameEvents::TUTORIAL_PROGRESSION_EVENT, &TutorialFixerScript::OpenPotionLesson}});
+    EventManager::Listen(true, this, {{AllGameEvents::TUTORIAL_PROGRESSION_EVENT, &TutorialFixerScript::OpenPotionLesson},
+                                      {AllGameEvents::DISPLAY_GOLD_XP, &TutorialFixerScript::CloseLessonHint}});
 }
 
 void TutorialFixerScript::OnDisable() {
-    EventManager::Listen(false, this, {{AllGameEvents::TUTORIAL_PROGRESSION_EVENT, &TutorialFixerScript::OpenPotionLesson}});
+    EventManager::Listen(false, this, {{AllGameEvents::TUTORIAL_PROGRESSION_EVENT, &TutorialFixerScript::OpenPotionLesson},
+                                       {AllGameEvents::DISPLAY_GOLD_XP, &TutorialFixerScript::CloseLessonHint}});
 }
 
 void TutorialFixerScript::Start() {
@@ -72,6 +74,12 @@ void TutorialFixerScript::OpenPotionLesson(const EventPayload& eventData) {
     if (!eventData || *eventData != std::to_string(static_cast<int>(TutorialEventParamaters::ENEMY_ATTACKS))) return;
     if (UsePotionOnCathArea) UsePotionOnCathArea->SetActive(true);
     if (PotionButton) PotionButton->SetInteractable(true);
+}
+
+void TutorialFixerScript::CloseLessonHint(const EventPayload&) {
+    // A fight won without the potions leaves nothing to drink for: the hint would stand over the
+    // earnings, pointing at a button behind them.
+    if (UsePotionOnCathArea) UsePotionOnCathArea->SetActive(false);
 }
 
 }  // namespace game

@@ -29,6 +29,8 @@ public:
 
     /// "TutorialProgressByEvent": once the enemies have acted, the potion may be used on the caddie.
     void OpenPotionLesson(const EventPayload& eventData);
+    /// "DisplayEarnings": the fight is won, and the potion lesson's hint goes.
+    void CloseLessonHint(const EventPayload& eventData);
 
 protected:
     void OnEnable() override;

@@ -106,6 +106,9 @@ TEST_F(TutorialFixerTest, OnlyTheEnemiesHavingActedOpensThePotionLesson) {
     EventManager::TriggerEvent(AllGameEvents::TUTORIAL_PROGRESSION_EVENT, "6");
     EXPECT_TRUE(fixer->UsePotionOnCathArea->activeSelf());
     EXPECT_TRUE(fixer->PotionButton->IsInteractable());
+    // Won without a potion: the hint does not stay over the earnings.
+    EventManager::TriggerEvent(AllGameEvents::DISPLAY_GOLD_XP);
+    EXPECT_FALSE(fixer->UsePotionOnCathArea->activeSelf());
 }
 
 }  // namespace
