@@ -17,6 +17,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Joystick.h"
 #include "game/battle/ui/XPGoldManager.h"
 #include "game/scenes/BattleEndScreensBuilder.h"
 #include "game/scenes/BattleScreenBuilder.h"
@@ -51,6 +52,7 @@
 #include "game/golf/AimRenderManagerScript.h"
 #include "game/golf/BallScript.h"
 #include "game/golf/CameraJoystickScript.h"
+#include "game/golf/GolfCameraPan.h"
 #include "game/golf/GolfCameraRig.h"
 #include "game/courses/GolfSaveLoadManager.h"
 #include "game/golf/PowerSliderControl.h"
@@ -305,6 +307,37 @@ ScorecardUIScript* BuildScorecard(GameObject* parent) {
     return script;
 }
 
+/// A roll button of the pan view: the roll runs while the button is held.
+class PanRollButton : public engine::Component, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
+public:
+    engine::Ref<GolfCameraPan> pan;
+    int idx = 0;
+
+    void OnPointerDown(engine::PointerEventData&) override {
+        if (pan) pan->ClickRotation(idx);
+    }
+    void OnPointerUp(engine::PointerEventData&) override {
+        if (pan) pan->LiftRotation(idx);
+    }
+};
+
+/// Sits on the Look at hole button: the pan view's switch shows exactly when that button does, and
+/// hiding it leaves the pan view, so the camera is never left above the hole with no way back.
+class PanSwitchFollower : public engine::Component {
+public:
+    engine::Ref<GameObject> panSwitch;
+    engine::Ref<GameObject> pan;
+
+protected:
+    void OnEnable() override {
+        if (panSwitch) panSwitch->SetActive(true);
+    }
+    void OnDisable() override {
+        if (pan) pan->SetActive(false);
+        if (panSwitch) panSwitch->SetActive(false);
+    }
+};
+
 struct GolfHalf {
     GameObject* root = nullptr;
     engine::Camera* camera = nullptr;
@@ -336,6 +369,72 @@ void BuildAbilityControls(GameObject* golfUi, PuttingScript* putt, PuttingAbilit
                                   [putt] { putt->ToggleJumpPuttCamera(); })->gameObject();
     camera->SetActive(false);
     abilities->JumpPuttPlusToggleCamera = camera;
+}
+
+// The top-down pan view: its object carries the pan camera and holds its controls, so they show
+// exactly while the view is on; its switch sits left of Look at hole. Built after the shot controls
+// and before the corner buttons.
+void BuildCameraPan(GameObject* golfUi, GolfHalf& h, GameObject* lookAtHole) {
+    constexpr float PAD = 300.0f;
+    constexpr float CONTROLS_Y = SIDE_BUTTON_Y + 2 * (BUTTON_H + GAP);
+    GameObject* panObj = FullPanel("Camera Pan", golfUi);
+    // A clear cover over the shot controls and the ability bar below it: a shot taken while the
+    // camera looks straight down would fly along the wrong view. The buttons built after it stay on top.
+    Fill(panObj, CLEAR);
+    auto* pan = panObj->AddComponent<GolfCameraPan>();
+    pan->ball = h.ball->gameObject();
+    pan->mainCam = h.camera;
+    pan->cs = h.course;
+    pan->lookAtHoleGroup = lookAtHole->AddComponent<engine::CanvasGroup>();
+
+    GameObject* pad = Panel("Pan Joystick", panObj, {0.0f, 0.0f}, {GAP, CONTROLS_Y}, {PAD, PAD});
+    Fill(pad, Color{1, 1, 1, 0.15f});
+    auto* joystick = pad->AddComponent<engine::Joystick>();
+    GameObject* knob = Panel("Knob", pad, {0.5f, 0.5f}, {0, 0}, {PAD / 3, PAD / 3});
+    Fill(knob, Color{1, 1, 1, 0.6f}, false);
+    joystick->handle = RectOf(knob);
+    pan->joystick = joystick;
+
+    GameObject* zoomObj = Panel("Zoom Slider", panObj, {1.0f, 0.0f}, {-GAP, CONTROLS_Y}, {BUTTON_H * 0.6f, PAD});
+    zoomObj->AddComponent<engine::Image>()->SetColor(GameColors::UNSELECTED_TAB_GRAY);
+    auto* zoom = zoomObj->AddComponent<engine::Slider>();
+    zoom->direction = engine::Slider::Direction::BottomToTop;
+    GameObject* zoomArea = FullPanel("Handle Area", zoomObj);
+    GameObject* zoomHandle = Panel("Handle", zoomArea, {0.5f, 0.0f}, {0, 0}, {BUTTON_H, 40});
+    zoomHandle->AddComponent<engine::Image>()->SetColor(Color::white());
+    zoom->handleRect = RectOf(zoomHandle);
+    zoom->SetMinValue(0.0f);
+    zoom->SetMaxValue(static_cast<float>(pan->zoomValues.size() - 1));
+    zoom->SetWholeNumbers(true);
+    zoom->SetValueWithoutNotify(0.0f);
+    engine::Ref<GolfCameraPan> panRef(pan);
+    zoom->onValueChanged.AddListener([panRef](float) {
+        if (panRef) panRef->ZoomChanged();
+    });
+    pan->sldr = zoom;
+
+    // Roll buttons left of the zoom slider, one above the other; 1 rolls one way, 2 the other.
+    const std::pair<const char*, int> rolls[] = {{"Roll left", 2}, {"Roll right", 1}};
+    for (int i = 0; i < 2; ++i) {
+        GameObject* b = Panel(rolls[i].first, panObj, {1.0f, 0.0f},
+                              {-2 * GAP - BUTTON_H * 0.6f, CONTROLS_Y + static_cast<float>(1 - i) * (BUTTON_H + GAP)}, {BUTTON_W * 0.8f, BUTTON_H});
+        Fill(b, GameColors::UNSELECTED_TAB_GRAY);
+        Label(b, rolls[i].first);
+        auto* roll = b->AddComponent<PanRollButton>();
+        roll->pan = pan;
+        roll->idx = rolls[i].second;
+    }
+    panObj->SetActive(false);
+    h.putt->CameraPanObj = panObj;
+
+    engine::Ref<GameObject> panHandle(panObj);
+    GameObject* panSwitch = ButtonAt("Pan view", golfUi, {1.0f, 0.0f}, {-2 * GAP - BUTTON_W, SIDE_BUTTON_Y}, [panHandle] {
+        if (panHandle) panHandle->SetActive(!panHandle->activeSelf());
+    })->gameObject();
+    panSwitch->SetActive(false);
+    auto* follower = lookAtHole->AddComponent<PanSwitchFollower>();
+    follower->panSwitch = panSwitch;
+    follower->pan = panObj;
 }
 
 void BuildGolfInterface(GameObject* canvas, GolfHalf& h, PuttingAbilities* abilities, ReturnHomeScript* home) {
@@ -385,6 +484,7 @@ void BuildGolfInterface(GameObject* canvas, GolfHalf& h, PuttingAbilities* abili
     GameObject* lookAtHole = ButtonAt("Look at hole", golfUi, {1.0f, 0.0f}, {-GAP, SIDE_BUTTON_Y}, [cs] { cs->LookAtHole(); })->gameObject();
     lookAtHole->SetActive(false);
     cs->lookAtHoleButton = lookAtHole;
+    BuildCameraPan(golfUi, h, lookAtHole);
     GameObject* mulligan = ButtonAt("Mulligan", golfUi, {0.0f, 0.0f}, {GAP, SIDE_BUTTON_Y}, [cs] { cs->WatchAdForMuligan(); })->gameObject();
     mulligan->SetActive(false);
     cs->MulliganButton = mulligan;

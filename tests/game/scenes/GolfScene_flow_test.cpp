@@ -23,6 +23,7 @@
 #include "game/courses/CourseRunRecords.h"
 #include "game/courses/CourseScript.h"
 #include "game/golf/BallScript.h"
+#include "game/golf/GolfCameraPan.h"
 #include "game/golf/abilities/BallAbilityManager.h"
 #include "game/golf/abilities/PuttingAbilities.h"
 #include "game/golf/PuttingScript.h"
@@ -396,6 +397,69 @@ TEST_F(GolfSceneFlow, TheLookAtHoleButtonGlidesTheCameraBehindTheBall) {
     ASSERT_TRUE(RunUntil([&] { return !cs->lerpingCamera; }, 10.0f));
     EXPECT_LT((engine::Camera::main()->transform()->position() - cs->holeCamPos).magnitude(), 0.2f)
         << "the glide runs to its end instead of stopping at its first frame";
+}
+
+TEST_F(GolfSceneFlow, ThePanViewLooksDownOnTheBallPansAndZoomsAndGivesTheCameraBack) {
+    StartRun(TypeOfPlay::JUST_GOLF);
+    UiDriver ui(world());
+    SkipPreview(ui);
+    EXPECT_EQ(ui.FindButtonWithText("Pan view"), nullptr) << "hidden while Look at hole is";
+    ball->canLook = true;
+    cs->ActivateLookAtHole();
+    StepFrames(3);
+    engine::Transform* cam = engine::Camera::main()->transform();
+    const Vector3 oldPos = cam->position();
+    const engine::Quaternion oldRot = cam->rotation();
+    engine::GameObject* toggle = ui.FindButtonWithText("Pan view");
+    ASSERT_NE(toggle, nullptr);
+    ASSERT_TRUE(ui.Click(toggle));
+    ASSERT_TRUE(putt->CameraPanObj && putt->CameraPanObj->activeInHierarchy());
+    auto* pan = putt->CameraPanObj->GetComponent<game::GolfCameraPan>();
+    ASSERT_NE(pan, nullptr);
+    EXPECT_LT((cam->forward() - Vector3{0, -1, 0}).magnitude(), 1e-3f) << "straight down";
+    EXPECT_NEAR(cam->position().x, BallAt().x, 0.05f);
+    EXPECT_NEAR(cam->position().z, BallAt().z, 0.05f);
+    EXPECT_NEAR(cam->position().y, pan->lastYIntersection + 4.5f, 0.05f);
+    EXPECT_LT(pan->lastYIntersection, BallAt().y) << "the floor under the ball was found";
+
+    // Neither a camera drag nor a power drag reaches the putt while panning.
+    const Vector3 before = cam->position();
+    const int shots = ball->shotCount;
+    ui.Drag({540, 1500}, {900, 1500}, 6);
+    Putt(ui, 0.6f);
+    StepFrames(5);
+    EXPECT_LT((cam->position() - before).magnitude(), 1e-3f);
+    EXPECT_EQ(ball->golfStatusFlag, Status::PRE_SHOT);
+    EXPECT_EQ(ball->shotCount, shots);
+
+    // The joystick held full right pans 0.25 a frame along the camera's right at the first zoom.
+    engine::GameObject* stick = pan->joystick->gameObject();
+    engine::Vector3 c[4];
+    dynamic_cast<engine::RectTransform*>(stick->transform())->GetWorldCorners(c);
+    const Vector2 centre = UiDriver::ScreenCentre(stick);
+    ui.Press(centre);
+    ui.MoveTo({c[2].x, centre.y});
+    EXPECT_NEAR(pan->joystick->Horizontal(), 1.0f, 1e-3f);
+    const Vector3 from = cam->position();
+    StepFrames(4);
+    Vector3 moved = cam->position() - from;
+    moved.y = 0.0f;
+    EXPECT_NEAR(Vector3::Dot(moved, cam->right()), 4 * 0.25f, 0.02f);
+    EXPECT_NEAR(moved.magnitude(), 4 * 0.25f, 0.02f);
+    ui.Release();
+
+    // The zoom slider at its top puts the camera 22.5 above the floor.
+    engine::GameObject* zoom = pan->sldr->gameObject();
+    dynamic_cast<engine::RectTransform*>(zoom->transform())->GetWorldCorners(c);
+    ui.Drag(UiDriver::ScreenCentre(zoom), {UiDriver::ScreenCentre(zoom).x, c[2].y + 40.0f});
+    EXPECT_EQ(pan->sldr->value(), 3.0f);
+    EXPECT_NEAR(cam->position().y, pan->lastYIntersection + 22.5f, 0.05f);
+
+    ASSERT_TRUE(ui.Click(toggle));
+    EXPECT_FALSE(putt->CameraPanObj->activeSelf());
+    EXPECT_LT((cam->position() - oldPos).magnitude(), 0.05f);
+    EXPECT_LT((cam->forward() - oldRot * Vector3{0, 0, 1}).magnitude(), 0.01f);
+    EXPECT_TRUE(ui.Reaches(cs->lookAtHoleButton.get())) << "Look at hole takes touches again";
 }
 
 TEST_F(GolfSceneFlow, ReturningHomeStoresTheRunAsOverAndLoadsTheTown) {
