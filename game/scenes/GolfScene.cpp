@@ -400,7 +400,8 @@ void BuildCameraPan(GameObject* golfUi, GolfHalf& h, GameObject* lookAtHole) {
     auto* zoom = zoomObj->AddComponent<engine::Slider>();
     zoom->direction = engine::Slider::Direction::BottomToTop;
     GameObject* zoomArea = FullPanel("Handle Area", zoomObj);
-    GameObject* zoomHandle = Panel("Handle", zoomArea, {0.5f, 0.0f}, {0, 0}, {BUTTON_H, 40});
+    // As wide as the track, so at the top it stays on the screen.
+    GameObject* zoomHandle = Panel("Handle", zoomArea, {0.5f, 0.5f}, {0, 0}, {BUTTON_H * 0.6f, 40});
     zoomHandle->AddComponent<engine::Image>()->SetColor(Color::white());
     zoom->handleRect = RectOf(zoomHandle);
     zoom->SetMinValue(0.0f);
