@@ -3,9 +3,6 @@
 // on it and on Use arms it, the putt jumps, and the player's own record is left as it was.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "engine/core/Application.h"
 #include "engine/ui/Text.h"
 #include "game/core/AllGameEvents.h"
@@ -24,6 +21,7 @@
 #include "game/tutorial/TutorialEnums.h"
 #include "game/tutorial/TutorialFixerScript.h"
 #include "game/tutorial/TutorialManagerScript.h"
+#include "tests/game/tutorial/TutorialFlowTest.h"
 #include "tests/game/tutorial/TutorialScreenChecks.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/LocalServicesScope.h"
@@ -34,35 +32,13 @@ using namespace game;
 namespace {
 
 using testing_support::UiDriver;
+using tutorial_test::FileBytes;
 constexpr auto P = SaveLoadFolderNames::PERSISTENT_DATA_FOLDER;
 constexpr const char* BAR = "Golf/Golf Canvas/Golf UI/Ability Bar";
 constexpr const char* USE = "Golf/Golf Canvas/Golf UI/Confirm Ability/Box/Use";
 constexpr const char* KNOB = "Golf/Golf Canvas/Golf UI/Shot Controls/Power/Power Slider/Handle Area/Handle";
 
-std::string FileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-class BallAbilityLessonFlow : public testing_support::GameTest {
-protected:
-    BallAbilityLessonFlow() : GameTest({.shippedContent = true, .phoneScreen = true}) {}
-    void SetUp() override {
-        GameTest::SetUp();
-        CloudSaveAdapter::Reset();
-        services_ = std::make_unique<testing_support::LocalServicesScope>(engine::Application::persistentDataPath());
-        RegisterScenes(engine().scenes());
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        services_.reset();
-        CloudSaveAdapter::Reset();
-        GameTest::TearDown();
-    }
-    template <class F> bool RunUntil(F done, double realSeconds = 20.0) { return testing_support::StepUntil(world(), done, realSeconds); }
-
-    std::unique_ptr<testing_support::LocalServicesScope> services_;
-};
+class BallAbilityLessonFlow : public tutorial_test::TutorialFlowTest {};
 
 TEST_F(BallAbilityLessonFlow, TheBallCarriesCathsAbilityWhichTapsArmAndThePuttUsesLeavingThePlayersLoadoutAlone) {
     // A player with an ability of their own in the first loadout, replaying the lesson.

@@ -3,9 +3,6 @@
 // goes through, and the player's party and gold are as they were once the scene has saved.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "engine/core/Application.h"
 #include "game/caddies/CaddieObject.h"
 #include "game/caddies/CaddiePartySaveLoad.h"
@@ -21,6 +18,7 @@
 #include "game/town/CaddieShackScript.h"
 #include "game/tutorial/TutorialEnums.h"
 #include "game/tutorial/TutorialManagerScript.h"
+#include "tests/game/tutorial/TutorialFlowTest.h"
 #include "tests/game/tutorial/TutorialScreenChecks.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/LocalServicesScope.h"
@@ -31,13 +29,9 @@ using namespace game;
 namespace {
 
 using testing_support::UiDriver;
+using tutorial_test::FileBytes;
 constexpr auto P = SaveLoadFolderNames::PERSISTENT_DATA_FOLDER;
 constexpr auto T = SaveLoadFolderNames::TEMP_DATA_FOLDER;
-
-std::string FileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 struct ReplayCase {
     const char* name;
@@ -46,25 +40,9 @@ struct ReplayCase {
 };
 void PrintTo(const ReplayCase& c, std::ostream* os) { *os << c.name; }
 
-class TownIntroReplayFlow : public testing_support::GameTest, public ::testing::WithParamInterface<ReplayCase> {
+class TownIntroReplayFlow : public tutorial_test::TutorialFlowTest, public ::testing::WithParamInterface<ReplayCase> {
 protected:
-    TownIntroReplayFlow() : GameTest({.shippedContent = true, .phoneScreen = true}) {}
-    void SetUp() override {
-        GameTest::SetUp();
-        CloudSaveAdapter::Reset();
-        services_ = std::make_unique<testing_support::LocalServicesScope>(engine::Application::persistentDataPath());
-        RegisterScenes(engine().scenes());
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        services_.reset();
-        CloudSaveAdapter::Reset();
-        GameTest::TearDown();
-    }
-    template <class F> bool RunUntil(F done, double realSeconds = 20.0) { return testing_support::StepUntil(world(), done, realSeconds); }
     static std::pair<int, int> Where(const TutorialManagerScript* m) { return {m->currentTutorialSection, m->currenTutorialSectionIndex}; }
-
-    std::unique_ptr<testing_support::LocalServicesScope> services_;
 };
 
 TEST_P(TownIntroReplayFlow, TheHireOfCathGoesThroughAndThePlayersPartyAndGoldStay) {
