@@ -8,6 +8,8 @@
 #include "engine/core/Color.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureLibrary.h"
+#include "game/core/GameColors.h"
+#include "game/ui/Painting.h"
 
 namespace game::course_pictures {
 
@@ -74,7 +76,50 @@ engine::SpriteRef Paint(const std::string& id, const std::string& course, bool b
     return sprite;
 }
 
+/// A flag on a green in the normal colour.
+void PaintNormal(paint::Painter& p) {
+    const float s = static_cast<float>(p.width());
+    p.FillWith([s](float x, float y) { return paint::InEllipse(x, y, s * 0.5f, s * 0.12f, s * 0.42f, s * 0.14f); },
+               GameColors::NORMAL);
+    p.FillWith([s](float x, float y) { return paint::InBox(x, y, s * 0.42f, s * 0.52f, s * 0.035f, s * 0.36f, 0); },
+               Color{0.95f, 0.95f, 0.95f, 1});
+    p.FillWith([s](float x, float y) { return paint::InTriangle(x, y, s * 0.45f, s * 0.88f, s * 0.45f, s * 0.6f, s * 0.86f, s * 0.74f); },
+               GameColors::NORMAL);
+}
+
+/// A skull in front of the hardcore colour.
+void PaintHardcore(paint::Painter& p) {
+    const float s = static_cast<float>(p.width());
+    p.FillWith([s](float x, float y) { return paint::InEllipse(x, y, s * 0.5f, s * 0.5f, s * 0.46f, s * 0.46f); },
+               GameColors::HARDCORE);
+    const Color bone{0.95f, 0.93f, 0.88f, 1};
+    p.FillWith([s](float x, float y) { return paint::InEllipse(x, y, s * 0.5f, s * 0.58f, s * 0.27f, s * 0.24f); }, bone);
+    p.FillWith([s](float x, float y) { return paint::InBox(x, y, s * 0.5f, s * 0.32f, s * 0.14f, s * 0.09f, s * 0.03f); }, bone);
+    for (float cx : {0.39f, 0.61f})
+        p.FillWith([s, cx](float x, float y) { return paint::InEllipse(x, y, s * cx, s * 0.56f, s * 0.075f, s * 0.085f); },
+                   paint::SHADE);
+}
+
 }  // namespace
+
+engine::SpriteRef DifficultyIcon(bool hardcore) {
+    static std::map<bool, std::pair<std::shared_ptr<engine::Texture2D>, engine::SpriteRef>> painted;
+    const std::string id = hardcore ? "difficulty_hardcore" : "difficulty_normal";
+    if (auto it = painted.find(hardcore); it != painted.end()) {
+        if (!engine::TextureLibrary::Find(id)) engine::TextureLibrary::Register(id, it->second.first);
+        return it->second.second;
+    }
+    paint::Painter p(DIFFICULTY_ICON_SIZE, DIFFICULTY_ICON_SIZE);
+    if (hardcore)
+        PaintHardcore(p);
+    else
+        PaintNormal(p);
+    p.Finish(paint::OUTLINE, 2);
+    std::shared_ptr<engine::Texture2D> tex = p.Texture();
+    engine::SpriteRef sprite = engine::TextureLibrary::MakeSprite(id, tex);
+    painted[hardcore] = {tex, sprite};
+    return sprite;
+}
 
 engine::SpriteRef Picture(const std::string& spriteId) { return Paint(spriteId, spriteId, false); }
 

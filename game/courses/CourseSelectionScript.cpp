@@ -188,7 +188,12 @@ void CourseSelectionScript::UpdateHardcoreToggleUI() {
     if (HardcoreToggle)
         if (auto* image = HardcoreToggle->gameObject()->GetComponent<engine::Image>())
             image->SetColor(isHardcore ? GameColors::HARDCORE : GameColors::NORMAL);
-    if (DifficultyIcon) DifficultyIcon->SetColor(isHardcore ? GameColors::HARDCORE : GameColors::NORMAL);
+    // The icon is a picture of its own: the difficulty's colour goes on the toggle, not over it.
+    if (DifficultyIcon) {
+        DifficultyIcon->SetSprite(DifficultyIcons[isHardcore ? 1 : 0]);
+        DifficultyIcon->SetColor(engine::Color::white());
+        DifficultyIcon->SetNativeSize();
+    }
 }
 
 void CourseSelectionScript::UpdateHardcoreLockIcon() {

@@ -70,7 +70,8 @@ public:
     engine::Ref<engine::Button> HardcoreToggle;
     engine::Ref<engine::GameObject> difficultyToggleLock;
     engine::Ref<engine::Image> DifficultyIcon;
-    std::array<std::string, 2> DifficultyIcons{};
+    /// The icon of normal and of hardcore, shown untinted in `DifficultyIcon`.
+    std::array<engine::SpriteRef, 2> DifficultyIcons{};
     engine::Ref<engine::Button> GolfBattleToggle, JustBattleToggle, JustGolfToggle;
     engine::Ref<engine::GameObject> JustBattleLock, JustGolfLock;
     engine::Ref<engine::Text> GolfBattleText, JustBattleText, JustGolfText;

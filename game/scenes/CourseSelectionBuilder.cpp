@@ -175,7 +175,8 @@ CourseSelectionScript* BuildCourseSelection(GameObject* panel, std::function<voi
     map->HardcoreToggle = hardcore.button;
     map->difficultyToggleLock = hardcore.lock;
     GameObject* icon = Panel("Difficulty Icon", choices, {0.5f, 1.0f}, {-100, -8}, {56, 56});
-    map->DifficultyIcon = Fill(icon, GameColors::NORMAL, false);
+    map->DifficultyIcon = Fill(icon, engine::Color::white(), false);
+    map->DifficultyIcons = {course_pictures::DifficultyIcon(false), course_pictures::DifficultyIcon(true)};
     Toggle all18 = MakeToggle("All 18", choices, {90, 0}, 200, [map] { map->SetPlayAll18Holes(true); }, false);
     Toggle back9 = MakeToggle("Back 9", choices, {300, 0}, 200, [map] { map->SetPlayAll18Holes(false); }, true);
     map->All18Toggle = all18.button;

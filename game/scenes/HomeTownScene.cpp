@@ -41,6 +41,7 @@
 #include "game/scenes/LoginCalendarBuilder.h"
 #include "game/scenes/RewardCodesBuilder.h"
 #include "game/town/AfterActionReportScript.h"
+#include "game/town/AfterActionReportUI.h"
 #include "game/progression/PlayerProgressData.h"
 #include "game/progression/PlayerStatManager.h"
 #include "game/town/CaddieShackScript.h"
@@ -475,6 +476,8 @@ void BuildTown(bool tutorial) {
     upgradeRow->tumUI = tum;
 
     AfterActionReportScript* report = BuildAfterActionReport(canvas);
+    // A town entered from a finished run opens on the report, with no title over it.
+    hub->AfteractionUI = report->afterActionUI->gameObject();
     report->townManagerData = hub;
     report->courseSelectionData = map;
     CaddieShackScript* shack = BuildClubhouse({clubhouse, canvas, town.content, upgradeRow, tum, player.wallet, hub, tutorial});
@@ -505,7 +508,8 @@ void BuildTown(bool tutorial) {
     // Above the title and every screen.
     BuildNoConnectionPanel(canvas, hub);
 
-    auto* pan = town.view->AddComponent<FlavorStartScript>();
+    // The swing belongs to the title: it ends with it, and never starts in a town without one.
+    auto* pan = title->AddComponent<FlavorStartScript>();
     pan->mScrollTransform = RectOf(town.view);
     pan->TownScrollObject = hub->TownScrollObject;
     pan->TownScrollContent = RectOf(town.content);

@@ -31,6 +31,7 @@
 #include "game/scenes/SceneList.h"
 #include "game/town/AfterActionReportScript.h"
 #include "game/town/AfterActionReportUI.h"
+#include "game/town/TownManagerScript.h"
 #include "tests/game/town/TownFlowTest.h"
 #include "tests/support/LocalServicesScope.h"
 
@@ -149,6 +150,26 @@ TEST_F(AfterActionReportFlow, AFinishedRunIsAppliedSavedAndItsFolderCleared) {
     OpenTown();
     EXPECT_EQ(game::PlayerInventoryManager::Instance()->GetGold(), RUN_GOLD + 369 + (RUN_GOLD - START_GOLD));
     EXPECT_FALSE(Report()->hasTempData);
+}
+
+TEST_F(AfterActionReportFlow, ARunComingHomeOpensOnTheReportWithNoTitleOrSwing) {
+    auto hub = [] { return engine::Object::FindObjectOfType<game::TownManagerScript>(true); };
+    auto viewAt = [&] { return hub()->TownScrollObject->horizontalNormalizedPosition(); };
+    OpenTown();
+    // An ordinary start: the title covers the town, which swings under it.
+    ASSERT_TRUE(hub()->titleScreenPanel->activeSelf());
+    float before = viewAt();
+    world().StepSeconds(1.5f);
+    EXPECT_NE(viewAt(), before);
+
+    WriteRun(true, true);
+    OpenTown();
+    ASSERT_TRUE(Report()->afterActionUI->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(hub()->titleScreenPanel->activeSelf()) << "nothing over the report";
+    EXPECT_TRUE(hub()->QuickScrollPanel->activeSelf()) << "the town is usable at once";
+    before = viewAt();
+    world().StepSeconds(1.5f);
+    EXPECT_EQ(viewAt(), before) << "no title, so no swing under the player's hand";
 }
 
 TEST_F(AfterActionReportFlow, ACutBetweenTheSaveAndTheDeletionAppliesTheRunOnce) {

@@ -7,6 +7,7 @@
 
 #include "engine/assets/DataStore.h"
 #include "engine/core/Application.h"
+#include "game/core/GameColors.h"
 #include "game/courses/AfterActionGolfMilestones.h"
 #include "game/courses/CourseSelectionScript.h"
 #include "game/live/EnergyManager.h"
@@ -105,6 +106,23 @@ TEST_F(CourseSelectionMap, ChoicesOpenWithTheirWinsAndResetWithTheDifficulty) {
     Details(0, 1).hasParedEveryHole = true;
     map->UpdateCourseData();
     EXPECT_EQ(map->PlayEnergyPrice->text(), "12");
+}
+
+TEST_F(CourseSelectionMap, TheDifficultyToggleShowsTheDifficultysIconAndColour) {
+    Details(0, 0).hasBeatenCourse = true;
+    Open();
+    // The icon is the difficulty's own picture, untinted: no bare coloured square beside it.
+    ASSERT_NE(map->DifficultyIcon->sprite(), nullptr);
+    EXPECT_EQ(map->DifficultyIcon->sprite(), map->DifficultyIcons[0]);
+    EXPECT_EQ(map->DifficultyIcon->color(), engine::Color::white());
+    EXPECT_EQ(map->HardcoreToggle->GetComponent<engine::Image>()->color(), game::GameColors::NORMAL);
+
+    map->ToggleHardcore();
+    ASSERT_NE(map->DifficultyIcons[1], nullptr);
+    EXPECT_NE(map->DifficultyIcons[1], map->DifficultyIcons[0]);
+    EXPECT_EQ(map->DifficultyIcon->sprite(), map->DifficultyIcons[1]);
+    EXPECT_EQ(map->DifficultyIcon->color(), engine::Color::white());
+    EXPECT_EQ(map->HardcoreToggle->GetComponent<engine::Image>()->color(), game::GameColors::HARDCORE);
 }
 
 TEST_F(CourseSelectionMap, NoStatsNoPlayWhateverTheDifficulty) {
