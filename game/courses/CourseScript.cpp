@@ -69,7 +69,8 @@ void CourseScript::Start() {
     CreationStep();
     created_ = true;
     BecameActive();
-    SetShown(MulliganButton, !hasUsedMulligan && !TutorialRunning());
+    // A run resumed with the ball rolling, holed or at a fight has no putt to take back.
+    SetShown(MulliganButton, MulliganOffered() && !TutorialRunning());
     for (int i = 0; i < static_cast<int>(holes.size()); ++i)
         if (HoleScript* h = Hole(i)) h->SetTrackInteractability(i == currentHole);
 }
@@ -169,6 +170,8 @@ void CourseScript::RestoreHoleResults() {
                                                                                    : CourseTEMPSave{};
         hole->actualScore = row.currentScore;
         hole->holeParStatusFlag = row.currentParStatusFlag;
+        // A scored hole stays finished across a restart, or its review offered a putt's mulligan.
+        hole->completed = row.currentScore != -1;
         if (row.currentScore != -1 && (i > FRONT_NINE_LAST_INDEX || !skipFrontNine)) {
             if (scoreCardUI) scoreCardUI->SetHoleScore(i, row.currentScore, HolePar(i));
         }
