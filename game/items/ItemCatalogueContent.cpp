@@ -144,11 +144,26 @@ Item* ItemCatalogueContent::Find(const std::string& id) const {
     return it == byId_.end() ? nullptr : it->second;
 }
 
-const ItemCatalogueContent* ItemCatalogueContent::Shared() {
+namespace {
+
+std::unique_ptr<ItemCatalogueContent>& SharedSlot() {
     static std::unique_ptr<ItemCatalogueContent> shared;
-    return engine::KeepGoodLoad(shared, [](engine::LoadResult& result) {
+    return shared;
+}
+
+}  // namespace
+
+const ItemCatalogueContent* ItemCatalogueContent::Shared() {
+    return engine::KeepGoodLoad(SharedSlot(), [](engine::LoadResult& result) {
         return LoadFrom(std::filesystem::path(engine::Application::contentPath()) / "items", result);
     });
+}
+
+void ItemCatalogueContent::ForgetBoundAbilities() {
+    if (!SharedSlot()) return;
+    for (const auto& item : SharedSlot()->items_)
+        if (auto* weapon = dynamic_cast<Weapons*>(item.get()))
+            for (WeaponNormalAbilitiesAndWeights& entry : weapon->Abilities) entry.Ability = nullptr;
 }
 
 std::unique_ptr<ItemCatalogueContent> ItemCatalogueContent::LoadFrom(const std::filesystem::path& fileOrFolder,

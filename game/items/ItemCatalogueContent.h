@@ -28,6 +28,10 @@ public:
     /// The catalogue of the game's content folder, loaded on first use; none (logged) when the
     /// content does not load.
     static const ItemCatalogueContent* Shared();
+    /// Unbinds the shared catalogue's weapons from their abilities, so their next Init looks them
+    /// up again; for when the battle's data store is emptied while the catalogue lives on. Does
+    /// nothing when the catalogue was never loaded.
+    static void ForgetBoundAbilities();
     /// Loads the catalogue of a folder (or one file); on failure `result` names the file and ids.
     static std::unique_ptr<ItemCatalogueContent> LoadFrom(const std::filesystem::path& fileOrFolder,
                                                           engine::LoadResult& result);

@@ -10,6 +10,7 @@
 
 #include "engine/assets/DataStore.h"
 #include "engine/core/Application.h"
+#include "game/items/ItemCatalogueContent.h"
 #include "tests/support/EngineTest.h"
 
 namespace testing_support {
@@ -23,6 +24,13 @@ inline std::filesystem::path ContentDir() {
     const std::filesystem::path p = (std::filesystem::path(__FILE__).parent_path() / "../../content").lexically_normal();
     if (p.is_absolute() || std::filesystem::exists(p)) return p;
     return (std::filesystem::path("..") / p).lexically_normal();
+}
+
+/// Empties the shared designer data. The item catalogue lives on for the process and its weapons
+/// point at the ability records once a screen has shown them, so they are unbound first.
+inline void ClearDesignerData() {
+    game::ItemCatalogueContent::ForgetBoundAbilities();
+    engine::DataStore::Shared().Clear();
 }
 
 /// What a game test sets up beyond the save key.
@@ -39,10 +47,10 @@ public:
         setenv("FAIRLUNE_SAVE_KEY", kTestSaveKey, 1);
         if (with_.shippedContent) engine::Application::SetContentPath(ContentDir().string());
         if (with_.phoneScreen) engine::Application::SetScreen(1080, 1920, 60);
-        if (with_.freshDataStore) engine::DataStore::Shared().Clear();
+        if (with_.freshDataStore) ClearDesignerData();
     }
     ~GameSetup() {
-        if (with_.freshDataStore) engine::DataStore::Shared().Clear();
+        if (with_.freshDataStore) ClearDesignerData();
         if (with_.shippedContent) engine::Application::SetContentPath(oldContent_);
         unsetenv("FAIRLUNE_SAVE_KEY");
     }

@@ -14,6 +14,7 @@
 #include "game/courses/CourseModelBuilder.h"
 #include "game/courses/HoleLayout.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 using namespace game;
 
@@ -44,7 +45,7 @@ protected:
         EngineTest::SetUp();
         oldContent_ = engine::Application::contentPath();
         engine::Application::SetContentPath(kContent.lexically_normal().string());
-        engine::DataStore::Shared().Clear();
+        testing_support::ClearDesignerData();
         ASSERT_TRUE(CourseModelBuilder::LoadCourseContent());
         const CourseModelData* model = CourseModelBuilder::FindModel(4);
         ASSERT_NE(model, nullptr);
@@ -54,7 +55,7 @@ protected:
         counter = testing_support::MakeObjectWith<ChangeSceneCounter>("GameManager");
     }
     void TearDown() override {
-        engine::DataStore::Shared().Clear();
+        testing_support::ClearDesignerData();
         engine::Application::SetContentPath(oldContent_);
         EngineTest::TearDown();
     }

@@ -11,6 +11,7 @@
 #include "game/courses/CourseModelBuilder.h"
 #include "game/courses/Courses.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 using namespace game;
 
@@ -24,10 +25,10 @@ protected:
         EngineTest::SetUp();
         oldContent_ = engine::Application::contentPath();
         engine::Application::SetContentPath(kContent.lexically_normal().string());
-        engine::DataStore::Shared().Clear();
+        testing_support::ClearDesignerData();
     }
     void TearDown() override {
-        engine::DataStore::Shared().Clear();
+        testing_support::ClearDesignerData();
         engine::Application::SetContentPath(oldContent_);
         EngineTest::TearDown();
     }

@@ -18,6 +18,7 @@
 #include "game/courses/Courses.h"
 #include "game/progression/XPGoldDropBoostManager.h"
 #include "tests/game/battle/BattleFixture.h"
+#include "tests/support/GameTest.h"
 
 using namespace game;
 using battle_test::BattleFixture;
@@ -47,7 +48,7 @@ protected:
         BattleFixture::SetUp();
         oldContent_ = engine::Application::contentPath();
         engine::Application::SetContentPath(kContent.lexically_normal().string());
-        engine::DataStore::Shared().Clear();
+        testing_support::ClearDesignerData();
         ASSERT_TRUE(CourseModelBuilder::LoadCourseContent());
         course = *CourseModelBuilder::FindModel(4)->course;
         half = engine::GameObject::Create("Battle");
@@ -62,7 +63,7 @@ protected:
     }
     void TearDown() override {
         RandomNumber::SetSeedSource({});
-        engine::DataStore::Shared().Clear();
+        testing_support::ClearDesignerData();
         engine::Application::SetContentPath(oldContent_);
         BattleFixture::TearDown();
     }

@@ -21,6 +21,7 @@
 #include "game/progression/XPLoadingBarUI.h"
 #include "game/ui/SceneWidgets.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 using namespace game;
 
@@ -34,7 +35,7 @@ protected:
         EngineTest::SetUp();
         oldContent_ = engine::Application::contentPath();
         engine::Application::SetContentPath(kContent.lexically_normal().string());
-        engine::DataStore::Shared().Clear();
+        testing_support::ClearDesignerData();
         engine::GameObject::Create("EventManager")->AddComponent<EventManager>();
         catalogue = ItemReferenceManager::Instance();
         catalogue->EnsureContent();
@@ -56,7 +57,7 @@ protected:
     }
     void TearDown() override {
         EngineTest::TearDown();
-        engine::DataStore::Shared().Clear();
+        testing_support::ClearDesignerData();
         engine::Application::SetContentPath(oldContent_);
     }
     ItemDataHolder Stack(EquippableItems* item, int64_t count, bool locked = false) {

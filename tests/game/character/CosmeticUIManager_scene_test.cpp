@@ -14,6 +14,7 @@
 #include "game/items/ItemReferenceManager.h"
 #include "game/ui/ItemPicture.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 using namespace game;
 
@@ -33,7 +34,7 @@ protected:
         EngineTest::SetUp();
         oldContent_ = engine::Application::contentPath();
         engine::Application::SetContentPath(kContent.lexically_normal().string());
-        engine::DataStore::Shared().Clear();
+        testing_support::ClearDesignerData();
         engine::GameObject::Create("EventManager")->AddComponent<EventManager>();
         catalogue = ItemReferenceManager::Instance();
         catalogue->EnsureContent();
@@ -56,7 +57,7 @@ protected:
     }
     void TearDown() override {
         EngineTest::TearDown();
-        engine::DataStore::Shared().Clear();
+        testing_support::ClearDesignerData();
         engine::Application::SetContentPath(oldContent_);
     }
     CosmeticUIHolder* CellAt(int index) {

@@ -22,6 +22,7 @@
 #include "game/golf/HoleScript.h"
 #include "game/golf/abilities/BallAlterationCatalogue.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 #include "tools/coursegen/CourseGenerator.h"
 
 using namespace game;
@@ -40,10 +41,10 @@ protected:
         EngineTest::SetUp();
         oldContent_ = engine::Application::contentPath();
         engine::Application::SetContentPath(kContent.lexically_normal().string());
-        engine::DataStore::Shared().Clear();
+        testing_support::ClearDesignerData();
     }
     void TearDown() override {
-        engine::DataStore::Shared().Clear();
+        testing_support::ClearDesignerData();
         engine::Application::SetContentPath(oldContent_);
         EngineTest::TearDown();
     }

@@ -20,6 +20,7 @@
 #include "game/settings/SettingsManager.h"
 #include "tests/game/golf/GolfHoleFixture.h"
 #include "tests/game/golf/RealHoleFixture.h"
+#include "tests/support/GameTest.h"
 
 namespace course_test {
 
@@ -48,7 +49,7 @@ protected:
         EngineTest::SetUp();
         oldContent_ = engine::Application::contentPath();
         engine::Application::SetContentPath(golf_test::kContentDir.lexically_normal().string());
-        engine::DataStore::Shared().Clear();
+        testing_support::ClearDesignerData();
         testing_support::MakeObjectWith<game::EventManager>("EventManager");
         ASSERT_TRUE(game::CourseModelBuilder::LoadCourseContent());
         const game::CourseModelData* full = game::CourseModelBuilder::FindModel(CourseLocation());
@@ -98,7 +99,7 @@ protected:
         engine::Time::SetTimeScale(1.0f);
         engine::Time::SetFixedDeltaTime(0.02f);
         EngineTest::TearDown();
-        engine::DataStore::Shared().Clear();
+        testing_support::ClearDesignerData();
         engine::Application::SetContentPath(oldContent_);
     }
 

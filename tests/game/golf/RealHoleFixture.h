@@ -15,6 +15,7 @@
 #include "game/golf/AimArrow.h"
 #include "game/golf/PuttingScript.h"
 #include "tests/game/golf/GolfHoleFixture.h"
+#include "tests/support/GameTest.h"
 
 namespace golf_test {
 
@@ -39,7 +40,7 @@ protected:
         EngineTest::SetUp();
         oldContent_ = engine::Application::contentPath();
         engine::Application::SetContentPath(kContentDir.lexically_normal().string());
-        engine::DataStore::Shared().Clear();
+        testing_support::ClearDesignerData();
         testing_support::MakeObjectWith<game::EventManager>("EventManager");
     }
 
@@ -47,7 +48,7 @@ protected:
         engine::Time::SetTimeScale(1.0f);
         engine::Time::SetFixedDeltaTime(0.02f);
         EngineTest::TearDown();
-        engine::DataStore::Shared().Clear();
+        testing_support::ClearDesignerData();
         engine::Application::SetContentPath(oldContent_);
     }
 

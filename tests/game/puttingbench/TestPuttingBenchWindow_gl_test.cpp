@@ -16,6 +16,7 @@
 #include "game/scenes/SceneList.h"
 #include "game/scenes/TestPuttingScene.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/gl/WindowDriver.h"
 
 using namespace engine;
@@ -33,7 +34,7 @@ protected:
         oldContent_ = Application::contentPath();
         const auto content = std::filesystem::path(__FILE__).parent_path() / "../../../content";
         Application::SetContentPath(content.lexically_normal().string());
-        DataStore::Shared().Clear();
+        testing_support::ClearDesignerData();
         game::RegisterScenes(engine().scenes());
         engine().scenes().LoadSceneNow(game::TEST_PUTTING_SCENE);
         putt = Object::FindObjectOfType<game::TestPutting>();
@@ -43,7 +44,7 @@ protected:
     void TearDown() override {
         Time::SetTimeScale(1.0f);
         EngineTest::TearDown();
-        DataStore::Shared().Clear();
+        testing_support::ClearDesignerData();
         Application::SetContentPath(oldContent_);
     }
 

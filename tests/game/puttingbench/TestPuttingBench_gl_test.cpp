@@ -12,6 +12,7 @@
 #include "game/scenes/SceneList.h"
 #include "game/scenes/TestPuttingScene.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/gl/GlTest.h"
 
 using namespace engine;
@@ -30,10 +31,10 @@ protected:
         oldContent_ = Application::contentPath();
         const auto content = std::filesystem::path(__FILE__).parent_path() / "../../../content";
         Application::SetContentPath(content.lexically_normal().string());
-        DataStore::Shared().Clear();
+        testing_support::ClearDesignerData();
     }
     void TearDown() override {
-        DataStore::Shared().Clear();
+        testing_support::ClearDesignerData();
         Application::SetContentPath(oldContent_);
         GlTest::TearDown();
     }

@@ -23,6 +23,7 @@
 #include "game/scenes/SceneList.h"
 #include "game/scenes/TestPuttingScene.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 using namespace game;
 using engine::Vector3;
@@ -41,7 +42,7 @@ protected:
         oldContent_ = engine::Application::contentPath();
         const auto content = std::filesystem::path(__FILE__).parent_path() / "../../../content";
         engine::Application::SetContentPath(content.lexically_normal().string());
-        engine::DataStore::Shared().Clear();
+        testing_support::ClearDesignerData();
         RegisterScenes(engine().scenes());
         engine().scenes().LoadScene(TEST_PUTTING_SCENE);
         StepFrames(3);
@@ -54,7 +55,7 @@ protected:
         engine::Time::SetTimeScale(1.0f);
         engine::Time::SetFixedDeltaTime(0.02f);
         EngineTest::TearDown();
-        engine::DataStore::Shared().Clear();
+        testing_support::ClearDesignerData();
         engine::Application::SetContentPath(oldContent_);
     }
 

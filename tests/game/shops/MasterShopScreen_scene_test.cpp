@@ -22,6 +22,7 @@
 #include "game/ui/ScrollSnap.h"
 #include "tests/game/town/TownContent.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 using namespace game;
 using engine::DateTime;
@@ -55,7 +56,7 @@ protected:
         EngineTest::SetUp();
         oldContent_ = engine::Application::contentPath();
         engine::Application::SetContentPath(town_test::ContentDir().string());
-        engine::DataStore::Shared().Clear();
+        testing_support::ClearDesignerData();
         testing_support::MakeObjectWith<EventManager>("Events");
         using namespace scene_widgets;
         canvas = OverlayCanvas("Canvas");
@@ -69,7 +70,7 @@ protected:
     }
     void TearDown() override {
         EngineTest::TearDown();
-        engine::DataStore::Shared().Clear();
+        testing_support::ClearDesignerData();
         engine::Application::SetContentPath(oldContent_);
     }
     MasterShopOfferPopUp* PopUp() const { return shop->ViewOfferPopup.get(); }

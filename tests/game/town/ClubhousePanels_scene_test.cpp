@@ -20,6 +20,7 @@
 #include "game/ui/SceneWidgets.h"
 #include "tests/game/town/TownContent.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/UiDriver.h"
 
 using namespace game;
@@ -47,7 +48,7 @@ protected:
     }
     void TearDown() override {
         EngineTest::TearDown();
-        engine::DataStore::Shared().Clear();
+        testing_support::ClearDesignerData();
         engine::Application::SetContentPath(oldContent_);
     }
     CaddieMoreInfoUI* Panel() {

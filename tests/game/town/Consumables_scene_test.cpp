@@ -22,6 +22,7 @@
 #include "game/town/TownStatAllocationManager.h"
 #include "game/ui/SceneWidgets.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/UiDriver.h"
 
 using namespace game;
@@ -37,7 +38,7 @@ protected:
         oldContent_ = engine::Application::contentPath();
         engine::Application::SetContentPath(kContent.lexically_normal().string());
         engine::Application::SetScreen(1080, 1920, 60);
-        engine::DataStore::Shared().Clear();
+        testing_support::ClearDesignerData();
         engine::GameObject::Create("EventManager")->AddComponent<EventManager>();
         ItemReferenceManager::Instance()->EnsureContent();
         engine::GameObject* managers = engine::GameObject::Create("Managers");
@@ -59,7 +60,7 @@ protected:
     }
     void TearDown() override {
         EngineTest::TearDown();
-        engine::DataStore::Shared().Clear();
+        testing_support::ClearDesignerData();
         engine::Application::SetContentPath(oldContent_);
     }
     Consumable* Kind(ConsumableType type) {

@@ -17,6 +17,7 @@
 #include "game/town/TownStatAllocationManager.h"
 #include "game/ui/SceneWidgets.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 using namespace game;
 
@@ -30,7 +31,7 @@ protected:
         EngineTest::SetUp();
         oldContent_ = engine::Application::contentPath();
         engine::Application::SetContentPath(kContent.lexically_normal().string());
-        engine::DataStore::Shared().Clear();
+        testing_support::ClearDesignerData();
         engine::GameObject::Create("EventManager")->AddComponent<EventManager>();
         ItemReferenceManager::Instance()->EnsureContent();
         engine::GameObject* managers = engine::GameObject::Create("Managers");
@@ -55,7 +56,7 @@ protected:
     }
     void TearDown() override {
         EngineTest::TearDown();
-        engine::DataStore::Shared().Clear();
+        testing_support::ClearDesignerData();
         engine::Application::SetContentPath(oldContent_);
     }
     bool ConfirmOn() const { return panel->ConfirmButton->IsInteractable(); }

@@ -12,6 +12,7 @@
 #include "game/town/TownUpgradeSaveLoad.h"
 #include "tests/game/town/TownContent.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 using namespace game;
 using T = TownUpgradeTypes;
@@ -181,7 +182,7 @@ TEST_F(TownUpgrades, TheRecordMatchesUpgradesByPositionAndLoadsAppendedOnesLocke
 TEST_F(TownUpgrades, TheDesignersListLoadsWithEveryKindOnce) {
     const std::string old = engine::Application::contentPath();
     engine::Application::SetContentPath(town_test::ContentDir().string());
-    engine::DataStore::Shared().Clear();
+    testing_support::ClearDesignerData();
     const std::vector<TownUpgradeData*> all = LoadTownUpgrades();
     engine::Application::SetContentPath(old);
     ASSERT_EQ(all.size(), static_cast<size_t>(TOWN_UPGRADE_TYPE_COUNT));
@@ -189,7 +190,7 @@ TEST_F(TownUpgrades, TheDesignersListLoadsWithEveryKindOnce) {
     EXPECT_EQ(all[1]->upgradeType, T::TABLES);
     for (int i = 0; i < TOWN_UPGRADE_TYPE_COUNT; ++i)
         EXPECT_EQ(std::count_if(all.begin(), all.end(), [i](auto* u) { return static_cast<int>(u->upgradeType) == i; }), 1);
-    engine::DataStore::Shared().Clear();
+    testing_support::ClearDesignerData();
 }
 
 }  // namespace

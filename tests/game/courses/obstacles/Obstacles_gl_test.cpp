@@ -17,6 +17,7 @@
 #include "game/courses/obstacles/ObstaclePlacement.h"
 #include "game/golf/HoleScript.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 #include "tests/support/gl/GlTest.h"
 
 using namespace engine;
@@ -35,10 +36,10 @@ protected:
         if (HasFatalFailure()) return;
         oldContent_ = Application::contentPath();
         Application::SetContentPath(kContent.lexically_normal().string());
-        DataStore::Shared().Clear();
+        testing_support::ClearDesignerData();
     }
     void TearDown() override {
-        DataStore::Shared().Clear();
+        testing_support::ClearDesignerData();
         Application::SetContentPath(oldContent_);
         GlTest::TearDown();
     }

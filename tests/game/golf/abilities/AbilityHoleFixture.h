@@ -30,6 +30,7 @@
 #include "game/golf/abilities/BallAbilityManager.h"
 #include "game/golf/abilities/PuttingAbilities.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 namespace ability_test {
 
@@ -140,7 +141,7 @@ protected:
         oldContent_ = engine::Application::contentPath();
         const auto content = std::filesystem::path(__FILE__).parent_path() / "../../../../content";
         engine::Application::SetContentPath(content.lexically_normal().string());
-        engine::DataStore::Shared().Clear();
+        testing_support::ClearDesignerData();
         testing_support::MakeObjectWith<game::EventManager>("EventManager");
         ASSERT_TRUE(game::CourseModelBuilder::LoadCourseContent());
         GameObject* model = game::CourseModelBuilder::Build(*game::CourseModelBuilder::FindModel(4));
@@ -156,7 +157,7 @@ protected:
         engine::Physics::IgnoreLayerCollision(8, 9, false);
         engine::Physics::IgnoreLayerCollision(8, 15, false);
         EngineTest::TearDown();
-        engine::DataStore::Shared().Clear();
+        testing_support::ClearDesignerData();
         engine::Application::SetContentPath(oldContent_);
     }
 
