@@ -4,10 +4,23 @@
 
 namespace engine {
 
-FramePacer::FramePacer(Clock::time_point start) : deadline_(start), lastBegin_(start) {}
+FrameClock::Clock::time_point FrameClock::Now() { return Clock::now(); }
+
+void FrameClock::SleepUntil(Clock::time_point t) { std::this_thread::sleep_until(t); }
+
+FrameClock& FrameClock::Real() {
+    static FrameClock real;
+    return real;
+}
+
+FramePacer::FramePacer(Clock::time_point start) : clock_(&FrameClock::Real()), deadline_(start), lastBegin_(start) {}
+
+FramePacer::FramePacer(FrameClock& clock) : clock_(&clock), deadline_(clock.Now()), lastBegin_(deadline_) {}
 
 FramePacer::Clock::duration FramePacer::PeriodOf(float seconds) {
-    return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    // Rounded, not cut: 1/100 as a float is a hair under 10 ms, and a cut would run every frame
+    // a nanosecond early.
+    return std::chrono::round<Clock::duration>(std::chrono::duration<double>(seconds));
 }
 
 FramePacer::Clock::time_point FramePacer::NextDeadline(Clock::duration period, Clock::time_point now) {
@@ -18,8 +31,8 @@ FramePacer::Clock::time_point FramePacer::NextDeadline(Clock::duration period, C
 }
 
 float FramePacer::Wait(Clock::duration period) {
-    std::this_thread::sleep_until(NextDeadline(period, Clock::now()));
-    return Mark(Clock::now());
+    clock_->SleepUntil(NextDeadline(period, clock_->Now()));
+    return Mark(clock_->Now());
 }
 
 float FramePacer::Begin(Clock::time_point now) {

@@ -7,11 +7,27 @@
 
 namespace engine {
 
-class FramePacer {
+/// The time a pacer reads and sleeps on: the steady clock and a real sleep, unless a test drives
+/// a clock of its own.
+class FrameClock {
 public:
     using Clock = std::chrono::steady_clock;
+    virtual ~FrameClock() = default;
+    virtual Clock::time_point Now();
+    /// Returns at `t` or later (at once when `t` has passed).
+    virtual void SleepUntil(Clock::time_point t);
+    /// The real clock.
+    static FrameClock& Real();
+};
 
+class FramePacer {
+public:
+    using Clock = FrameClock::Clock;
+
+    /// A schedule starting at `start` on the real clock.
     explicit FramePacer(Clock::time_point start = Clock::now());
+    /// A schedule starting now on `clock`, which must outlive the pacer.
+    explicit FramePacer(FrameClock& clock);
 
     /// When the next frame is due, for a frame time of `period`, given the time now; advances
     /// the schedule.
@@ -29,6 +45,7 @@ public:
 private:
     static constexpr int kCatchUpFrames = 4;
     float Mark(Clock::time_point now);
+    FrameClock* clock_;
     Clock::time_point deadline_;
     Clock::time_point lastBegin_;
 };

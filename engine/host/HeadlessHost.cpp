@@ -16,7 +16,7 @@ float FrameSeconds() {
 }  // namespace
 
 int HeadlessHost::Run(Engine& engine, const HostOptions& options) {
-    FramePacer pacer;
+    FramePacer pacer(options.clock ? *options.clock : FrameClock::Real());
     for (int64_t frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
         if (engine.quitRequested()) break;
         float dt = FrameSeconds();

@@ -6,12 +6,15 @@
 namespace engine {
 
 class Engine;
+class FrameClock;
 
 struct HostOptions {
     /// Stop after this many frames; negative runs until a quit is requested.
     int64_t frames = -1;
     /// Pace frames with the real clock; off, every frame advances by exactly 1 / target rate.
     bool realtime = true;
+    /// The clock real-time frames are paced on; none is the real one. It must outlive the run.
+    FrameClock* clock = nullptr;
 };
 
 class HeadlessHost {

@@ -246,7 +246,7 @@ int WindowHost::Run(Engine& engine, const HostOptions& options) {
         });
     w.UpdateScreen();
 
-    FramePacer pacer;
+    FramePacer pacer(options.clock ? *options.clock : FrameClock::Real());
     SwapInterval swap;
     for (int64_t frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
         SDL_Event e;
