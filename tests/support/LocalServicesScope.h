@@ -40,13 +40,17 @@ private:
     services::LocalServices* local_;
 };
 
-/// Steps frames (with short real pauses, for answers from worker threads) until `done` holds or
-/// `realSeconds` of wall time have passed; returns whether it holds.
-inline bool StepUntil(TestWorld& world, const std::function<bool()>& done, double realSeconds = 10.0) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+/// Steps frames of 1/60 s (with short real pauses, for answers from worker threads) until `done`
+/// holds; returns whether it does. It gives up once `seconds` have passed both on the game's clock
+/// and on the wall's: a busy machine runs frames slowly, and a worker's answer takes its real time.
+inline bool StepUntil(TestWorld& world, const std::function<bool()>& done, double seconds = 10.0) {
+    constexpr float kFrame = 1.0f / 60.0f;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    double played = 0.0;
     while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        world.Step();
+        if (played >= seconds && std::chrono::steady_clock::now() > end) return false;
+        world.Step(kFrame);
+        played += kFrame;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return true;

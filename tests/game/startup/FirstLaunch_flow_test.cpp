@@ -44,11 +44,11 @@ protected:
     }
     std::string Scene() { return engine().scenes().activeSceneName(); }
     /// Steps until `name` is the loaded scene, noting every scene met on the way.
-    bool ReachScene(const std::string& name, std::vector<std::string>& seen, double realSeconds = 20.0) {
+    bool ReachScene(const std::string& name, std::vector<std::string>& seen, double seconds = 20.0) {
         return testing_support::StepUntil(world(), [&] {
             if (seen.empty() || seen.back() != Scene()) seen.push_back(Scene());
             return Scene() == name;
-        }, realSeconds);
+        }, seconds);
     }
 
     std::unique_ptr<testing_support::LocalServicesScope> services_;

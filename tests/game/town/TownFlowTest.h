@@ -37,7 +37,7 @@ protected:
         services_.reset();
         GameTest::TearDown();
     }
-    template <class F> bool RunUntil(F done, double realSeconds = 10.0) { return testing_support::StepUntil(world(), done, realSeconds); }
+    template <class F> bool RunUntil(F done, double seconds = 10.0) { return testing_support::StepUntil(world(), done, seconds); }
     bool InScene(const char* name) { return engine().scenes().activeSceneName() == name; }
     void OpenTown() {
         engine().scenes().LoadSceneNow(game::HOME_TOWN_SCENE);

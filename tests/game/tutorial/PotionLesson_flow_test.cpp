@@ -58,7 +58,7 @@ protected:
         CloudSaveAdapter::Reset();
         GameTest::TearDown();
     }
-    template <class F> bool RunUntil(F done, double realSeconds = 20.0) { return testing_support::StepUntil(world(), done, realSeconds); }
+    template <class F> bool RunUntil(F done, double seconds = 20.0) { return testing_support::StepUntil(world(), done, seconds); }
 
     std::unique_ptr<testing_support::LocalServicesScope> services_;
 };

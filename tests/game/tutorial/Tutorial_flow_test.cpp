@@ -50,7 +50,7 @@ protected:
         engine::Application::SetContentPath(oldContent_);
     }
     std::string Scene() { return engine().scenes().activeSceneName(); }
-    template <class F> bool RunUntil(F done, double realSeconds = 20.0) { return testing_support::StepUntil(world(), done, realSeconds); }
+    template <class F> bool RunUntil(F done, double seconds = 20.0) { return testing_support::StepUntil(world(), done, seconds); }
     /// Waits for `name` and its tutorial manager's first step.
     TutorialManagerScript* ReachTutorialScene(const std::string& name) {
         TutorialManagerScript* manager = nullptr;
