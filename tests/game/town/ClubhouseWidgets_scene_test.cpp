@@ -25,7 +25,9 @@ class ClubhouseWidgets : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        // Both generators a walk draws from, so a failure replays.
         RandomNumber::SetSeedSource([](const std::string&) { return 5u; });
+        StaticRandomNumber::SetSeed(5);
         engine::Application::SetScreen(1080, 1920, 60);
         canvas = OverlayCanvas("Canvas");
         caddie.EntityName = "Fern";
@@ -158,14 +160,16 @@ TEST_F(ClubhouseWidgets, APenFigureStandsWhileThePointerIsOnItSoATapLands) {
     const engine::Vector2 held = rect->anchoredPosition();
     StepFrames(40, 0.05f);
     EXPECT_EQ(rect->anchoredPosition(), held) << "a hovered figure keeps still";
+    // A leg aimed past the pen's edge ends where it stands, so a figure is given a few legs to move.
+    auto walksOnFrom = [&](engine::Vector2 from) {
+        for (int frame = 0; frame < 400; ++frame) {
+            Step(0.05f);
+            if (rect->anchoredPosition() != from) return true;
+        }
+        return false;
+    };
     ui.MoveTo({5, 5});
-    // A leg aimed past the pen's edge ends where it stands, so give it a few legs to move.
-    bool walked = false;
-    for (int frame = 0; frame < 400 && !walked; ++frame) {
-        Step(0.05f);
-        walked = rect->anchoredPosition() != held;
-    }
-    EXPECT_TRUE(walked) << "it walks on once the pointer leaves";
+    EXPECT_TRUE(walksOnFrom(held)) << "it walks on once the pointer leaves";
 
     // A finger (no hover): the figure stays put for as long as it is pressed, and the tap counts.
     engine::InputFeed::SetMousePresent(false);
@@ -178,8 +182,7 @@ TEST_F(ClubhouseWidgets, APenFigureStandsWhileThePointerIsOnItSoATapLands) {
     engine::InputFeed::TouchUp(1, at);
     Step(0.05f);
     EXPECT_EQ(taps, 1);
-    StepFrames(60, 0.05f);
-    EXPECT_NE(rect->anchoredPosition(), pressed) << "it walks on once the finger lifts";
+    EXPECT_TRUE(walksOnFrom(pressed)) << "it walks on once the finger lifts";
     engine::InputFeed::SetMousePresent(true);
 }
 
