@@ -82,6 +82,7 @@
 #include "game/core/IsTutorial.h"
 #include "game/scenes/TutorialLayerBuilder.h"
 #include "game/tutorial/TutorialFixerScript.h"
+#include "game/tutorial/TutorialParty.h"
 #include "game/settings/SettingsManager.h"
 #include "game/settings/SettingsManagerSaveLoad.h"
 #include "game/settings/SettingsPanelBuilder.h"
@@ -624,7 +625,11 @@ battle_screen::BattleScreenParts BuildBattleSides(GameObject* battleRoot, Battle
 
 void BuildGolfScene(bool tutorial) {
     GameObject::Create("EventManager")->AddComponent<EventManager>();
-    if (tutorial) GameObject::Create("Tutorial")->AddComponent<IsTutorial>();
+    if (tutorial) {
+        GameObject::Create("Tutorial")->AddComponent<IsTutorial>();
+        // The lesson starts from the tutorial's own party, whatever the last one did to it.
+        TutorialParty::ReadForNewScene();
+    }
     if (!CourseModelBuilder::LoadCourseContent()) engine::Debug::LogError("The golf scene could not load the courses");
     if (!engine::DataStore::Shared().Get<BallAbility>()) engine::LoadCatalogue<BallAbility>("abilities/ball_abilities.json");
     RegisterTemplates();
@@ -729,12 +734,11 @@ void BuildGolfScene(bool tutorial) {
     auto* caddieRows = saves->AddComponent<CaddieManagerSaveLoad>();
     auto* masteryRows = saves->AddComponent<CourseCompletionSaveLoad>();
     // The player's stat points and total: the party's fights are built on them. The tutorial
-    // plays with its own.
-    PlayerStatSaveLoad* statRows = nullptr;
-    if (!tutorial) {
-        saves->AddComponent<PlayerStatManager>();
-        statRows = saves->AddComponent<PlayerStatSaveLoad>();
-    }
+    // plays with its own, a new game's, read from no record: without a manager of the scene's
+    // own, one made bare would outlive the scene and carry the player's points into every later
+    // tutorial fight.
+    saves->AddComponent<PlayerStatManager>();
+    PlayerStatSaveLoad* statRows = tutorial ? nullptr : saves->AddComponent<PlayerStatSaveLoad>();
     auto* golfRows = saves->AddComponent<GolfSaveLoadManager>();
     golfRows->ps = golf.putt;
     golfRows->cs = golf.course;

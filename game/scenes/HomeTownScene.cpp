@@ -59,6 +59,7 @@
 #include "game/scenes/TutorialLayerBuilder.h"
 #include "game/tutorial/TutorialFixerScript.h"
 #include "game/tutorial/TutorialLoadSection.h"
+#include "game/tutorial/TutorialParty.h"
 #include "game/core/IsTutorial.h"
 #include "game/settings/SettingsManager.h"
 #include "game/settings/SettingsManagerSaveLoad.h"
@@ -358,7 +359,11 @@ SaveData Row(RequiresSaveLoad* owner, Folder folder, File file, bool save, bool 
 
 void BuildTown(bool tutorial) {
     GameObject::Create("EventManager")->AddComponent<EventManager>();
-    if (tutorial) GameObject::Create("Tutorial")->AddComponent<IsTutorial>();
+    if (tutorial) {
+        GameObject::Create("Tutorial")->AddComponent<IsTutorial>();
+        // The lesson starts from the tutorial's own party, whatever the last one did to it.
+        TutorialParty::ReadForNewScene();
+    }
     GameObject* settingsObj = GameObject::Create("Settings");
     auto* settings = settingsObj->AddComponent<SettingsManager>();
     auto* settingsRow = settingsObj->AddComponent<SettingsManagerSaveLoad>();

@@ -160,6 +160,7 @@ SaveData Build(SaveLoadManager* saves, const char* content, TutorialSceneLinks l
     GameObject* managerObj = GameObject::Create("Tutorial Manager");
     managerObj->SetActive(false);
     auto* manager = managerObj->AddComponent<TutorialManagerScript>();
+    manager->saveManager = saves;
     GameObject* catcher = FullPanel("Catch All Clicks", canvas);
     Fill(catcher, palette::CLEAR);
     auto* catchButton = catcher->AddComponent<engine::Button>();

@@ -7,6 +7,7 @@
 #include "game/core/AllGameEvents.h"
 #include "game/golf/abilities/BallAbility.h"
 #include "game/items/ItemReferenceManager.h"
+#include "game/items/PlayerInventoryManager.h"
 #include "game/items/PlayerObject.h"
 #include "game/progression/XPLoadingBarUI.h"
 #include "game/town/AfterActionReportUI.h"
@@ -59,7 +60,12 @@ void TutorialFixerScript::ShowTheTutorialParty() {
     if (CaddieScript.size() < static_cast<size_t>(REPORT_CARDS)) return;
     for (const auto& card : CaddieScript)
         if (!card) return;
-    CaddieScript[0]->InitPlayerCard(player, 0, 1, 0);
+    // The player's card keeps the levels the report gave it, from the run's start to its end:
+    // the lesson's fights do level the player, and no player is ever at level 0.
+    const auto* report = CaddieScript[0]->gameObject()->GetComponentInParent<AfterActionXPScript>(true);
+    PlayerInventoryManager* inventory = PlayerInventoryManager::Instance();
+    const int reached = report ? report->newPlayerLevel : inventory->GetPlayerLevel();
+    CaddieScript[0]->InitPlayerCard(player, report ? report->oldPlayerLevel : reached, reached, inventory->GetPlayerXP());
     if (cath) {
         CaddieScript[1]->InitCaddieCard(*cath, cath->caddieLevel, cath->caddieLevel);
         if (CaddieScript[1]->XPBar) CaddieScript[1]->XPBar->gameObject()->SetActive(false);

@@ -1,7 +1,7 @@
 #pragma once
 // The golf tutorial's set-up: its ball ability ready, its player asset in the empty items of every
-// slot, the report's cards showing the tutorial party, and the potion lesson opened once the
-// enemies have acted.
+// slot, the report's cards showing the tutorial party (the player's card with the levels the run
+// took the player through), and the potion lesson opened once the enemies have acted.
 #include <vector>
 
 #include "engine/core/Core.h"
@@ -17,7 +17,8 @@ class PlayerObject;
 
 class TutorialFixerScript : public engine::Component {
 public:
-    /// The report's cards: the player, the tutorial caddie, then two empty slots.
+    /// The report's cards: the player, the tutorial caddie, then two empty slots; under the
+    /// report's party page, whose levels the player's card shows.
     static constexpr int REPORT_CARDS = 4;
 
     PlayerObject* player = nullptr;

@@ -68,12 +68,25 @@ void TutorialManagerScript::Load(SaveLoadFolderNames folder, SaveLoadFileNames f
     const TutorialSaveData record = SaveLoad<TutorialSaveData>::Load(folder, file).value_or(TutorialSaveData{});
     currentTutorialSection = record.lastSection;
     tutorialIsCompleted = record.tutorialIsCompleted;
+    replay_ = record.tutorialIsCompleted;
+    if (replay_) KeepTheReplayOutOfThePlayersRecords();
     currentTutorialScene = record.tutorialSceneName == TutorialSceneName(GOLF_TUTORIAL_SCENE) ? GOLF_TUTORIAL_SCENE : TOWN_TUTORIAL_SCENE;
     if (ExitTutorialButton) ExitTutorialButton->gameObject()->SetActive(tutorialIsCompleted);
     TutorialSectionData* section = CurrentSection();
     if (!section) return;
     for (const TutorialSectionSaveData& snapshot : section->GetSectionSaveData()) {
         if (snapshot.fileToLoad) snapshot.fileToLoad->LoadInTutorialData(snapshot.fileName, snapshot.saveData);
+    }
+}
+
+void TutorialManagerScript::KeepTheReplayOutOfThePlayersRecords() {
+    if (!saveManager) return;
+    // Read as ever (the lesson dresses and plays from them), written never: the run files would
+    // make the town report and pay out the lesson's fights, and a quit would resume them as a run.
+    for (SaveData& row : saveManager->AllSceneSaveLoadData) {
+        if (row.ScriptToSaveLoadTo.get() == this || row.FileName == SaveLoadFileNames::SETTINGS_SAVE_DATA) continue;
+        row.shouldSaveData = false;
+        row.shouldSaveToCloud = false;
     }
 }
 

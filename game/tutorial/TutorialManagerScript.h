@@ -10,6 +10,7 @@
 #include "engine/ui/Selectable.h"
 #include "game/core/EventManager.h"
 #include "game/persistence/RequiresSaveLoad.h"
+#include "game/persistence/SaveLoadManager.h"
 #include "game/persistence/TutorialSaveData.h"
 #include "game/tutorial/TutorialArrowBounceScript.h"
 #include "game/tutorial/TutorialSectionData.h"
@@ -46,6 +47,10 @@ public:
     int currentTutorialScene = 0;
     int currenTutorialSectionIndex = 0;
     int expectedTutorialEvent = NO_EXPECTED_EVENT;
+    /// The scene's save manager. In a replay (the record says the tutorial was finished before)
+    /// its rows write nothing but this record and the settings: the lesson's run, party and
+    /// earnings are the tutorial's own, and a replay must bring the player nothing.
+    engine::Ref<SaveLoadManager> saveManager;
 
     void Load(SaveLoadFolderNames folder, SaveLoadFileNames file) override;
     void Save(SaveLoadFolderNames folder, SaveLoadFileNames file, bool isCloudSave) override;
@@ -69,6 +74,8 @@ public:
     TutorialSaveData CurrentRecord() const;
     /// The section running now, or none when the designers gave this scene no such section.
     TutorialSectionData* CurrentSection();
+    /// The scene was opened for a replay of a finished tutorial.
+    bool IsReplay() const { return replay_; }
 
 protected:
     void OnEnable() override;
@@ -79,6 +86,8 @@ private:
     engine::Routine AdvanceAfterScreenSettles();
     void EndTutorialRun();
     void MoveExitControlsToCharacter();
+    void KeepTheReplayOutOfThePlayersRecords();
+    bool replay_ = false;
 };
 
 }  // namespace game

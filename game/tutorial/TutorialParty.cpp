@@ -18,14 +18,28 @@ TutorialParty::~TutorialParty() = default;
 
 const std::vector<CaddieLists>& TutorialParty::lists() const { return caddies_->lists; }
 
+namespace {
+
+std::unique_ptr<TutorialParty>& SceneParty() {
+    static std::unique_ptr<TutorialParty> party;
+    return party;
+}
+
+}  // namespace
+
 const TutorialParty* TutorialParty::Shared() {
-    static std::unique_ptr<TutorialParty> shared;
+    std::unique_ptr<TutorialParty>& shared = SceneParty();
     if (shared) return shared.get();
     const ItemCatalogueContent* items = ItemCatalogueContent::Shared();
     if (!items) return nullptr;
     return engine::KeepGoodLoad(shared, [items](engine::LoadResult& result) {
         return LoadFrom(std::filesystem::path(engine::Application::contentPath()) / FILE, *items, result);
     });
+}
+
+const TutorialParty* TutorialParty::ReadForNewScene() {
+    SceneParty().reset();
+    return Shared();
 }
 
 std::unique_ptr<TutorialParty> TutorialParty::LoadFrom(const std::filesystem::path& file, const ItemCatalogueContent& items,

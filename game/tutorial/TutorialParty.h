@@ -2,8 +2,9 @@
 // The tutorial's own party as designer data (content/tutorial/tutorial_party.json): the tutorial's
 // player asset, its caddie "Cath" with her ball ability, and the caddie lists that the tutorial's
 // party record names her in. None of it is the player's: the tutorial scenes fight, hire and show
-// these assets, so nothing the player owns is spent or changed by a lesson. Loaded once per
-// process and shared like every designer asset.
+// these assets, so nothing the player owns is spent or changed by a lesson. Read afresh for each
+// tutorial scene: unlike the catalogue's assets, what one lesson does to them (Cath's levels and
+// battles, the ability's state) must not carry into the next.
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -25,8 +26,11 @@ public:
 
     TutorialParty();
     ~TutorialParty();
-    /// The content folder's tutorial party; none (the failure logged) when it cannot be read.
+    /// The content folder's tutorial party as the running scene read it; none (the failure
+    /// logged) when it cannot be read.
     static const TutorialParty* Shared();
+    /// Reads the party again for a tutorial scene being built; the scene before it is gone.
+    static const TutorialParty* ReadForNewScene();
     /// Reads a tutorial party file; starting items name ids of `items`.
     static std::unique_ptr<TutorialParty> LoadFrom(const std::filesystem::path& file, const ItemCatalogueContent& items,
                                                    engine::LoadResult& result);

@@ -47,8 +47,13 @@ protected:
         fixer->PotionButton->SetInteractable(false);
         fixer->UsePotionOnCathArea = sw::FullPanel("Use Potion", canvas);
         fixer->UsePotionOnCathArea->SetActive(false);
+        // The report's party page, as the run left it: the player rose from level 1 to 2.
+        engine::GameObject* page = sw::FullPanel("Party Page", canvas);
+        auto* partyPage = page->AddComponent<AfterActionXPScript>();
+        partyPage->oldPlayerLevel = 1;
+        partyPage->newPlayerLevel = 2;
         for (int i = 0; i < TutorialFixerScript::REPORT_CARDS; ++i) {
-            engine::GameObject* cardObj = sw::Panel("Card " + std::to_string(i), canvas, {0.5f, 0.5f}, {0, 0}, {200, 200});
+            engine::GameObject* cardObj = sw::Panel("Card " + std::to_string(i), page, {0.5f, 0.5f}, {0, 0}, {200, 200});
             auto* card = cardObj->AddComponent<AfterActionFriendlyXPCard>();
             card->PermCaddieOrPlayerInfo = sw::FullPanel("Info", cardObj);
             card->EmptySlotObject = sw::FullPanel("Empty", cardObj);
@@ -86,7 +91,7 @@ TEST_F(TutorialFixerTest, StartingReadiesTheAbilityEmptiesThePlayerAndShowsTheTu
     EXPECT_EQ(player.BallCosmetic, empty[7]);
 
     const auto& cards = fixer->CaddieScript;
-    EXPECT_EQ(cards[0]->OldNewLevel->text(), AfterActionFriendlyXPCard::LevelText(0, 1)) << "the player levels from 0 to 1";
+    EXPECT_EQ(cards[0]->OldNewLevel->text(), AfterActionFriendlyXPCard::LevelText(1, 2)) << "the levels the run took the player through";
     EXPECT_TRUE(cards[0]->XPBar->gameObject()->activeSelf());
     EXPECT_EQ(cards[1]->CaddieName->text(), "Cath");
     EXPECT_EQ(cards[1]->OldNewLevel->text(), AfterActionFriendlyXPCard::LevelText(3, 3)) << "no level change";

@@ -159,7 +159,9 @@ TEST_F(TutorialFlow, AFirstLaunchPlaysTheTutorialThroughToTheTown) {
     // Its cards show the party that played the tutorial's run.
     auto* cards = engine::Object::FindObjectOfType<AfterActionXPScript>();
     ASSERT_TRUE(cards && cards->CaddieCards.size() == 4u);
-    EXPECT_EQ(tour.TextOf(cards->CaddieCards[0]->OldNewLevel->gameObject()), "Lvl. 0 -> Lvl. 1");
+    // From a new game's level to the one the lesson's fight reached, which the report applied.
+    EXPECT_EQ(tour.TextOf(cards->CaddieCards[0]->OldNewLevel->gameObject()),
+              AfterActionFriendlyXPCard::LevelText(1, PlayerInventoryManager::Instance()->GetPlayerLevel()));
     EXPECT_TRUE(cards->CaddieCards[0]->XPBar->gameObject()->activeSelf());
     EXPECT_EQ(tour.TextOf(cards->CaddieCards[1]->CaddieName->gameObject()), "Cath");
     EXPECT_FALSE(cards->CaddieCards[1]->XPBar->gameObject()->activeSelf()) << "no experience bar for the tutorial's caddie";
