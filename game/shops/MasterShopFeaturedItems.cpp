@@ -35,18 +35,21 @@ void MasterShopFeaturedItems::InitNewOffers(const ShopItems& offers, MasterShopI
     }
     if (count > 0 && !isRefresh && itemIndexObjects[0]) itemIndexObjects[0]->SetColor(GameColors::MASTER_SHOP_SELECTED_INDEX);
     if (sp) sp->Init();
-    if (endlessScroll) {
-        std::vector<engine::RectTransform*> row;
-        for (auto& tile : currentFeaturedItems)
-            if (tile) row.push_back(dynamic_cast<engine::RectTransform*>(tile->transform()));
-        endlessScroll->Init(row);
-    }
+    LayOutRow();
     if (gameObject()->activeInHierarchy()) {
         lastIdx = 0;
         UpdateUI(0);
         MoveNow(0);
         StartAutoScroll();
     }
+}
+
+void MasterShopFeaturedItems::LayOutRow() {
+    if (!endlessScroll) return;
+    std::vector<engine::RectTransform*> row;
+    for (auto& tile : currentFeaturedItems)
+        if (tile) row.push_back(dynamic_cast<engine::RectTransform*>(tile->transform()));
+    endlessScroll->Init(row);
 }
 
 void MasterShopFeaturedItems::AddTile(MasterShopTradeItemSO* offer, SaleType banner, const MasterShopItem::ViewItemPurchaseData& callback) {
@@ -137,7 +140,11 @@ void MasterShopFeaturedItems::OnDisable() { StopAutoScroll(); }
 
 engine::Routine MasterShopFeaturedItems::ResetAfterShown() {
     co_await engine::WaitForSeconds{RESET_DELAY};
-    if (!IsDisabled()) ResetFeaturedListScroll();
+    if (IsDisabled()) co_return;
+    // Offers that came while the shop was closed were laid out with no tile in view, all in one
+    // place: the row is placed again now that its tiles take part in the layout.
+    LayOutRow();
+    ResetFeaturedListScroll();
 }
 
 }  // namespace game

@@ -62,6 +62,8 @@ private:
     void AddTile(MasterShopTradeItemSO* offer, SaleType banner, const MasterShopItem::ViewItemPurchaseData& callback);
     void StartAutoScroll();
     void MoveNow(int idx);
+    /// Places the tiles in a row and hands them to the wrap-round.
+    void LayOutRow();
 
     engine::CoroutineHandle autoScroll_;
 };

@@ -3,6 +3,9 @@
 // the purchase across a save and a fresh town.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
+
 #include "engine/core/Object.h"
 #include "game/core/HelperFunctions.h"
 #include "game/items/ItemDataHolder.h"
@@ -98,6 +101,51 @@ TEST_F(MasterShopFlow, BuyingPotionsThroughTheShopPaysAndKeepsThemAcrossASave) {
         EXPECT_EQ(reloaded->potionSaleIdx, saleIdx);
         EXPECT_GT(reloaded->SaleOffer()->percentOff, 0.0f);
     }
+}
+
+/// The offer tile whose centre is nearest the middle of the carousel's view.
+const game::MasterShopItem* CentredOffer(const game::MasterShopFeaturedItems& carousel) {
+    auto* view = dynamic_cast<engine::RectTransform*>(carousel.itemParent->transform()->parent());
+    const float middle = view->worldCenter().x;
+    const game::MasterShopItem* best = nullptr;
+    float bestDistance = 0.0f;
+    for (const auto& tile : carousel.currentFeaturedItems) {
+        const float d = std::fabs(dynamic_cast<engine::RectTransform*>(tile->transform())->worldCenter().x - middle);
+        if (!best || d < bestDistance) {
+            best = tile.get();
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+// The offers reach the carousel while the shop is still closed; opened, it shows each offer in turn
+// with its own name under it.
+TEST_F(MasterShopFlow, TheCarouselShowsTheOfferItNames) {
+    OpenTown();
+    auto* time = game::TimeManager::Instance();
+    ASSERT_TRUE(RunUntil([&] { return time->hasPulledTime && time->cloudDataPulled; }));
+    UiDriver ui(world());
+    ASSERT_TRUE(ui.Click(ui.FindButtonWithText("Tap anywhere to start")));
+    auto* hub = engine::Object::FindObjectOfType<game::TownManagerScript>();
+    ASSERT_TRUE(RunUntil([&] { return hub->QuickScrollPanel->activeSelf() && !hub->BlockAllIncomingInput->activeSelf(); }));
+    auto* shop = hub->MasterShopUI->GetComponent<game::MasterShopManager>();
+    ASSERT_TRUE(RunUntil([&] { return shop->FeaturedItemUI->currentFeaturedItems.size() == 4u; }));
+    ASSERT_TRUE(ui.Click(hub->QuickScrollPanel->transform()->Find("Master")->gameObject()));
+    ASSERT_TRUE(RunUntil([&] { return hub->MasterShopUI->activeSelf() && !hub->BlockAllIncomingInput->activeSelf(); }));
+    game::MasterShopFeaturedItems& carousel = *shop->FeaturedItemUI;
+    std::set<const game::MasterShopItem*> seen;
+    for (int turn = 0; turn < 4; ++turn) {
+        const int idx = carousel.lastIdx;
+        world().StepSeconds(1.0f);
+        const game::MasterShopItem* shown = CentredOffer(carousel);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown, carousel.currentFeaturedItems[static_cast<size_t>(idx)].get()) << "turn " << turn;
+        EXPECT_EQ(shown->GetItemName(), carousel.offerName->GetParsedText()) << "turn " << turn;
+        seen.insert(shown);
+        ASSERT_TRUE(RunUntil([&] { return carousel.lastIdx != idx; }));
+    }
+    EXPECT_EQ(seen.size(), 4u);
 }
 
 }  // namespace
