@@ -291,6 +291,8 @@ void CharacterCreator::MarkTiles(bool selected) {
 void CharacterCreator::RandomizeData() {
     if (CharacterCosmeticAssets* part = SelectedPart(); part && currentCosmeticIdx != static_cast<int>(Parts::SKIN))
         MarkSwatch(part->colorPresetIdx, false);
+    // The shapes change below: their tiles' outlines move with them.
+    MarkTiles(false);
     auto presetDraw = [this](Parts part) {
         const int preset = Draw(PresetCount(part));
         Part(part).colorPresetIdx = preset;
@@ -312,6 +314,7 @@ void CharacterCreator::RandomizeData() {
     Part(Parts::HAIR).assetIdx = Draw(static_cast<int>(Shapes(Parts::HAIR).size()));
     presetDraw(Parts::HAIR);
     presetDraw(Parts::EYES);
+    MarkTiles(true);
     SelectPart(static_cast<int>(Parts::SKIN), true);
     ColorPresetCallback(Draw(PresetCount(Parts::SKIN)));
 

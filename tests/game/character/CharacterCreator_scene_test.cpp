@@ -67,6 +67,18 @@ TEST_F(CharacterCreatorScene, ANewCharacterOpensWithARandomLookDrawnOnTheBody) {
     EXPECT_EQ(Part(other).colorPresetIdx, -1);
     EXPECT_FALSE(creator->CancelButton->activeSelf());
     EXPECT_FALSE(creator->ResetButton->activeSelf());
+    // Only the tile of the drawn shape is outlined, also after another random look.
+    auto outlined = [](const std::vector<CharacterCreatorStyleObject*>& tiles) {
+        std::vector<int> on;
+        for (size_t i = 0; i < tiles.size(); ++i)
+            if (tiles[i]->outline->activeSelf()) on.push_back(static_cast<int>(i));
+        return on;
+    };
+    for (int look = 0; look < 4; ++look) {
+        EXPECT_EQ(outlined(creator->HairObjectUI), std::vector<int>{Part(Parts::HAIR).assetIdx}) << look;
+        EXPECT_EQ(outlined(creator->BeardObjectUI), std::vector<int>{Part(Parts::BEARD).assetIdx}) << look;
+        creator->RandomizeData();
+    }
     // One part tab is selected; the others, opened before or not, all look unselected.
     creator->SetNewCosmeticButton(static_cast<int>(Parts::HAIR));
     for (int i = 0; i < COSMETIC_BODY_PART_COUNT; ++i) {
