@@ -27,6 +27,10 @@ struct AbilityBarParts {
 template <class User>
 AbilityBarParts BuildAbilityBar(engine::GameObject* canvas, User* user, const std::vector<std::string>& labels = {}) {
     using engine::GameObject;
+    // An entry's icon: as tall as the bar's lower half allows, square in the middle of the entry.
+    constexpr float ICON = BUTTON_H * 1.3f;
+    // Its bottom on the bar's lower edge, clear of the lamps above it.
+    constexpr float ENTRY_Y = (ICON - 2 * BUTTON_H - GAP) / 2;
     AbilityBarParts parts;
     GameObject* barObj = Panel("Ability Bar", canvas, {0.5f, 0.0f}, {0, 240}, {3 * BUTTON_W + 2 * GAP, 2 * BUTTON_H + GAP});
     auto* bar = barObj->AddComponent<BallAbilityManager>();
@@ -49,17 +53,15 @@ AbilityBarParts BuildAbilityBar(engine::GameObject* canvas, User* user, const st
     snap->baseCount = 0;
     snap->Init();
     bar->sp = snap;
+
     for (int i = 0; i < 3; ++i) {
         const float x = (BUTTON_W + GAP) * static_cast<float>(i);
-        GameObject* entry = Panel("Ability " + std::to_string(i), list, {0.5f, 0.5f}, {x, -(BUTTON_H + GAP) / 2}, {BUTTON_W, BUTTON_H});
+        GameObject* entry = Panel("Ability " + std::to_string(i), list, {0.5f, 0.5f}, {x, ENTRY_Y}, {BUTTON_W, ICON});
         auto* holder = entry->AddComponent<BallAbilityUIHolder>();
         holder->BallAbilityReferenceImage = entry->AddComponent<engine::Image>();
         holder->BallAbilityButtonUI = entry->AddComponent<engine::Button>();
-        holder->BallAbilityButtonUI->onClick.AddPersistent([user, i, bar] {
-            bar->buttonIndex = i;
-            user->ActivateAbility(i);
-        });
-        GameObject* overlay = Panel("Unusable", entry, {0.5f, 0.5f}, {0, 0}, {BUTTON_W, BUTTON_H});
+        // Over the icon, which keeps its square shape in the middle of the entry.
+        GameObject* overlay = Panel("Unusable", entry, {0.5f, 0.5f}, {0, 0}, {ICON, ICON});
         overlay->AddComponent<engine::Image>()->SetColor(engine::Color{0, 0, 0, 0.5f});
         holder->VisualDisableAbilityUI = overlay;
         if (static_cast<size_t>(i) < labels.size()) Label(entry, labels[static_cast<size_t>(i)]);
@@ -75,9 +77,22 @@ AbilityBarParts BuildAbilityBar(engine::GameObject* canvas, User* user, const st
     bar->LookedAtBallAbility = RectOf(Panel("Looked At", list, {0.5f, 0.5f}, {0, (BUTTON_H + GAP) / 2}, {BUTTON_H / 2, 6}));
     barObj->SetActive(false);
 
+    // The confirmation window, over the bar, named for the entry pressed.
     GameObject* cover = ModalCover("Confirm Ability", canvas);
-    GameObject* confirm = Panel("Box", cover, {0.5f, 0.5f}, {0, 0}, {2 * BUTTON_W + 3 * GAP, 2 * BUTTON_H + 3 * GAP});
+    GameObject* confirm = Panel("Box", cover, {0.5f, 0.5f}, {0, 0}, {2 * BUTTON_W + 3 * GAP, 3 * BUTTON_H + 4 * GAP});
     confirm->AddComponent<engine::Image>()->SetColor(GameColors::BUTTON_UNSELECTED);
+    engine::Text* heading = TextAt("Heading", confirm, {0.5f, 1.0f}, {0, -GAP}, {2 * BUTTON_W + GAP, BUTTON_H / 2}, "", FONT * 1.2f);
+    engine::Text* about = TextAt("Description", confirm, {0.5f, 1.0f}, {0, -2 * GAP - BUTTON_H / 2}, {2 * BUTTON_W + GAP, BUTTON_H}, "");
+    about->SetAutoSizing(true, FONT * 0.5f, FONT * 0.8f);
+    for (int i = 0; i < 3; ++i) {
+        BallAbilityUIHolder* holder = bar->BallAbilityUI[static_cast<size_t>(i)].get();
+        holder->BallAbilityButtonUI->onClick.AddPersistent([user, i, bar, holder, heading, about] {
+            bar->buttonIndex = i;
+            heading->SetText("Use " + holder->GetBallAbilityName() + "?");
+            about->SetText(holder->abilityRef ? holder->abilityRef->description : std::string());
+            user->ActivateAbility(i);
+        });
+    }
     ButtonAt("Use", confirm, {0.0f, 0.0f}, {GAP, GAP}, [user] { user->UseBallAbilityButton(); });
     ButtonAt("Cancel", confirm, {1.0f, 0.0f}, {-GAP, GAP}, [user] { user->CancelBallAbilityUse(); });
     cover->SetActive(false);

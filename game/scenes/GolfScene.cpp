@@ -78,6 +78,7 @@
 #include "game/scenes/AbilityBarBuilder.h"
 #include "game/scenes/EquippedBallLook.h"
 #include "game/character/PlayerAssetLooks.h"
+#include "game/ui/ButtonDisabledLook.h"
 #include "game/ui/SceneWidgets.h"
 #include "game/core/IsTutorial.h"
 #include "game/scenes/TutorialLayerBuilder.h"
@@ -120,6 +121,8 @@ constexpr float SCORECARD_COLUMNS = 10.0f;
 constexpr float HOLE_ROW_H = 44.0f;
 constexpr float CELL_FONT_MIN = 14.0f;
 constexpr Color CLEAR{0, 0, 0, 0};
+constexpr Color KNOB_RIM{0.10f, 0.08f, 0.12f, 1.0f};
+constexpr float KNOB_RIM_W = 5.0f;
 constexpr Color BATTLE_BACKDROP{0.12f, 0.10f, 0.16f, 1.0f};
 constexpr Color SKY_TINT{0.55f, 0.78f, 0.98f, 1.0f};
 constexpr Color SKY_TINT_HARDCORE{0.78f, 0.38f, 0.72f, 1.0f};
@@ -339,6 +342,31 @@ protected:
     }
 };
 
+/// A golf button that takes no touches while a jump putt is aimed looks faded meanwhile, as a
+/// disabled button does.
+class UntouchableLook : public engine::Component {
+public:
+    engine::Ref<engine::Image> image;
+    engine::Ref<engine::CanvasGroup> fade;
+
+    static void AddTo(engine::Image* image) {
+        auto* look = image->gameObject()->AddComponent<UntouchableLook>();
+        look->image = image;
+        look->fade = image->gameObject()->AddComponent<engine::CanvasGroup>();
+    }
+
+protected:
+    void OnEnable() override { Apply(); }
+    void Update() override { Apply(); }
+
+private:
+    void Apply() {
+        if (!image || !fade) return;
+        const float alpha = image->raycastTarget ? 1.0f : ButtonDisabledLook::DISABLED_ALPHA;
+        if (fade->alpha != alpha) fade->alpha = alpha;
+    }
+};
+
 struct GolfHalf {
     GameObject* root = nullptr;
     engine::Camera* camera = nullptr;
@@ -374,8 +402,8 @@ void BuildAbilityControls(GameObject* golfUi, PuttingScript* putt, PuttingAbilit
 
 // The top-down pan view: its object carries the pan camera and holds its controls, so they show
 // exactly while the view is on; its switch sits left of Look at hole. Built after the shot controls
-// and before the corner buttons.
-void BuildCameraPan(GameObject* golfUi, GolfHalf& h, GameObject* lookAtHole) {
+// and before the corner buttons. Returns the switch.
+GameObject* BuildCameraPan(GameObject* golfUi, GolfHalf& h, GameObject* lookAtHole) {
     constexpr float PAD = 300.0f;
     constexpr float CONTROLS_Y = SIDE_BUTTON_Y + 2 * (BUTTON_H + GAP);
     GameObject* panObj = FullPanel("Camera Pan", golfUi);
@@ -437,6 +465,7 @@ void BuildCameraPan(GameObject* golfUi, GolfHalf& h, GameObject* lookAtHole) {
     auto* follower = lookAtHole->AddComponent<PanSwitchFollower>();
     follower->panSwitch = panSwitch;
     follower->pan = panObj;
+    return panSwitch;
 }
 
 void BuildGolfInterface(GameObject* canvas, GolfHalf& h, PuttingAbilities* abilities, ReturnHomeScript* home) {
@@ -462,8 +491,13 @@ void BuildGolfInterface(GameObject* canvas, GolfHalf& h, PuttingAbilities* abili
     sliderObj->AddComponent<engine::Image>()->SetColor(GameColors::UNSELECTED_TAB_GRAY);
     auto* slider = sliderObj->AddComponent<engine::Slider>();
     GameObject* area = FullPanel("Handle Area", sliderObj);
+    // A dark rim around the white face, so the knob reads over white wall tops as over the track.
     GameObject* handle = Panel("Handle", area, {0.0f, 0.5f}, {0, 0}, {60, BUTTON_H});
-    handle->AddComponent<engine::Image>()->SetColor(Color::white());
+    handle->AddComponent<engine::Image>()->SetColor(KNOB_RIM);
+    GameObject* face = FullPanel("Face", handle);
+    RectOf(face)->SetOffsetMin({KNOB_RIM_W, KNOB_RIM_W});
+    RectOf(face)->SetOffsetMax({-KNOB_RIM_W, -KNOB_RIM_W});
+    Fill(face, Color::white(), false);
     slider->handleRect = RectOf(handle);
     slider->SetMinValue(0.0f);
     slider->SetMaxValue(MAX_POWER);
@@ -486,10 +520,17 @@ void BuildGolfInterface(GameObject* canvas, GolfHalf& h, PuttingAbilities* abili
     GameObject* lookAtHole = ButtonAt("Look at hole", golfUi, {1.0f, 0.0f}, {-GAP, SIDE_BUTTON_Y}, [cs] { cs->LookAtHole(); })->gameObject();
     lookAtHole->SetActive(false);
     cs->lookAtHoleButton = lookAtHole;
-    BuildCameraPan(golfUi, h, lookAtHole);
+    GameObject* panSwitch = BuildCameraPan(golfUi, h, lookAtHole);
     GameObject* mulligan = ButtonAt("Mulligan", golfUi, {0.0f, 0.0f}, {GAP, SIDE_BUTTON_Y}, [cs] { cs->WatchAdForMuligan(); })->gameObject();
     mulligan->SetActive(false);
     cs->MulliganButton = mulligan;
+    // An aimed jump putt owns the camera until the shot: the buttons that move the camera or the
+    // ball take no touches meanwhile.
+    for (GameObject* button : {mulligan, lookAtHole, panSwitch}) {
+        auto* image = button->GetComponent<engine::Image>();
+        abilities->GolfButtons.emplace_back(image);
+        UntouchableLook::AddTo(image);
+    }
 
     ButtonAt("Home", golfUi, {0.0f, 1.0f}, {GAP, -GAP}, [home] { home->ToggleReturnHome(); });
     GameObject* homeCover = ModalCover("Return Home", golfUi);

@@ -835,10 +835,106 @@ void TownUpgrade(const Art& a, int look) {
     }
 }
 
+// ---- the ball abilities ------------------------------------------------------------------
+
+// By the abilities' numbers: jump, smash, ghost, float, time crunch, billiards, cleanse, tee off.
+enum AbilityLook { JUMP_LOOK, SMASH_LOOK, GHOST_LOOK, FLOAT_LOOK, CRUNCH_LOOK, BILLIARDS_LOOK, CLEANSE_LOOK, TEE_LOOK, ABILITY_LOOKS };
+// The words of an ability's id after "ability", in the looks' order.
+const char* const ABILITY_WORDS[] = {"jump", "smash", "ghost", "float", "time", "billiards", "cleanse", "tee"};
+const Color ABILITY_COLOURS[] = {
+    {0.35f, 0.75f, 1.0f, 1}, {1.0f, 0.50f, 0.20f, 1}, {0.70f, 0.62f, 0.95f, 1}, {0.55f, 0.90f, 0.95f, 1},
+    {0.95f, 0.80f, 0.30f, 1}, {0.30f, 0.80f, 0.45f, 1}, {0.35f, 0.60f, 1.0f, 1}, {0.90f, 0.45f, 0.65f, 1},
+};
+
+void Hourglass(const Art& a) {
+    a.Fill([](float x, float y) { return InBox(x, y, 48, 84, 26, 4, 2) || InBox(x, y, 48, 12, 26, 4, 2); }, WOOD);
+    a.Fill([](float x, float y) { return InTriangle(x, y, 26, 80, 70, 80, 48, 48) || InTriangle(x, y, 26, 16, 70, 16, 48, 48); }, GLASS);
+    a.Fill([](float x, float y) { return InTriangle(x, y, 34, 70, 62, 70, 48, 50) || InTriangle(x, y, 30, 18, 66, 18, 48, 34); }, GOLD);
+    a.Fill([](float x, float y) { return InBox(x, y, 48, 36, 1.5f, 12, 0); }, GOLD);
+}
+
+void Ghost(const Art& a) {
+    const Color sheet(0.93f, 0.93f, 1.0f, 0.85f);
+    a.Fill([](float x, float y) {
+        if (InEllipse(x, y, 48, 58, 26, 28) && y > 48) return true;
+        if (InBox(x, y, 48, 36, 26, 14, 0)) return true;
+        return false;
+    }, sheet);
+    for (float bx : {30.0f, 48.0f, 66.0f}) a.Fill([=](float x, float y) { return InEllipse(x, y, bx, 22, 8.5f, 7); }, sheet);
+    for (float side : {-1.0f, 1.0f}) a.Fill([=](float x, float y) { return InEllipse(x, y, 48 + side * 10, 58, 5, 7); }, SHADE);
+}
+
+void Cloud(const Art& a) {
+    a.Fill([](float x, float y) {
+        return InEllipse(x, y, 30, 30, 18, 13) || InEllipse(x, y, 50, 38, 20, 17) || InEllipse(x, y, 68, 30, 17, 12) || InBox(x, y, 48, 22, 30, 6, 4);
+    }, WHITE);
+}
+
+void Droplet(const Art& a, Color c) {
+    a.Fill([](float x, float y) { return InEllipse(x, y, 48, 36, 26, 26) || InTriangle(x, y, 25, 46, 71, 46, 48, 90); }, c);
+    a.Fill([](float x, float y) { return InEllipse(x, y, 38, 40, 6, 10); }, Color(1, 1, 1, 0.6f));
+}
+
+void EightBall(const Art& a) {
+    a.Fill([](float x, float y) { return InEllipse(x, y, 48, 48, 34, 34); }, Color(0.12f, 0.12f, 0.14f, 1));
+    a.Fill([](float x, float y) { return InEllipse(x, y, 54, 56, 14, 14); }, WHITE);
+    a.Fill([](float x, float y) { return InRing(x, y, 54, 61, 4.5f, 2.5f) || InRing(x, y, 54, 51, 5.5f, 2.5f); }, SHADE);
+    a.Fill([](float x, float y) { return InEllipse(x, y, 34, 66, 6, 4); }, Color(1, 1, 1, 0.5f));
+}
+
+void GolfTee(const Art& a) {
+    a.Fill([](float x, float y) { return InTriangle(x, y, 36, 40, 60, 40, 48, 6) || InEllipse(x, y, 48, 40, 14, 4); }, WOOD);
+}
+
+/// A ball ability's icon: what the ability does, in the ability's colour, with no tile behind it,
+/// so the bar's black tint for an ability not ready still leaves its outline readable.
+void AbilityIcon(const Art& a, int look) {
+    const Color c = look >= 0 && look < ABILITY_LOOKS ? ABILITY_COLOURS[look] : STEEL;
+    switch (look) {
+        case JUMP_LOOK:
+            a.Fill([](float x, float y) { return InBox(x, y, 50, 24, 9, 18, 2); }, WOOD);
+            a.Fill([](float x, float y) { return InRing(x, y, 50, 26, 38, 8) && y > 30; }, c);
+            Ball(a.Inset(14, 24, 0.34f), WHITE);
+            Ball(a.Inset(84, 30, 0.3f), WHITE);
+            break;
+        case SMASH_LOOK:
+            Burst(a.Inset(56, 54, 0.92f));
+            Ball(a.Inset(34, 34, 0.5f), WHITE);
+            break;
+        case GHOST_LOOK:
+            a.Fill([](float x, float y) { return InBox(x, y, 76, 48, 7, 40, 2); }, WOOD);
+            Ghost(a.Inset(42, 48, 1.0f));
+            break;
+        case FLOAT_LOOK:
+            Cloud(a.Inset(48, 30, 0.95f));
+            for (float side : {-1.0f, 1.0f})
+                a.Fill([=](float x, float y) { return InTriangle(x, y, 48 + side * 12, 68, 48 + side * 44, 86, 48 + side * 36, 58); }, c);
+            Ball(a.Inset(48, 68, 0.42f), WHITE);
+            break;
+        case CRUNCH_LOOK: Hourglass(a); break;
+        case BILLIARDS_LOOK:
+            a.Fill([](float x, float y) { return InBox(x, y, 86, 48, 6, 40, 2); }, WOOD);
+            a.Fill([](float x, float y) { return InCapsule(x, y, 10, 84, 76, 56, 4) || InCapsule(x, y, 76, 56, 40, 30, 4); }, c);
+            EightBall(a.Inset(36, 34, 0.64f));
+            break;
+        case CLEANSE_LOOK:
+            Droplet(a.Inset(42, 46, 0.96f), c);
+            a.Fill([](float x, float y) { return InStar(x, y, 78, 78, 16, 5, 4); }, WHITE);
+            break;
+        case TEE_LOOK:
+            GolfTee(a.Inset(44, 38, 1.0f));
+            Ball(a.Inset(44, 72, 0.46f), WHITE);
+            ArrowUp(a.Inset(82, 60, 0.34f), c);
+            break;
+        default: Question(a, c); break;
+    }
+}
+
 // ---- what an id names -------------------------------------------------------------------
 
 enum class Kind { NONE, EQUIPMENT, EMPTY_EQUIPMENT, POTION, BUNDLE, DRINK, STAT_POINT, STAT_RESET, LOOK_RESET, TOKEN, TOKEN_RESET,
-                  MATERIAL, GOLD, GEMS, ENERGY, UNLOCK, CHEST, GIFT, QUEST, EVENT, ACHIEVEMENT, MARK, TOWN_UPGRADE };
+                  MATERIAL, GOLD, GEMS, ENERGY, UNLOCK, CHEST, GIFT, QUEST, EVENT, ACHIEVEMENT, MARK, TOWN_UPGRADE,
+                  BALL_ABILITY };
 
 struct Subject {
     Kind kind = Kind::NONE;
@@ -896,6 +992,10 @@ Subject Identify(const std::string& rawId) {
         if (w[0] == "mark" && n < PICTURE_MARK_COUNT) return {Kind::MARK, n};
         if (w[0] == "upgrade" && n < UPGRADE_LOOKS) return {Kind::TOWN_UPGRADE, n};
     }
+    // A ball ability's id is "ability_" and its name; a battle ability's name is none of these.
+    if (w[0] == "ability" && w.size() > 1)
+        for (int k = 0; k < ABILITY_LOOKS; ++k)
+            if (w[1] == ABILITY_WORDS[k]) return {Kind::BALL_ABILITY, k};
     if (has("chest")) {
         const std::pair<const char*, int> kinds[] = {{"rare", RARE_CHEST}, {"legendary", LEGENDARY_CHEST}, {"ball", BALL_CHEST}, {"cart", CART_CHEST},
                                                      {"material", MATERIAL_CHEST}, {"gear", GEAR_CHEST}, {"mystery", MYSTERY_CHEST}};
@@ -947,6 +1047,7 @@ Subject OfSlot(PictureSlot slot) {
         case PictureSlot::EVENT: return {Kind::EVENT, -1};
         case PictureSlot::ACHIEVEMENT: return {Kind::ACHIEVEMENT, -1};
         case PictureSlot::TOWN_UPGRADE: return {Kind::TOWN_UPGRADE, -1};
+        case PictureSlot::BALL_ABILITY: return {Kind::BALL_ABILITY, -1};
         default: return {Kind::GIFT, 0};
     }
 }
@@ -979,6 +1080,7 @@ void Paint(const Art& a, Subject s, Color acc) {
         case Kind::ACHIEVEMENT: Medal(a, s.variant >= 0 && s.variant < ACHIEVEMENT_KINDS ? ACHIEVEMENT_SYMBOLS[s.variant] : STAR); break;
         case Kind::MARK: MarkPicture(a, static_cast<PictureMark>(s.variant)); break;
         case Kind::TOWN_UPGRADE: TownUpgrade(a, s.variant); break;
+        case Kind::BALL_ABILITY: AbilityIcon(a, s.variant); break;
         default: Gift(a, acc); break;
     }
 }

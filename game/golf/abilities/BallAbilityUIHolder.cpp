@@ -1,5 +1,7 @@
 #include "game/golf/abilities/BallAbilityUIHolder.h"
 
+#include "game/ui/ItemPicture.h"
+
 namespace game {
 
 void BallAbilityUIHolder::InitBallAbilityUI(const std::shared_ptr<BallAbility>& ability) {
@@ -8,6 +10,10 @@ void BallAbilityUIHolder::InitBallAbilityUI(const std::shared_ptr<BallAbility>& 
     isShotAbility = ability ? ability->useShots : true;
     ballAbilityName = ability ? ability->abilityName : std::string();
     canUseAbility = ability && ability->ready;
+    if (BallAbilityReferenceImage && ability) {
+        BallAbilityReferenceImage->SetSprite(ItemPictures::For({ability->AbilitySprite, engine::Color::white(), ""}, PictureSlot::BALL_ABILITY));
+        BallAbilityReferenceImage->preserveAspect = true;
+    }
 }
 
 void BallAbilityUIHolder::ToggleIsActiveAbility(bool selected) {

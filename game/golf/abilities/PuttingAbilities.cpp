@@ -363,6 +363,7 @@ void PuttingAbilities::OnShot(const EventPayload&) {
     // A selection left open when the shot goes has no effect.
     if (ConfirmationBallAbilityWindow && ConfirmationBallAbilityWindow->activeSelf()) CancelBallAbilityUse();
     ResetBallStateAfterBallAbility(static_cast<int>(Moment::ON_SHOT));
+    SetGolfButtonsTouchable(true);
     if (tapAtShot_ && inUse_ >= 0) ShowTapButton(true);
     if (BallScript* b = Ball(); b && b->canLook) ActivateBlackHole(std::nullopt);
 }

@@ -37,6 +37,7 @@
 #include "game/persistence/SaveLoad.h"
 #include "game/scenes/GolfScene.h"
 #include "game/ui/AsyncLoadingScript.h"
+#include "game/ui/ItemPicture.h"
 #include "game/ui/PostProcess.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/UiDriver.h"
@@ -85,6 +86,7 @@ protected:
         game::CourseTEMPData run;
         run.sessionType = type;
         run.activeCourse = course;
+        run.BallAbilityData = loadout;
         ASSERT_TRUE(SaveLoad<game::CourseTEMPData>::Save(run, Folder::TEMP_DATA_FOLDER, File::COURSE_SAVE_TEMP));
         ASSERT_TRUE(SaveLoad<game::GameManagerSaveLoad>::Save({true, "1.030r"}, Folder::PERSISTENT_DATA_FOLDER, File::IN_SESSIONS_DATA));
         game::RandomNumber::SetSeedSource([](const std::string& key) { return std::hash<std::string>{}(key) ^ 23u; });
@@ -160,6 +162,16 @@ protected:
         return RunUntil([&] { return stops->count > before || holed->count > 0; }, seconds);
     }
 
+    /// Loadout slot `slot` holds the ability at catalogue position `ability`, ready at every putt,
+    /// with upgrade option `option` (-1 none) at `value`.
+    void Equip(int slot, int ability, int option = -1, float value = 1.0f) {
+        auto& s = loadout.BallAbilities[static_cast<size_t>(slot)];
+        s.ballAbilityCooldown = 0;
+        s.BallAlterations[static_cast<size_t>(game::BallAlterationSlots::MAIN_BALL_ABILITY)] = {ability, {}};
+        if (option >= 0) s.BallAlterations[static_cast<size_t>(game::BallAlterationSlots::ABILITY_UPGRADE_1)] = {option, {value}};
+    }
+
+    game::BallAbilitySerializeData loadout;
     GameManager* gm = nullptr;
     CourseScript* cs = nullptr;
     BallScript* ball = nullptr;
@@ -607,4 +619,51 @@ TEST_F(GolfSceneFlow, ASpeedBoostOfTheRunIsOfferedByTheBattleScreensButton) {
     EXPECT_FLOAT_EQ(boosts->GetBattleSpeedIncrease(), 1.75f);
     ASSERT_TRUE(ui.Click(button));
     EXPECT_EQ(ui.TextOf(button), "2.5x");
+}
+
+TEST_F(GolfSceneFlow, AnAimedJumpPuttHoldsTheGolfButtonsUntilItsShot) {
+    // Jump putt with its camera upgrade, and smash putt beside it.
+    Equip(0, 0, 0);
+    Equip(1, 1);
+    StartRun(TypeOfPlay::JUST_GOLF);
+    UiDriver ui(world());
+    SkipPreview(ui);
+    auto* abilities = putt->GetComponent<game::PuttingAbilities>();
+    ASSERT_EQ(abilities->GolfButtons.size(), 3u) << "Mulligan, Look at hole and the pan view's switch";
+    engine::GameObject* mulligan = cs->MulliganButton.get();
+    ASSERT_TRUE(mulligan && mulligan->activeInHierarchy());
+    ASSERT_TRUE(ui.Reaches(mulligan));
+    ASSERT_EQ(ball->ballAbility.size(), 2u);
+
+    // Each entry of the bar shows its ability's own picture, and the window asks for it by name.
+    const std::string list = "Golf/Golf Canvas/Golf UI/Ability Bar/Entries/List/";
+    const auto* jumpIcon = ui.Find(list + "Ability 0")->GetComponent<engine::Image>();
+    const auto* smashIcon = ui.Find(list + "Ability 1")->GetComponent<engine::Image>();
+    EXPECT_EQ(jumpIcon->sprite(), game::ItemPictures::For({"ability_jump_putt", engine::Color::white(), ""}, game::PictureSlot::BALL_ABILITY));
+    EXPECT_EQ(smashIcon->sprite(), game::ItemPictures::For({"ability_smash_putt", engine::Color::white(), ""}, game::PictureSlot::BALL_ABILITY));
+    ASSERT_TRUE(ui.Click(list + "Ability 0"));
+    EXPECT_NE(ui.FindByText("Use Jump Putt?"), nullptr);
+    EXPECT_NE(ui.FindByText("The ball hops over what stands in its way."), nullptr);
+    ASSERT_TRUE(ui.Click("Golf/Golf Canvas/Golf UI/Confirm Ability/Box/Use"));
+    Step();
+
+    // Aimed: the camera button shows, and the golf buttons look faded and take no touch.
+    EXPECT_TRUE(abilities->JumpPuttPlusToggleCamera->activeSelf());
+    EXPECT_FALSE(ui.Reaches(mulligan));
+    EXPECT_TRUE(ui.Reaches(abilities->JumpPuttPlusToggleCamera.get()));
+    ui.Tap(UiDriver::ScreenCentre(mulligan));
+    EXPECT_FALSE(cs->hasUsedMulligan) << "a tap on the faded Mulligan buys nothing";
+    EXPECT_LT(engine::CanvasGroup::AlphaOf(mulligan), 1.0f);
+
+    Heard* stops = Listen(E::GOLF_BALL_STOP);
+    Heard* holed = Listen(E::GOLF_FINISH_HOLE);
+    Putt(ui, 0.15f);
+    for (const auto& image : abilities->GolfButtons) EXPECT_TRUE(image->raycastTarget) << image->gameObject()->name();
+    EXPECT_FALSE(abilities->JumpPuttPlusToggleCamera->activeSelf());
+    ASSERT_TRUE(RestsOrDrops(stops, holed));
+    if (holed->count > 0) return;
+    ASSERT_TRUE(RunUntil([&] { return putt->canShoot; }, 5.0f));
+    Step();
+    EXPECT_TRUE(ui.Reaches(mulligan)) << "the next putt may be taken back again";
+    EXPECT_FLOAT_EQ(engine::CanvasGroup::AlphaOf(mulligan), 1.0f);
 }

@@ -5,11 +5,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/render/TextureLibrary.h"
 #include "game/items/ItemCatalogueContent.h"
@@ -85,6 +88,25 @@ TEST_F(ItemPicturesTest, EverySpriteIdTheContentShipsNamesAPictureOfItsOwn) {
     EXPECT_FALSE(ItemPictures::Knows("mark_" + std::to_string(PICTURE_MARK_COUNT)));
     EXPECT_FALSE(ItemPictures::Knows("no_such_thing"));
     EXPECT_FALSE(ItemPictures::Knows(""));
+}
+
+TEST_F(ItemPicturesTest, EachBallAbilityHasAPictureOfItsOwn) {
+    std::ifstream file(kContent / "abilities" / "ball_abilities.json");
+    const nlohmann::json abilities = nlohmann::json::parse(file);
+    ASSERT_EQ(abilities.size(), 8u);
+    std::set<std::vector<uint8_t>> looks;
+    for (const auto& a : abilities) {
+        const std::string id = a.at("AbilitySprite").get<std::string>();
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(ItemPictures::Knows(id));
+        const engine::SpriteRef picture = ItemPictures::For({id, engine::Color::white(), ""}, PictureSlot::BALL_ABILITY);
+        EXPECT_GT(Covered(picture), static_cast<size_t>(ItemPictures::SIZE * ItemPictures::SIZE / 10)) << "a picture, not a speck";
+        looks.insert(Pixels(picture));
+    }
+    EXPECT_EQ(looks.size(), abilities.size()) << "no two abilities look alike";
+    // A fight's ability shares the prefix but is no ball ability; an unknown one gets the neutral picture.
+    EXPECT_FALSE(ItemPictures::Knows("ability_punch"));
+    EXPECT_EQ(looks.count(Pixels(ItemPictures::For({"ability_unknown", engine::Color::white(), ""}, PictureSlot::BALL_ABILITY))), 0u);
 }
 
 TEST_F(ItemPicturesTest, EachSlotHasAShapeOfItsOwnThatItsItemsAndItsFallbackShare) {
