@@ -65,6 +65,7 @@ constexpr float ARROW_SIZE = 60.0f;
 constexpr Vector2 ARROW_OFFSET{0.0f, 34.0f};
 /// A member that cannot be tapped now is drawn at this opacity.
 constexpr float DIMMED_ALPHA = 0.375f;
+constexpr float READY_LAMP_SIZE = 26.0f;
 
 constexpr Color BACKDROP{0.16f, 0.2f, 0.17f, 1.0f};
 /// The background dims a little while blurred, so the slots over it stand out.
@@ -128,7 +129,8 @@ Kind* Slot(const std::string& name, GameObject* row, int index, Color body, Batt
     // The potion panel knows a party member's body by its tag.
     if (entity->IsFriendly()) bodyObj->SetTag(PotionBattleManager::PLAYER_TAG);
     look->NameText = Readable(Label(bodyObj, name));
-    GameObject* lamp = Panel("Ready", bodyObj, {1.0f, 1.0f}, {-10, -10}, {28, 28});
+    // Centred over the figure's head, so it reads as that member's (the plate's corner is empty).
+    GameObject* lamp = Panel("Ready", bodyObj, {0.5f, 1.0f}, {0, 0}, {READY_LAMP_SIZE, READY_LAMP_SIZE});
     Fill(lamp, READY)->raycastTarget = false;
     lamp->SetActive(false);
     look->ReadyLamp = lamp;

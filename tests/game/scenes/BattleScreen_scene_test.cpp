@@ -2,6 +2,8 @@
 // ability and on an enemy, and what the screen then says.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/Application.h"
 #include "game/ui/ItemPicture.h"
 #include "game/battle/ui/AbilityUIManager.h"
@@ -128,6 +130,24 @@ TEST_F(BattleScreen, OnlyAMembersFigureIsDrawnOnItsSlotDimmedOnceItCannotBeTappe
     world().StepSeconds(1.0f);
     EXPECT_FALSE(plateDrawn(ada)) << "nor behind a fallen one";
     EXPECT_NEAR(drawnAlpha(ada), 0.375f, 0.01f);
+}
+
+TEST_F(BattleScreen, AWaitingMembersReadyLampSitsOverItsOwnHead) {
+    sides.Build(2, 1, {sides.Ability("Jab", EffectType::FIRST)});
+    sides.half->SetActive(true);
+    world().StepSeconds(0.6f);
+    for (Friendly* f : sides.parts.party) {
+        if (!f->GetEntityObject()) continue;
+        const BattleSlotLook* plate = f->gameObject()->GetComponent<BattleSlotLook>();
+        ASSERT_TRUE(plate->ReadyLamp && plate->ReadyLamp->activeInHierarchy()) << "the member waits for a command";
+        const engine::Rect lamp = static_cast<engine::RectTransform*>(plate->ReadyLamp->transform())->worldRect();
+        const engine::Rect head =
+            static_cast<engine::RectTransform*>(dynamic_cast<BattleEntityLook*>(f->look)->body->HeadImage->transform())->worldRect();
+        const engine::Rect name = static_cast<engine::RectTransform*>(plate->NameText->transform())->worldRect();
+        EXPECT_NEAR(lamp.center().x, head.center().x, lamp.width * 0.5f) << "centred on the figure, not off to its side";
+        EXPECT_LT((lamp.center().y - head.center().y) * (name.center().y - head.center().y), 0.0f) << "over the head, away from the feet";
+        EXPECT_LT(std::fabs(lamp.center().y - head.center().y), head.height + lamp.height) << "close over the head";
+    }
 }
 
 TEST_F(BattleScreen, AHoldShowsTheDescriptionAndTheCancelButtonDropsTheSelection) {
