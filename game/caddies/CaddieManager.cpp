@@ -59,7 +59,7 @@ void CaddieManager::UseContentIfUnset() {
     ScottSOReference = content->scott;
     AlbaSOReference = content->alba;
     DuffySOReference = content->duffy;
-    if (content->player) PlayerSOReference = content->player;
+    if (content->player && !PlayerSOReference) PlayerSOReference = content->player;
 }
 
 CaddieObject* CaddieManager::FindCaddie(int courseIndex, int hiddenId) const {

@@ -216,6 +216,9 @@ TEST_F(TownPicturesFlow, AfterTheTownsIdleFramesOpeningTheBagAndTheShopsPaintsNo
     TownManagerScript* hub = Start();
     auto* warmUp = engine::Object::FindObjectOfType<PictureWarmUp>();
     ASSERT_NE(warmUp, nullptr);
+    // A town built before in this process left its pictures painted, so the warm-up may have gone
+    // idle before the bag filled: its next gather, after this, is the one that must see the bag.
+    StepFrames(static_cast<int>(PictureWarmUp::REGATHER_SECONDS * 60.0f) + 2);
     ASSERT_TRUE(RunUntil([&] { return warmUp->Idle(); }, 60.0));
 
     const size_t painted = ItemPictures::PaintedCount();

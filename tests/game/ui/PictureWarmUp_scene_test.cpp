@@ -2,8 +2,10 @@
 // after a pass so that later arrivals are painted too, and reports idle once a pass finds nothing new.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "engine/render/TextureLibrary.h"
 #include "game/ui/ItemPicture.h"
 #include "game/ui/PictureWarmUp.h"
 #include "tests/support/EngineTest.h"
@@ -26,6 +28,10 @@ TEST_F(PictureWarmUpTest, PaintsOverFramesWaitsWhileBusyAndPicksUpWhatArrivesLat
         {{"chest_rare", engine::Color::white(), ""}, PictureSlot::CHEST},
         {ItemPictures::MarkSprite(PictureMark::TRADE), PictureSlot::REWARD},
     };
+    // Pictures live for the process: ones an earlier test of this program painted are dropped so
+    // they are painted here again.
+    for (const char* id : {"potion_health", "chest_rare", "energy_drink"}) engine::TextureLibrary::Remove(std::string("item/") + id);
+    engine::TextureLibrary::Remove("item/" + ItemPictures::MarkSprite(PictureMark::TRADE).id);
     bool busy = true;
     auto* warmUp = engine::GameObject::Create("Warm Up")->AddComponent<PictureWarmUp>();
     warmUp->gather = [&] { return wanted; };

@@ -34,6 +34,8 @@ protected:
 
     void SetUp() override {
         BattleFixture::SetUp();
+        // The stacks index these two alone, whatever the shipped catalogue put in first.
+        ItemReferenceManager::Instance()->AllGameConsumables.clear();
         Add("Health Potion", ConsumableType::HEALTH, 0.3f);
         Add("Mana Potion", ConsumableType::MANA, 25.0f);
         panel = testing_support::MakeObjectWith<PotionBattleManager>("Potions");
