@@ -40,7 +40,10 @@ using testing_support::UiDriver;
 using Folder = game::SaveLoadFolderNames;
 using File = game::SaveLoadFileNames;
 
-class CourseRunFlow : public town_test::TownFlowTest {};
+class CourseRunFlow : public town_test::TownFlowTest {
+protected:
+    static constexpr float FIGHT_TIME_SCALE = 4.0f;
+};
 
 TEST_F(CourseRunFlow, TownMapFirstHoleHomeAndTheReportAppliesTheRun) {
     // The first course won on both difficulties, so every choice is open.
@@ -90,7 +93,10 @@ TEST_F(CourseRunFlow, TownMapFirstHoleHomeAndTheReportAppliesTheRun) {
     }
     // A seasoned player, so the hardcore fights are won; the party is built when the first fight opens.
     game::PlayerStatManager::Instance()->SetAllStats(60, 900, 60, 10);
+    // The fights play out in fewer frames; what they earn is the same.
+    engine::Time::SetTimeScale(FIGHT_TIME_SCALE);
     ASSERT_TRUE(RunUntil([&] { return cs->holes[0]->completed; }, 900.0)) << "the first hole's battles are fought";
+    engine::Time::SetTimeScale(1.0f);
     const int holeOneScore = static_cast<int>(cs->holes[0]->actualScore);
     ASSERT_TRUE(RunUntil([&] { return static_cast<int>(cs->currentHole) == 1; }, 20.0)) << "the next hole follows";
     // Battles-only play shows no golf interface to press Home on; leave as its Yes does.
