@@ -14,6 +14,7 @@ void ScorecardUIScript::InitScorecard(const std::vector<HoleData>& holes) {
         if (HoleParsText[j]) HoleParsText[j]->SetText(std::to_string(holes[j].holePar));
     }
     totalScore = 0;
+    writtenScores_.assign(HoleScoreText.size(), NOT_WRITTEN);
     if (TotalPlayerScore) TotalPlayerScore->SetText("0");
     if (TotalParScore) TotalParScore->SetText(std::to_string(totalScoreOfCourse));
     for (auto& cell : HoleScoreText)
@@ -25,7 +26,12 @@ void ScorecardUIScript::SetHoleScore(int holeNumber, int holeScore, int holePar)
         engine::Debug::LogError("Scorecard has no score cell for hole " + std::to_string(holeNumber));
         return;
     }
-    totalScore += holeScore;
+    // A resumed run writes its scored holes at creation, and the hole whose battle it resumed
+    // again after that battle is won; the total counts each hole once.
+    if (writtenScores_.size() < HoleScoreText.size()) writtenScores_.resize(HoleScoreText.size(), NOT_WRITTEN);
+    int& written = writtenScores_[static_cast<size_t>(holeNumber)];
+    totalScore += holeScore - (written == NOT_WRITTEN ? 0 : written);
+    written = holeScore;
     if (TotalPlayerScore) TotalPlayerScore->SetText(std::to_string(totalScore));
     const size_t k = holeScore == holePar ? 0 : (holeScore > holePar ? 1 : 2);
     if (auto& cell = HoleScoreText[static_cast<size_t>(holeNumber)]) {

@@ -19,8 +19,13 @@ public:
 
     /// Once per scene: the par total accumulates onto what it holds.
     void InitScorecard(const std::vector<HoleData>& holes);
-    /// holeNumber is zero-based.
+    /// holeNumber is zero-based. A hole written again replaces its score in the total.
     void SetHoleScore(int holeNumber, int holeScore, int holePar);
+
+private:
+    static constexpr int NOT_WRITTEN = -1;
+    /// The score each cell holds, so writing a hole twice counts it once.
+    std::vector<int> writtenScores_;
 };
 
 }  // namespace game

@@ -292,13 +292,15 @@ BattleScreenParts Build(GameObject* battleRoot, BattleManager* bm) {
     GameObject* commands = Panel("Battle Buttons", canvas, {1.0f, 0.0f}, {-GAP * 2, GAP * 2}, {BUTTON_W, BUTTON_H});
     bm->ToggleAutoCurrentHoleUI = commands;
     auto* group = commands->AddComponent<SetAlphaHit>();
-    auto* autoButton = ButtonAt("Auto", commands, {0.5f, 0.5f}, {0, 0}, [bm] { bm->ToggleAutoMode(); });
-    group->AlphaHitSet.emplace_back(autoButton);
+    // Not one of the greyed commands: automatic play is switched off with this same button.
+    ButtonAt("Auto", commands, {0.5f, 0.5f}, {0, 0}, [bm] { bm->ToggleAutoMode(); });
 
     GameObject* blocker = ModalCover("Input Blocker", canvas);
     auto* block = canvas->AddComponent<BlockAllUIInput>();
     block->blockerImageRef = blocker;
     blocker->SetActive(false);
+    // Above the blocker, which stands while the AI plays the party.
+    RectOf(commands)->SetAsLastSibling();
     // Above the blocker: the speed can be changed while the AI plays.
     battle_speed::Build(canvas);
 

@@ -150,6 +150,23 @@ TEST_F(BattleScreen, AWaitingMembersReadyLampSitsOverItsOwnHead) {
     }
 }
 
+TEST_F(BattleScreen, AutoTakesTheTapThatSwitchesItOffWhileTheAIPlaysTheParty) {
+    sides.Build(2, 2, {sides.Ability("Jab", EffectType::FIRST)});
+    sides.half->SetActive(true);
+    testing_support::UiDriver ui(world());
+    Step();
+    engine::GameObject* toggle = ui.FindButtonWithText("Auto");
+    ASSERT_NE(toggle, nullptr);
+    ASSERT_TRUE(ui.Click(toggle));
+    ASSERT_TRUE(sides.bm->GetIsAutoMode());
+    world().StepSeconds(0.3f);
+    ASSERT_EQ(sides.bm->GetTurnOwner(), BattleTurnOwner::PARTY_AUTO) << "the AI plays the party's turn";
+    EXPECT_TRUE(ui.Reaches(toggle) && testing_support::UiDriver::IsInteractable(toggle)) << "Auto is not greyed or covered while it plays";
+    ASSERT_TRUE(ui.Click(toggle));
+    world().StepSeconds(3.0f);
+    EXPECT_FALSE(sides.bm->GetIsAutoMode()) << "switched off, at once or when the strike under way ends";
+}
+
 TEST_F(BattleScreen, AHoldShowsTheDescriptionAndTheCancelButtonDropsTheSelection) {
     NormalAbility* jab = sides.Ability("Jab", EffectType::FIRST);
     jab->AbilityDescription = "Strikes the first enemy.";

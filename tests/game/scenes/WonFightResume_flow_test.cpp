@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -19,6 +20,7 @@
 #include "game/golf/BallScript.h"
 #include "game/golf/HoleScript.h"
 #include "game/golf/PuttingScript.h"
+#include "game/golf/ScorecardUIScript.h"
 #include "game/persistence/GameManagerSaveLoad.h"
 #include "game/persistence/SaveLoad.h"
 #include "game/persistence/SaveLoadManager.h"
@@ -205,6 +207,7 @@ TEST_F(WonFightResume, AFightQuitOnItsEarningsGoesOnFromThemWithItsRewardsCounte
             EXPECT_TRUE(cs->holes[static_cast<size_t>(hole)]->completed);
             EXPECT_EQ(ball->golfStatusFlag, Status::POST_HOLE_REVIEW);
             EXPECT_TRUE(cs->continueUI->activeSelf()) << "the hole's review waits for Continue";
+            EXPECT_EQ(cs->scoreCardUI->TotalPlayerScore->text(), std::to_string(strokes)) << "the hole counts once in the card's total";
             EXPECT_FALSE(cs->MulliganButton->activeSelf()) << "no mulligan for a holed ball";
             ASSERT_TRUE(ui.Click(cs->continueUI.get()));
             StepFrames(120);
