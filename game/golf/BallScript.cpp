@@ -84,6 +84,13 @@ void BallScript::FixedUpdate() {
     if (collisionCount > 0 && !continueSlow && !canLook && trackLastPosition)
         lastValidPos = pos + Vector3{0.0f, LAST_VALID_LIFT, 0.0f};
 
+    // A shot that carries past the volumes under its hole would fall for ever and the hole could
+    // not go on: falling past them counts as going out of bounds.
+    if (!isInHole && FellPastTheHole(here)) {
+        BoundsContact(CourseLayers::OUT_OF_BOUNDS);
+        return;
+    }
+
     if (vel.sqrMagnitude() <= STOP_TEST_START_SQR_SPEED && tryToStop && !StopPrevented()) {
         StartCoroutine(TestBallStop());
         if (!canLook) autoCamera = false;
@@ -249,6 +256,11 @@ void BallScript::OutOfBounds() {
         EventManager::TriggerEvent(AllGameEvents::GOLF_OUT_OF_BOUNDS);
     }
     ResetToTee();
+}
+
+bool BallScript::FellPastTheHole(Vector3 at) const {
+    HoleScript* hole = course ? course->CurrentHoleScript() : nullptr;
+    return hole && hole->ballSpawn && at.y < hole->ballSpawn->position().y - FALL_LIMIT;
 }
 
 void BallScript::ResetToTee() {

@@ -48,6 +48,8 @@ public:
     static constexpr float CONTACT_DRAG = 1.0f;
     static constexpr float WALL_SOUND_SQR_SPEED = 0.5f;
     static constexpr float LAST_VALID_LIFT = 0.75f;
+    /// Metres below the hole's tee past every out-of-bounds volume: a ball this low has missed them.
+    static constexpr float FALL_LIMIT = 12.0f;
     static constexpr float MAX_SPEED = 100.0f;
     static constexpr float SLOW_MOTION_TIME_SCALE = 0.25f;
     static constexpr float SLOW_MOTION_STEP_FACTOR = 0.02f;
@@ -182,6 +184,8 @@ private:
     void EndSlowMotion();
     void LiftOutOfWalls();
     void OutOfBounds();
+    /// The ball has fallen past the hole's out-of-bounds volumes without touching one.
+    bool FellPastTheHole(engine::Vector3 at) const;
     /// The out-of-bounds and back-to-tee rules of touching a collider on `layer`.
     void BoundsContact(int layer);
     void ResetToTee();

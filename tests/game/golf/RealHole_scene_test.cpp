@@ -154,6 +154,23 @@ TEST_F(RealHolePutt, APushOffTheTrackReturnsToTheLastValidPositionThenToTheTee) 
     EXPECT_LT(Vector3::Distance(BallAt(), hole->ballSpawn->position()), 0.01f);
 }
 
+TEST_F(RealHolePutt, AShotThatCarriesPastTheVolumesUnderTheHoleIsStillOutOfBounds) {
+    PlayHole(ROLLING_GREENS, 1);
+    EventLog* oob = Listen(GOLF_OUT_OF_BOUNDS);
+    EventLog* stops = Listen(GOLF_BALL_STOP);
+    PuttToward(hole->GetHolePosition(), 1.0f);
+    RunUntil([] { return false; }, 0.4f);
+    const Vector3 lastValid = ball->lastValidPos;
+    // Lifted high and driven back over the tee's wall, far past the catch-all under the hole.
+    ball->ApplyOutsideForce({0.0f, 8.0f, -30.0f}, engine::ForceMode::VelocityChange);
+    RunUntil([&] { return oob->Count(GOLF_OUT_OF_BOUNDS) > 0; }, 8.0f);
+    ASSERT_EQ(oob->Count(GOLF_OUT_OF_BOUNDS), 1) << "the ball fell to " << BallAt().y;
+    EXPECT_EQ(ball->shotCount, 2) << "the putt and one penalty stroke";
+    EXPECT_LT(Vector3::Distance(BallAt(), lastValid), 1.0f);
+    RunUntil([&] { return stops->Count(GOLF_BALL_STOP) > 0; }, 5.0f);
+    EXPECT_EQ(stops->Count(GOLF_BALL_STOP), 1) << "the hole goes on from the track";
+}
+
 TEST_F(RealHolePutt, SlowMotionAtTheCupSetsAndRestoresTheClock) {
     struct Case {
         float besideTheCup;  // aim this far to the side of the cup
