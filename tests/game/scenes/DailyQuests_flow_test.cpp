@@ -27,7 +27,15 @@ namespace {
 
 using testing_support::UiDriver;
 
-class DailyQuestsFlow : public town_test::TownFlowTest {};
+class DailyQuestsFlow : public town_test::TownFlowTest {
+protected:
+    /// The reset's advert is watched to its end: a short one keeps the wait short.
+    services::ServiceSettings Settings() const override {
+        services::ServiceSettings s;
+        s.advertSeconds = 1.0;
+        return s;
+    }
+};
 
 TEST_F(DailyQuestsFlow, TheBoardOpensTheQuestsACompletedOneIsCollectedAndAChargeResetsThem) {
     OpenTown();
@@ -78,8 +86,7 @@ TEST_F(DailyQuestsFlow, TheBoardOpensTheQuestsACompletedOneIsCollectedAndACharge
     ASSERT_TRUE(ui.Click(ui.FindButtonWithText("Yes")));
     StepFrames(3);
     ASSERT_TRUE(ui.Click(ui.FindButtonWithText("Watch")));
-    // The advert plays for its full length; on a loaded machine its frames take longer than the default wait.
-    ASSERT_TRUE(RunUntil([&] { return quests->GetChargeCount() == 0; }, 60.0));
+    ASSERT_TRUE(RunUntil([&] { return quests->GetChargeCount() == 0; }));
     Step();
     EXPECT_FALSE(screen->ResetQuestPrompt->activeSelf());
     EXPECT_FALSE(screen->ResetQuestButton->interactable());

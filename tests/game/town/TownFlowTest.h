@@ -23,10 +23,12 @@ protected:
     TownFlowTest() : GameTest({.shippedContent = true, .freshDataStore = true, .phoneScreen = true}) {}
     /// The remote values the stand-in configuration answers; a test adds its own.
     virtual std::map<std::string, std::string> RemoteValues() const { return {{"VersionNumber", "1.030r"}}; }
+    /// The stand-in services' settings; a test may change them (a shorter advert).
+    virtual services::ServiceSettings Settings() const { return {}; }
 
     void SetUp() override {
         GameTest::SetUp();
-        services_ = std::make_unique<testing_support::LocalServicesScope>(engine::Application::persistentDataPath());
+        services_ = std::make_unique<testing_support::LocalServicesScope>(engine::Application::persistentDataPath(), "", Settings());
         services_->standIns().config->SetValues(RemoteValues());
         world().AddScene(game::HOME_TOWN_SCENE, game::BuildHomeTownScene);
         world().AddScene(game::GOLF_SCENE, game::BuildGolfPrototypeScene);
