@@ -6,6 +6,7 @@
 #include "engine/ui/Graphic.h"
 #include "game/core/ScreenPalette.h"
 #include "game/courses/AfterActionGolfMilestones.h"
+#include "game/courses/CoursePictures.h"
 #include "game/town/AfterActionReportScript.h"
 #include "game/town/AfterActionReportUI.h"
 #include "game/character/FriendlySpriteLayeringBuilder.h"
@@ -169,11 +170,13 @@ AfterActionReportScript* BuildAfterActionReport(GameObject* canvas) {
     scores->BeatHoleNine = MilestoneRow("Hole 9", course, -410);
     scores->BeatCourse = MilestoneRow("Beat the course", course, -530);
     scores->BeatUnderPar = MilestoneRow("Every hole under par", course, -650);
-    GameObject* hc = Panel("Hardcore", course, {1.0f, 1.0f}, {-GAP, -GAP}, {60, 60});
-    Fill(hc, GameColors::HARDCORE, false);
+    // The difficulty's icons, the same pictures as the course map's.
+    const float icon = static_cast<float>(course_pictures::DIFFICULTY_ICON_SIZE);
+    GameObject* hc = Panel("Hardcore", course, {1.0f, 1.0f}, {-GAP, -GAP}, {icon, icon});
+    Fill(hc, Color::white(), false)->SetSprite(course_pictures::DifficultyIcon(true));
     scores->hcIcon = hc;
-    GameObject* normal = Panel("Normal", course, {1.0f, 1.0f}, {-GAP, -GAP}, {60, 60});
-    Fill(normal, GameColors::NORMAL, false);
+    GameObject* normal = Panel("Normal", course, {1.0f, 1.0f}, {-GAP, -GAP}, {icon, icon});
+    Fill(normal, Color::white(), false)->SetSprite(course_pictures::DifficultyIcon(false));
     scores->normalIcon = normal;
     ui->CourseObject = scores;
 

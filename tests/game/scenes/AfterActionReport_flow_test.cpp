@@ -167,6 +167,11 @@ TEST_F(AfterActionReportFlow, ARunComingHomeOpensOnTheReportWithNoTitleOrSwing) 
     ASSERT_TRUE(Report()->afterActionUI->gameObject()->activeInHierarchy());
     EXPECT_FALSE(hub()->titleScreenPanel->activeSelf()) << "nothing over the report";
     EXPECT_TRUE(hub()->QuickScrollPanel->activeSelf()) << "the town is usable at once";
+    // The course page's difficulty mark is the map's icon, not a bare coloured square.
+    game::AfterActionCourseScript* page = Report()->afterActionUI->GetCourseScript();
+    ASSERT_TRUE(page->normalIcon->activeSelf());
+    EXPECT_NE(page->normalIcon->GetComponent<engine::Image>()->sprite(), nullptr);
+    EXPECT_NE(page->hcIcon->GetComponent<engine::Image>()->sprite(), nullptr);
     before = viewAt();
     world().StepSeconds(1.5f);
     EXPECT_EQ(viewAt(), before) << "no title, so no swing under the player's hand";
