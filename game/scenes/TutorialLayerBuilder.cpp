@@ -46,6 +46,11 @@ constexpr engine::Vector2 ARROW_SIZE{90.0f, 90.0f};
 constexpr float ARROW_STROKE = 30.0f;
 constexpr float TEXT_BOX_H = 260.0f;
 constexpr float TEXT_BOX_MARGIN = 40.0f;
+/// Room around a step's text inside its box: the text's inset and a line's breathing space.
+constexpr float TEXT_BOX_PADDING = 4 * GAP;
+/// The golf screen's top rows (Home, the hole and its par, Items) and the fight's buttons and turn
+/// prompt stay readable above a step's text at the top.
+constexpr float GOLF_TOP_ROWS = 3 * BUTTON_H + 3 * GAP;
 constexpr engine::Vector2 POTION_HINT_SIZE{820.0f, 150.0f};
 /// Below the battle's top row of buttons.
 constexpr float POTION_HINT_Y = -200.0f;
@@ -111,7 +116,7 @@ TutorialArrowBounceScript* BuildArrow(GameObject* canvas) {
     return arrow;
 }
 
-TutorialTextBoxScript* BuildTextBox(GameObject* canvas) {
+TutorialTextBoxScript* BuildTextBox(GameObject* canvas, float topClearance) {
     GameObject* box = Panel("Tutorial Text", canvas, {0.5f, 1.0f}, {0, 0}, {0, TEXT_BOX_H});
     engine::RectTransform* rect = RectOf(box);
     rect->SetAnchorMin({0.0f, 1.0f});
@@ -129,6 +134,8 @@ TutorialTextBoxScript* BuildTextBox(GameObject* canvas) {
     script->DescriptionText = text;
     script->AnchorPoints = rect;
     script->ExitPanel = back;
+    script->topClearance = topClearance;
+    script->textPadding = TEXT_BOX_PADDING;
     box->SetActive(false);
     return script;
 }
@@ -154,7 +161,7 @@ void BuildExitControls(GameObject* canvas, TutorialManagerScript* manager) {
 
 /// The canvas, its catcher, arrow, text box and exit controls, and the manager with the
 /// scene's sections; the sections are read once the scene's objects all exist.
-SaveData Build(SaveLoadManager* saves, const char* content, TutorialSceneLinks links) {
+SaveData Build(SaveLoadManager* saves, const char* content, TutorialSceneLinks links, float topClearance) {
     GameObject* canvas = OverlayCanvas("Tutorial Canvas", nullptr, TUTORIAL_CANVAS_ORDER);
     canvas->SetActive(false);
     GameObject* managerObj = GameObject::Create("Tutorial Manager");
@@ -167,7 +174,7 @@ SaveData Build(SaveLoadManager* saves, const char* content, TutorialSceneLinks l
     catchButton->onClick.AddPersistent([manager] { manager->TutorialOnClickCallback(); });
     manager->CatchAllClicks = catchButton;
     manager->TutorialCanvas = canvas->GetComponent<engine::GraphicRaycaster>();
-    manager->text = BuildTextBox(canvas);
+    manager->text = BuildTextBox(canvas, topClearance);
     manager->arrow = BuildArrow(canvas);
     BuildExitControls(canvas, manager);
 
@@ -211,7 +218,7 @@ TutorialEventTriggerManager* BuildGate(PuttingScript* putt) {
 
 }  // namespace
 
-SaveData BuildTown(SaveLoadManager* saves) { return Build(saves, TOWN_CONTENT, {}); }
+SaveData BuildTown(SaveLoadManager* saves) { return Build(saves, TOWN_CONTENT, {}, 0.0f); }
 
 SaveData BuildGolf(SaveLoadManager* saves, PuttingScript* putt) {
     TutorialEventTriggerManager* gate = BuildGate(putt);
@@ -223,7 +230,7 @@ SaveData BuildGolf(SaveLoadManager* saves, PuttingScript* putt) {
             {"SetCompleteControlOfGame", [gate](bool on) { gate->SetCompleteControlOfGame(on); }},
         };
     }
-    SaveData row = Build(saves, GOLF_CONTENT, std::move(links));
+    SaveData row = Build(saves, GOLF_CONTENT, std::move(links), GOLF_TOP_ROWS);
     // Without steps nothing would ever lift the gate and the hole could not be played.
     auto* manager = static_cast<TutorialManagerScript*>(row.ScriptToSaveLoadTo.get());
     if (gate && manager->AllTutorialData.empty()) gate->SetCompleteControlOfGame(true);

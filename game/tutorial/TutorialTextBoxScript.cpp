@@ -18,6 +18,15 @@ void TutorialTextBoxScript::InitText(const std::string& newText, TutorialTextAnc
     AnchorPoints->SetAnchorMin({0.0f, row});
     AnchorPoints->SetAnchorMax({1.0f, row});
     AnchorPoints->SetPivot({0.5f, row});
+    // A tall box over a short text would hide what the step is about.
+    if (DescriptionText && textPadding >= 0.0f && shown) {
+        const engine::Vector2 size = AnchorPoints->sizeDelta();
+        AnchorPoints->SetSizeDelta({size.x, DescriptionText->preferredHeight() + textPadding});
+    }
+    const float shift = newAnchor == TutorialTextAnchors::TOP_ALIGNED      ? -topClearance
+                        : newAnchor == TutorialTextAnchors::BOTTOM_ALINGED ? bottomClearance
+                                                                           : 0.0f;
+    AnchorPoints->SetAnchoredPosition({AnchorPoints->anchoredPosition().x, shift});
 }
 
 }  // namespace game

@@ -1,10 +1,12 @@
 // The golf tutorial's lesson on ball abilities as a player meets it from the replay: the ball
 // carries the tutorial caddie's ability whatever the player has equipped, the bar shows it, a tap
-// on it and on Use arms it, the putt jumps, and the player's own record is left as it was.
+// on it and on Use arms it, the putt jumps, the fight where it stops is fought with no step over
+// it, and the player's own record is left as it was.
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
 #include "engine/ui/Text.h"
+#include "game/battle/BattleManager.h"
 #include "game/core/AllGameEvents.h"
 #include "game/core/EventManager.h"
 #include "game/golf/BallScript.h"
@@ -77,7 +79,7 @@ TEST_F(BallAbilityLessonFlow, TheBallCarriesCathsAbilityWhichTapsArmAndThePuttUs
     EXPECT_EQ(abilities->BallAbilityName->text(), fixer->cathAbility->abilityName);
     EXPECT_EQ(abilities->BallAbilityShotCount->text(), "Ability Ready!");
     EXPECT_TRUE(entry->BallAbilityButtonUI->IsInteractable());
-    tutorial_test::ExpectArrowClearOfLabels(ui, *manager);
+    tutorial_test::ExpectStepClearOfLabels(ui, *manager);
 
     // A tap on the entry asks for confirmation; a tap on Use arms the ability.
     ui.Tap(UiDriver::ScreenCentre(entry->gameObject()));
@@ -85,7 +87,7 @@ TEST_F(BallAbilityLessonFlow, TheBallCarriesCathsAbilityWhichTapsArmAndThePuttUs
     ASSERT_EQ(manager->currenTutorialSectionIndex, 1);
     engine::GameObject* use = ui.Find(USE);
     ASSERT_TRUE(use && use->activeInHierarchy()) << "the confirmation opens";
-    tutorial_test::ExpectArrowClearOfLabels(ui, *manager);
+    tutorial_test::ExpectStepClearOfLabels(ui, *manager);
     ui.Tap(UiDriver::ScreenCentre(use));
     StepFrames(2);
     ASSERT_EQ(manager->currenTutorialSectionIndex, 2);
@@ -93,9 +95,12 @@ TEST_F(BallAbilityLessonFlow, TheBallCarriesCathsAbilityWhichTapsArmAndThePuttUs
     EXPECT_FALSE(fixer->cathAbility->ready) << "used for this hole";
     EXPECT_FALSE(entry->BallAbilityButtonUI->IsInteractable()) << "one ability per hole";
     EXPECT_TRUE(ball->jumping);
-    tutorial_test::ExpectArrowClearOfLabels(ui, *manager);
+    tutorial_test::ExpectStepClearOfLabels(ui, *manager);
 
     // The putt leaves the ground, as the lesson says.
+    auto* bm = engine::Object::FindObjectOfType<BattleManager>(true);
+    ASSERT_TRUE(bm);
+    bm->playerControlsParty = false;
     engine::GameObject* knob = ui.Find(KNOB);
     ASSERT_TRUE(knob);
     const engine::Vector2 from = UiDriver::ScreenCentre(knob);
@@ -105,9 +110,23 @@ TEST_F(BallAbilityLessonFlow, TheBallCarriesCathsAbilityWhichTapsArmAndThePuttUs
     EXPECT_GT(ball->dir.y, 0.5f) << "a jump putt is shot upwards";
     EXPECT_TRUE(RunUntil([&] { return ball->transform()->position().y > ground + 0.2f; }, 3.0)) << "the ball leaves the ground";
 
-    // Every row saves as the scene is left; the player's record is the file it was.
-    EventManager::TriggerEvent(AllGameEvents::GOLF_SCENE_LOADING);
-    EXPECT_EQ(FileBytes(playerFile), before);
+    // The fight where the ball comes to rest is fought with no step over it; the lesson's last
+    // words wait for the course, and its tap ends the replay in the town.
+    engine::GameObject* text = ui.Find("Tutorial Canvas/Tutorial Text");
+    ASSERT_TRUE(text);
+    bool stepOverTheFight = false;
+    ASSERT_TRUE(RunUntil([&] {
+        stepOverTheFight = stepOverTheFight || (bm->gameObject()->activeInHierarchy() && text->activeInHierarchy());
+        return manager->currenTutorialSectionIndex == 5;
+    }, 120.0)) << "a fight, then back on the course";
+    EXPECT_FALSE(stepOverTheFight);
+    EXPECT_FALSE(bm->gameObject()->activeInHierarchy());
+    StepFrames(2);
+    EXPECT_NE(ui.TextOf(text).find("Each ability rests"), std::string::npos);
+    tutorial_test::ExpectStepClearOfLabels(ui, *manager);
+    ui.Tap({540.0f, 960.0f});
+    ASSERT_TRUE(RunUntil([&] { return engine().scenes().activeSceneName() == "HomeTownScene"; })) << "the replay is over";
+    EXPECT_EQ(FileBytes(playerFile), before) << "the player's record is the file it was";
 }
 
 }  // namespace

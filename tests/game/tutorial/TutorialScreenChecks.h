@@ -1,8 +1,10 @@
 #pragma once
 // For the tutorial's flow tests: the arrow of the step on show, over its whole swing, covers no
-// label that a player can see, except its own target's; the exit button covers no control.
+// label that a player can see, except its own target's; its text box covers none; the exit button
+// covers no control.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -11,6 +13,8 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/tutorial/TutorialArrowBounceScript.h"
@@ -49,9 +53,50 @@ inline bool OnShow(engine::Text& text, const engine::Rect& glyphs, const engine:
     for (const engine::RaycastResult& hit : hits) {
         engine::GameObject* g = hit.gameObject.get();
         if (!g || Within(g, tutorialCanvas)) continue;
+        // A clear catcher (the camera pad, the golf input gate) hides nothing under it.
+        auto* graphic = g->GetComponent<engine::Graphic>();
+        if (graphic && graphic->color().a <= 0.0f && !Within(text.gameObject(), g)) continue;
         return Within(text.gameObject(), g);
     }
     return false;
+}
+
+/// The screen a control belongs to: its ancestor right under its root canvas.
+inline const engine::GameObject* ScreenOf(const engine::GameObject* control) {
+    const engine::GameObject* screen = control;
+    while (screen && screen->parent() && !screen->parent()->GetComponent<engine::Canvas>()) screen = screen->parent();
+    return screen && screen->parent() ? screen : nullptr;
+}
+
+inline std::string Lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+/// Fails for every label on show that the step's text box covers and that the step points at,
+/// names, or shows on the screen of the control it points at.
+inline void ExpectTextBoxClearOfLabels(testing_support::UiDriver& ui, TutorialManagerScript& manager) {
+    if (!manager.text || !manager.text->gameObject()->activeInHierarchy()) return;
+    auto* boxRect = dynamic_cast<engine::RectTransform*>(manager.text->transform());
+    if (!boxRect) return;
+    const engine::Rect box = boxRect->worldRect();
+    const engine::GameObject* tutorialCanvas = ui.Find("Tutorial Canvas");
+    TutorialSectionData& section = manager.AllTutorialData.at(static_cast<size_t>(manager.currentTutorialSection));
+    const TutorialInfo& step = section.GetTutorialStep(manager.currenTutorialSectionIndex);
+    const engine::GameObject* target = step.TargetObject ? step.TargetObject->gameObject() : nullptr;
+    const engine::GameObject* screen = target ? ScreenOf(target) : nullptr;
+    const std::string said = Lower(step.TutorialStepDescription);
+    for (engine::Text* text : engine::Object::FindObjectsOfType<engine::Text>()) {
+        engine::GameObject* go = text->gameObject();
+        if (!go->activeInHierarchy() || text->GetParsedText().empty() || Within(go, tutorialCanvas)) continue;
+        const std::string label = Lower(text->GetParsedText());
+        const bool named = label.size() >= 3 && said.find(label) != std::string::npos;
+        if (!named && !(screen && Within(go, screen))) continue;
+        const engine::Rect glyphs = GlyphRect(*text);
+        if (glyphs.width <= 0.0f || !glyphs.Overlaps(box) || !OnShow(*text, glyphs, tutorialCanvas)) continue;
+        ADD_FAILURE() << "step " << manager.currentTutorialSection << "." << manager.currenTutorialSectionIndex
+                      << ": the text box covers \"" << text->GetParsedText() << "\"";
+    }
 }
 
 /// Fails for every label on show, other than the step target's own, that the arrow's swing covers.
@@ -102,6 +147,16 @@ inline void ExpectExitClearOfControls(const TutorialManagerScript& manager) {
         if (r.width > screen.x / 2 || r.height > screen.y / 2) continue;  // backdrops and tap catchers
         EXPECT_FALSE(r.Overlaps(e)) << "Exit tutorial lies over " << go->name();
     }
+}
+
+}  // namespace tutorial_test
+
+namespace tutorial_test {
+
+/// The step on show hides no label with its arrow or its text box.
+inline void ExpectStepClearOfLabels(testing_support::UiDriver& ui, TutorialManagerScript& manager) {
+    ExpectArrowClearOfLabels(ui, manager);
+    ExpectTextBoxClearOfLabels(ui, manager);
 }
 
 }  // namespace tutorial_test
