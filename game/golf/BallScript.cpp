@@ -239,12 +239,18 @@ void BallScript::EnterCup() {
 // ---------------------------------------------------------------------------------------------
 // Out of bounds.
 
+void BallScript::PutBallAt(Vector3 at) {
+    transform()->SetPosition(at);
+    if (rb) rb->SetPosition(at);
+    ZeroOutVelocity();
+    // The ball is carried, not rolled: no ribbon across the course from where it was.
+    if (bt) bt->Clear();
+}
+
 void BallScript::OutOfBounds() {
     if (!hitOutOfBounds) {
         autoCamera = false;
-        if (rb) rb->SetPosition(lastValidPos);
-        transform()->SetPosition(lastValidPos);
-        ZeroOutVelocity();
+        PutBallAt(lastValidPos);
         hitOutOfBounds = true;
         shotCount = HiddenInt::Increment(shotCount, 1);
         EventManager::TriggerEvent(AllGameEvents::GOLF_OUT_OF_BOUNDS);
@@ -269,18 +275,13 @@ void BallScript::ResetToTee() {
         engine::Debug::LogError("Ball reset to the tee without a hole spawn point");
         return;
     }
-    const Vector3 spawn = hole->ballSpawn->position();
-    transform()->SetPosition(spawn);
-    if (rb) rb->SetPosition(spawn);
-    ZeroOutVelocity();
+    PutBallAt(hole->ballSpawn->position());
     EventManager::TriggerEvent(AllGameEvents::GOLF_BALL_RESET_TO_START);
 }
 
 void BallScript::PredeterminedOutOfBounds(Vector3 outOfBoundsPos) {
     autoCamera = false;
-    transform()->SetPosition(outOfBoundsPos);
-    if (rb) rb->SetPosition(outOfBoundsPos);
-    ZeroOutVelocity();
+    PutBallAt(outOfBoundsPos);
     hitOutOfBounds = true;
     shotCount = HiddenInt::Increment(shotCount, 1);
     EventManager::TriggerEvent(AllGameEvents::GOLF_OUT_OF_BOUNDS);

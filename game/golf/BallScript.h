@@ -184,6 +184,8 @@ private:
     void EndSlowMotion();
     void LiftOutOfWalls();
     void OutOfBounds();
+    /// Moves the ball to `at` at rest, as out of bounds and the tee reset carry it.
+    void PutBallAt(engine::Vector3 at);
     /// The ball has fallen past the hole's out-of-bounds volumes without touching one.
     bool FellPastTheHole(engine::Vector3 at) const;
     /// The out-of-bounds and back-to-tee rules of touching a collider on `layer`.

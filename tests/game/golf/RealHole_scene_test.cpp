@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "engine/render/TrailRenderer.h"
 #include "game/progression/PlayerProgressData.h"
 #include "tests/game/golf/RealHoleFixture.h"
 
@@ -156,6 +158,8 @@ TEST_F(RealHolePutt, APushOffTheTrackReturnsToTheLastValidPositionThenToTheTee) 
 
 TEST_F(RealHolePutt, AShotThatCarriesPastTheVolumesUnderTheHoleIsStillOutOfBounds) {
     PlayHole(ROLLING_GREENS, 1);
+    auto* trail = ball->ballTrail->AddComponent<engine::TrailRenderer>();
+    ball->bt = trail;
     EventLog* oob = Listen(GOLF_OUT_OF_BOUNDS);
     EventLog* stops = Listen(GOLF_BALL_STOP);
     PuttToward(hole->GetHolePosition(), 1.0f);
@@ -167,6 +171,9 @@ TEST_F(RealHolePutt, AShotThatCarriesPastTheVolumesUnderTheHoleIsStillOutOfBound
     ASSERT_EQ(oob->Count(GOLF_OUT_OF_BOUNDS), 1) << "the ball fell to " << BallAt().y;
     EXPECT_EQ(ball->shotCount, 2) << "the putt and one penalty stroke";
     EXPECT_LT(Vector3::Distance(BallAt(), lastValid), 1.0f);
+    Step();
+    for (int i = 0; i < trail->positionCount(); ++i)
+        EXPECT_LT(Vector3::Distance(trail->GetPosition(i), BallAt()), 1.0f) << "the trail does not run down to where it fell";
     RunUntil([&] { return stops->Count(GOLF_BALL_STOP) > 0; }, 5.0f);
     EXPECT_EQ(stops->Count(GOLF_BALL_STOP), 1) << "the hole goes on from the track";
 }
