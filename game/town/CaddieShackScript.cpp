@@ -162,6 +162,9 @@ void CaddieShackScript::Awake() {
     SpawnCaddiePrefabs();
     if (tutorialCaddie && tutorialCaddieObject) {
         FriendlyParty[0] = CaddieManager::Instance()->PlayerSOReference;
+        // Her tree gives her weapon, as the roll's caddies get theirs, before the weapons are readied:
+        // her panel lists its abilities.
+        tutorialCaddieObject->LoadCaddieTreeData();
         tutorialCaddie->Init(tutorialCaddieObject, [this](CaddieShackCaddies* f, CaddieObject* c) { DisplayCaddieInfoUI(f, c); });
         CaddiesInClubHouse[tutorialCaddieObject] = tutorialCaddie;
     }

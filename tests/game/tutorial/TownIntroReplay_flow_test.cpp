@@ -1,6 +1,6 @@
 // A replay of the town tutorial's tour from the settings, by a player whose own party is full or
-// whose purse is empty: the tour's clubhouse offers Cath to the tutorial's own party, her hire
-// goes through, and the player's party and gold are as they were once the scene has saved.
+// whose purse is empty: the tour's clubhouse offers Cath to the tutorial's own party, her panel
+// lists her weapon's abilities, her hire goes through, and the player's party and gold are as they were once the scene has saved.
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
@@ -15,6 +15,7 @@
 #include "game/persistence/SaveLoadFiles.h"
 #include "game/persistence/TutorialSaveData.h"
 #include "game/scenes/SceneList.h"
+#include "game/town/CaddieMoreInfoUI.h"
 #include "game/town/CaddieShackScript.h"
 #include "game/tutorial/TutorialEnums.h"
 #include "game/tutorial/TutorialManagerScript.h"
@@ -83,6 +84,10 @@ TEST_P(TownIntroReplayFlow, TheHireOfCathGoesThroughAndThePlayersPartyAndGoldSta
     ui.Tap(UiDriver::ScreenCentre(ui.Find("Town Canvas/Clubhouse/Panel/Floor/Pen/Tutorial Caddie")));
     ASSERT_EQ(Where(tour), std::make_pair(2, 5));
     StepFrames(2);
+    // Her panel shows what the step says: her stats and her weapon's abilities.
+    auto* details = engine::Object::FindObjectOfType<CaddieMoreInfoUI>();
+    ASSERT_TRUE(details);
+    EXPECT_GT(details->numberOfActiveAbilities, 0) << "her weapon's abilities are listed";
     ui.Tap(UiDriver::ScreenCentre(ui.Find("Town Canvas/Clubhouse/Panel/Caddie Details/Box/Hire Caddie")));
     ASSERT_EQ(Where(tour), std::make_pair(2, 6)) << "the hire step is passed";
     EXPECT_EQ(shack->FriendlyParty[1], static_cast<FriendlyObject*>(shack->tutorialCaddieObject)) << "Cath joins the tutorial's party";
