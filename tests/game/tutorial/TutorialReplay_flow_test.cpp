@@ -20,6 +20,7 @@
 #include "game/tutorial/TutorialLoadSection.h"
 #include "game/tutorial/TutorialManagerScript.h"
 #include "tests/game/tutorial/TutorialFlowTest.h"
+#include "tests/game/tutorial/TutorialScreenChecks.h"
 #include "tests/support/UiDriver.h"
 
 using namespace game;
@@ -141,6 +142,37 @@ INSTANTIATE_TEST_SUITE_P(Leaving, ReplayLeavesTheRecords,
                          ::testing::Values(LeaveCase{"PlayedToItsEnd", Leave::PLAYED_TO_ITS_END}, LeaveCase{"LeftByExit", Leave::BY_EXIT},
                                            LeaveCase{"QuitAndStartedAgain", Leave::BY_QUIT_AND_NEXT_START}),
                          [](const ::testing::TestParamInfo<LeaveCase>& info) { return std::string(info.param.name); });
+
+class TownLessonReplay : public TutorialReplayFlow, public ::testing::WithParamInterface<TutorialSections> {};
+
+TEST_P(TownLessonReplay, EachStepHidesNothingItPointsAtOrNamesAndTheLessonEndsInTheTown) {
+    ASSERT_NO_FATAL_FAILURE(SaveAPlayersGame());
+    TutorialSaveData record{static_cast<int>(GetParam()), true, "HomeTownTutorial"};
+    ASSERT_TRUE(SaveLoad<TutorialSaveData>::Save(record, P, SaveLoadFileNames::TUTORIAL_PROGRESS_DATA));
+    engine().scenes().LoadSceneNow("HomeTownTutorial");
+    TutorialManagerScript* lesson = ReachTutorial("HomeTownTutorial");
+    ASSERT_TRUE(lesson && lesson->CurrentSection());
+    UiDriver ui(world());
+    const int steps = lesson->CurrentSection()->GetTutorialStepCount();
+    for (int i = 0; i < steps; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(lesson->currenTutorialSectionIndex, i);
+        StepFrames(2);
+        tutorial_test::ExpectStepClearOfLabels(ui, *lesson);
+        ui.Tap({540.0f, 960.0f});
+    }
+    EXPECT_TRUE(ReachTheTown()) << Scene();
+}
+
+// The town's lessons of one screen that point at a building's shortcut.
+INSTANTIATE_TEST_SUITE_P(Lessons, TownLessonReplay,
+                         ::testing::Values(TutorialSections::CADDIE_CONTRACT, TutorialSections::CADDIE_ROOM, TutorialSections::COURSE_BONUSES,
+                                           TutorialSections::LOCKERS, TutorialSections::COSMETICS, TutorialSections::SETS_AND_MYTHICS,
+                                           TutorialSections::ITEM_PRESTIGING, TutorialSections::SCRAPING_UPGRADING_TRADING,
+                                           TutorialSections::UNLOCK_NEW_GAME_MODES),
+                         [](const ::testing::TestParamInfo<TutorialSections>& info) {
+                             return "Section" + std::to_string(static_cast<int>(info.param));
+                         });
 
 TEST_F(TutorialReplayFlow, EachGolfLessonFightsWithTheTutorialsOwnPartyWhateverCameBefore) {
     ASSERT_NO_FATAL_FAILURE(SaveAPlayersGame());
