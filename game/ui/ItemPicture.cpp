@@ -906,7 +906,7 @@ void AbilityIcon(const Art& a, int look) {
             Ghost(a.Inset(42, 48, 1.0f));
             break;
         case FLOAT_LOOK:
-            Cloud(a.Inset(48, 30, 0.95f));
+            Cloud(a.Inset(48, 34, 0.9f));
             for (float side : {-1.0f, 1.0f})
                 a.Fill([=](float x, float y) { return InTriangle(x, y, 48 + side * 12, 68, 48 + side * 44, 86, 48 + side * 36, 58); }, c);
             Ball(a.Inset(48, 68, 0.42f), WHITE);
