@@ -11,7 +11,8 @@ struct CourseLayers {
     // The named layers: the floor is also the surface the aim decals land on (10 and 11).
     static constexpr int TRACK = 10;
     static constexpr int BARRIER = 11;
-    static constexpr int OBSTACLE = 13;
+    // A ghost putt passes through layers 9 and 15: the hole obstacles stand on 15, so it passes them.
+    static constexpr int OBSTACLE = 15;
 
     /// The number of a named layer; -1 for a name the game does not use.
     static constexpr int NameToLayer(std::string_view name) {

@@ -543,7 +543,7 @@ inline json Abilities() {
     const A list[8] = {
         {"jump_putt", "Jump Putt", "The ball hops over what stands in its way.", false, true, 2, 0},
         {"smash_putt", "Smash Putt", "A heavy shot that breaks obstacles.", false, true, 3, 1},
-        {"ghost_putt", "Ghost Putt", "The ball passes through walls.", false, true, 3, 1},
+        {"ghost_putt", "Ghost Putt", "The ball passes through the obstacles.", false, true, 3, 1},
         {"float_putt", "Float Putt", "The ball glides over gaps.", false, true, 2, 1},
         {"time_crunch", "Time Crunch", "Freezes every obstacle on the hole.", false, false, 2, 2},
         {"billiards", "Billiards", "Bounces off walls with extra spring.", false, true, 2, 1},

@@ -18,6 +18,7 @@
 #include "game/courses/obstacles/CannonObstacle.h"
 #include "game/courses/obstacles/DestructibleObjectScript.h"
 #include "game/courses/obstacles/ObstaclePlacement.h"
+#include "game/golf/BallScript.h"
 #include "game/golf/CourseLayers.h"
 #include "game/golf/HoleScript.h"
 #include "game/golf/abilities/BallAlterationCatalogue.h"
@@ -143,6 +144,26 @@ TEST_F(CourseContent, BallAbilitiesAndTheirCatalogueLoad) {
     EXPECT_EQ(c.miscAlterations.size(), 7u);
     ASSERT_EQ(c.upgradeAlterations.size(), 8u);
     for (const auto& u : c.upgradeAlterations) EXPECT_LE(u.iterationUpgrades.size(), 3u);
+}
+
+TEST_F(CourseContent, AGhostPuttPassesEveryObstacleButTheWorms) {
+    ASSERT_TRUE(CourseModelBuilder::LoadCourseContent());
+    // The ghost putt's own switch: the ball stops colliding with its layers.
+    for (int layer : BallScript::GHOST_PUTT_LAYERS) engine::Physics::IgnoreLayerCollision(CourseLayers::BALL, layer, true);
+    for (int location = 4; location <= 6; ++location) {
+        SCOPED_TRACE(location);
+        GameObject* model = CourseModelBuilder::Build(*CourseModelBuilder::FindModel(location));
+        int solid = 0;
+        for (engine::Collider* c : model->GetComponentsInChildren<engine::Collider>(true)) {
+            GameObject* go = c->gameObject();
+            if (c->isTrigger() || !go->CompareTag(CourseTags::OBSTACLE) || go->layer() == BossWormObstacle::WORM_LAYER) continue;
+            ++solid;
+            EXPECT_TRUE(engine::Physics::GetIgnoreLayerCollision(CourseLayers::BALL, go->layer())) << go->name() << " stops a ghost putt";
+        }
+        EXPECT_GT(solid, 10) << "the obstacles' solid pieces were looked at";
+        engine::Object::DestroyImmediate(model);
+    }
+    for (int layer : BallScript::GHOST_PUTT_LAYERS) engine::Physics::IgnoreLayerCollision(CourseLayers::BALL, layer, false);
 }
 
 TEST_F(CourseContent, EveryHoleHasSpawnCupAndAFloorUnderItsSpawn) {
