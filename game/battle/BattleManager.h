@@ -394,6 +394,7 @@ private:
     engine::CoroutineHandle autoClickContinueButton;
     engine::CoroutineHandle processingToggleAuto;
     engine::Routine DeferredToggleAutoMode();
+    bool AutoSwitchMustWait() const;
     void SwitchAutoMode();
     bool listening_ = false;
 };

@@ -341,16 +341,23 @@ void BattleManager::EntityDoubleAttack(const EventPayload&) {
 }
 
 void BattleManager::ToggleAutoMode() {
-    if (!processingToggleAuto.running() && isFriendlyTurn && !gameOver && activeEntity && activeEntity->GetIsAttacking()) {
-        // A member mid-attack finishes its move first.
+    if (!processingToggleAuto.running() && isFriendlyTurn && !gameOver && AutoSwitchMustWait()) {
         processingToggleAuto = StartCoroutine(DeferredToggleAutoMode());
         return;
     }
     SwitchAutoMode();
 }
 
+bool BattleManager::AutoSwitchMustWait() const {
+    // A member mid-attack finishes its move first; the toggle is also within reach while a lord's
+    // stage change or a resumed second strike holds the party's turn, and those end first too, or
+    // the AI would take a turn that is not its to play.
+    return (activeEntity && activeEntity->GetIsAttacking()) || isDoubleAttack || bossUsingEntryAbility || bossUsingExitAbility ||
+           bossJustTransition;
+}
+
 engine::Routine BattleManager::DeferredToggleAutoMode() {
-    co_await engine::WaitUntil{[this] { return !activeEntity || !activeEntity->GetIsAttacking(); }};
+    co_await engine::WaitUntil{[this] { return gameOver || !isFriendlyTurn || !AutoSwitchMustWait(); }};
     processingToggleAuto = {};
     SwitchAutoMode();
 }

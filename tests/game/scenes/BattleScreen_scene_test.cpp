@@ -165,6 +165,16 @@ TEST_F(BattleScreen, AutoTakesTheTapThatSwitchesItOffWhileTheAIPlaysTheParty) {
     ASSERT_TRUE(ui.Click(toggle));
     world().StepSeconds(3.0f);
     EXPECT_FALSE(sides.bm->GetIsAutoMode()) << "switched off, at once or when the strike under way ends";
+
+    // A lord's stage change holding the party's turn ends before the AI may take it.
+    ASSERT_EQ(sides.bm->GetTurnOwner(), BattleTurnOwner::PARTY_COMMAND);
+    sides.bm->bossUsingExitAbility = true;
+    ASSERT_TRUE(ui.Click(toggle));
+    Step();
+    EXPECT_FALSE(sides.bm->GetIsAutoMode()) << "the switch waits";
+    sides.bm->bossUsingExitAbility = false;
+    Step();
+    EXPECT_TRUE(sides.bm->GetIsAutoMode()) << "and happens once the stage change is over";
 }
 
 TEST_F(BattleScreen, AHoldShowsTheDescriptionAndTheCancelButtonDropsTheSelection) {
