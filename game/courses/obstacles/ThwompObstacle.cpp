@@ -1,5 +1,7 @@
 #include "game/courses/obstacles/ThwompObstacle.h"
 
+#include <cmath>
+
 #include "engine/physics/BoxCollider.h"
 #include "game/audio/SoundManager.h"
 #include "game/golf/BallScript.h"
@@ -65,11 +67,28 @@ bool ThwompObstacle::BallRestsUnder() const {
     return bs && BallUnderThwompDetection && BallUnderThwompDetection->IsPlayerDetected() && !BallInPlay();
 }
 
+bool ThwompObstacle::BallOverFootprint() const {
+    if (!bs || !BallUnderThwompDetection) return false;
+    const auto* volume = BallUnderThwompDetection->GetComponent<engine::Collider>();
+    if (!volume) return BallUnderThwompDetection->IsPlayerDetected();
+    // Seen from above, so a ball still in the air after the pop counts as well.
+    const engine::Bounds area = volume->bounds();
+    const engine::Vector3 at = bs->transform()->position();
+    return std::fabs(at.x - area.center.x) <= area.extents.x && std::fabs(at.z - area.center.z) <= area.extents.z;
+}
+
 void ThwompObstacle::MovePieces() {
     if (IsTimeCrunchActive()) return;
     // The block waits over a ball lying under it, and at the top while it squishes one.
     if ((currentStage == AT_TOP || currentStage == DROPPING) && BallRestsUnder()) return;
     if (currentStage == AT_TOP && IsSquishing()) return;
+    // The pop sends the ball straight up, so it lands under the block again: dropping on it then
+    // would squish it on every landing and the shot would never end. The block waits until that
+    // ball has rolled out from under it or come to rest (and then waits over it as above).
+    if (currentStage == AT_TOP && waitForPoppedBall_) {
+        if (BallInPlay() && BallOverFootprint()) return;
+        waitForPoppedBall_ = false;
+    }
     currentTime += engine::Time::deltaTime();
     switch (currentStage) {
         case INITIAL_DELAY:
@@ -148,6 +167,7 @@ engine::Routine ThwompObstacle::SquishBall() {
     }
     ball->SetPosition(goal);
     bs->FreeYMovement();
+    waitForPoppedBall_ = true;
     co_await engine::NextFrame{};
     bs->RemoveBallStopPrevention(gameObject());
 }

@@ -57,8 +57,12 @@ private:
     /// The ball lies under the block waiting for its shot or a battle.
     bool BallRestsUnder() const;
     bool BallInPlay() const;
+    /// The ball is within the floor area under the block, at any height.
+    bool BallOverFootprint() const;
     /// A squish was running when the state was saved.
     bool resumeSquish_ = false;
+    /// Set when a squish has popped the ball up; the block then stays at the top until that ball is out from under it.
+    bool waitForPoppedBall_ = false;
 };
 
 }  // namespace game

@@ -44,6 +44,29 @@ TEST_F(Thwomp, FallsOnABallInPlaySquishesItAndPopsItUp) {
     EXPECT_GT(ball->transform()->position().y, flatY + block->bounceDistanceUpward - 0.3f);
 }
 
+// The pop sends the ball straight up, so it lands under the block again: the block waits at the
+// top for it to roll out or rest, instead of squishing it on every landing and never letting the
+// shot end.
+TEST_F(Thwomp, APoppedBallThatLandsUnderTheBlockIsNotSquishedAgain) {
+    SetUpOn(Status::MID_SHOT);
+    BallUnderTheBlock();
+    ASSERT_TRUE(RunUntil([&] { return block->IsSquishing(); }, 2.0f));
+    ASSERT_TRUE(RunUntil([&] { return !block->IsSquishing(); }, 4.0f));
+    bool squishedAgain = false;
+    for (int frame = 0; frame < 300 && !squishedAgain; ++frame) {
+        StepGame(1.0f / 60.0f);
+        squishedAgain = block->IsSquishing();
+    }
+    EXPECT_FALSE(squishedAgain);
+    EXPECT_EQ(block->currentStage, ThwompObstacle::AT_TOP);
+    EXPECT_TRUE(block->BallUnderThwompDetection->IsPlayerDetected()) << "the ball fell back under the block";
+
+    // Once that ball is shot out from under it, the block falls again.
+    PutBall(Floor() + Vector3{0, 0.2f, -6.0f});
+    ASSERT_TRUE(RunUntil([&] { return block->currentStage == ThwompObstacle::AT_BOTTOM; }, 1.5f));
+    EXPECT_FALSE(block->IsSquishing());
+}
+
 TEST_F(Thwomp, ABallWaitingUnderTheBlockHoldsItAtTheTopAndIsNotSquished) {
     SetUpOn(Status::PRE_SHOT);
     BallUnderTheBlock();
