@@ -46,6 +46,8 @@ ScrollList SlotList(const std::string& name, GameObject* parent) {
     GameObject* content = GameObject::CreateWith<engine::RectTransform>("Content", viewport);
     RectOf(content)->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
     RectOf(content)->SetPivot({0.5f, 1.0f});
+    // Exactly the window's width: a wider grid lays out a column too many and cuts both sides.
+    RectOf(content)->SetSizeDelta({0.0f, 0.0f});
     auto* grid = content->AddComponent<engine::GridLayoutGroup>();
     grid->cellSize = {item_slot::SIZE, item_slot::SIZE};
     grid->spacing = {SLOT_SPACING, SLOT_SPACING};

@@ -1,0 +1,77 @@
+// The fight's found-items panel as the player opens it: every slot of a long list lies whole
+// inside the panel's window, none cut at its sides.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/ui/RectTransform.h"
+#include "game/battle/BattleManager.h"
+#include "game/core/RandomNumber.h"
+#include "game/courses/CourseRunRecords.h"
+#include "game/items/DropTableContent.h"
+#include "game/items/ui/InventoryManager.h"
+#include "game/persistence/GameManagerSaveLoad.h"
+#include "game/persistence/SaveLoad.h"
+#include "game/scenes/GameManager.h"
+#include "game/scenes/GolfScene.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+using namespace game;
+using Folder = SaveLoadFolderNames;
+using File = SaveLoadFileNames;
+
+class FoundItemsPanel : public testing_support::GameTest {
+protected:
+    FoundItemsPanel() : GameTest({.shippedContent = true, .freshDataStore = true, .phoneScreen = true}) {}
+    void SetUp() override {
+        GameTest::SetUp();
+        world().AddScene(GOLF_SCENE, BuildGolfPrototypeScene);
+        world().AddScene("HomeTownScene", [](engine::Scene&) {});
+        RandomNumber::SetSeedSource([](const std::string& key) { return std::hash<std::string>{}(key) ^ 3u; });
+    }
+    void TearDown() override {
+        RandomNumber::SetSeedSource({});
+        GameTest::TearDown();
+    }
+};
+
+TEST_F(FoundItemsPanel, ALongListShowsEverySlotWholeInsideItsWindow) {
+    CourseTEMPData run;
+    run.sessionType = TypeOfPlay::JUST_BATTLE;
+    ASSERT_TRUE(SaveLoad<CourseTEMPData>::Save(run, Folder::TEMP_DATA_FOLDER, File::COURSE_SAVE_TEMP));
+    ASSERT_TRUE(SaveLoad<GameManagerSaveLoad>::Save({true, "1.030r"}, Folder::PERSISTENT_DATA_FOLDER, File::IN_SESSIONS_DATA));
+    engine().scenes().LoadSceneNow(GOLF_SCENE);
+    Step();
+    auto* gm = engine::Object::FindObjectOfType<GameManager>();
+    ASSERT_NE(gm, nullptr);
+    BattleManager* bm = gm->BattleManagerRef.get();
+    for (int i = 0; i < 20 * 60 && bm->GetTurnOwner() != BattleTurnOwner::PARTY_COMMAND; ++i) Step();
+    ASSERT_EQ(bm->GetTurnOwner(), BattleTurnOwner::PARTY_COMMAND);
+
+    const DropTableSO* table = DropTableContent::Shared()->Find("rolling_greens_front");
+    ASSERT_TRUE(table && table->DropTableItems.size() >= 8);
+    std::vector<Item*> drops(table->DropTableItems.begin(), table->DropTableItems.end());
+    auto* found = engine::Object::FindObjectOfType<InventoryManager>(true);
+    ASSERT_NE(found, nullptr);
+    found->AddItemsToInventory(drops);
+    found->ToggleInventory();
+    StepFrames(3);
+    ASSERT_TRUE(found->InventoryRootPanel->activeInHierarchy());
+
+    auto* view = static_cast<engine::RectTransform*>(found->InventoryScrollRef->parent());
+    const engine::Rect window = view->worldRect();
+    int slots = 0;
+    for (int i = 0; i < found->InventoryScrollRef->gameObject()->childCount(); ++i) {
+        engine::GameObject* slot = found->InventoryScrollRef->gameObject()->GetChild(i);
+        if (!slot->activeSelf()) continue;
+        ++slots;
+        const engine::Rect r = static_cast<engine::RectTransform*>(slot->transform())->worldRect();
+        EXPECT_GE(r.xMin(), window.xMin() - 0.5f) << "slot " << i << " is cut at the left";
+        EXPECT_LE(r.xMax(), window.xMax() + 0.5f) << "slot " << i << " is cut at the right";
+    }
+    EXPECT_GE(slots, 8);
+}
+
+}  // namespace
