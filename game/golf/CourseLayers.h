@@ -13,6 +13,8 @@ struct CourseLayers {
     static constexpr int BARRIER = 11;
     // A ghost putt passes through layers 9 and 15: the hole obstacles stand on 15, so it passes them.
     static constexpr int OBSTACLE = 15;
+    /// The putt controller's obstacle probe: it meets the obstacles' layer only.
+    static constexpr int OBSTACLE_PROBE = 16;
 
     /// The number of a named layer; -1 for a name the game does not use.
     static constexpr int NameToLayer(std::string_view name) {

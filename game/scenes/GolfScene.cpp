@@ -54,6 +54,7 @@
 #include "game/golf/CameraJoystickScript.h"
 #include "game/golf/GolfCameraPan.h"
 #include "game/golf/GolfCameraRig.h"
+#include "game/golf/ObstacleTriggerCallback.h"
 #include "game/courses/GolfSaveLoadManager.h"
 #include "game/golf/PowerSliderControl.h"
 #include "game/golf/PuttingScript.h"
@@ -625,6 +626,8 @@ GolfHalf BuildGolfHalf(GameObject* root) {
     h.putt = puttObj->AddComponent<PuttingScript>();
     auto* abilities = puttObj->AddComponent<PuttingAbilities>();
     abilities->putt = h.putt;
+    // Counts what a ghost putt passes and the sand a time crunch skips.
+    abilities->obstacleTriggerChecker = ObstacleTriggerCallback::Create(root, h.ball->transform(), BallScript::BALL_RADIUS);
     h.putt->bs = h.ball;
     h.putt->cs = h.course;
     h.putt->player = player->transform();

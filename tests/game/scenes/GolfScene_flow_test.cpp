@@ -630,6 +630,7 @@ TEST_F(GolfSceneFlow, AnAimedJumpPuttHoldsTheGolfButtonsUntilItsShot) {
     SkipPreview(ui);
     auto* abilities = putt->GetComponent<game::PuttingAbilities>();
     ASSERT_EQ(abilities->GolfButtons.size(), 3u) << "Mulligan, Look at hole and the pan view's switch";
+    EXPECT_TRUE(abilities->obstacleTriggerChecker) << "the probe that counts what a ghost putt passes";
     engine::GameObject* mulligan = cs->MulliganButton.get();
     ASSERT_TRUE(mulligan && mulligan->activeInHierarchy());
     ASSERT_TRUE(ui.Reaches(mulligan));

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/core/GameColors.h"
+#include "game/golf/ObstacleTriggerCallback.h"
 #include "game/golf/abilities/EnhancedBattleAbilityEvent.h"
 #include "game/progression/PlayerProgressData.h"
 #include "tests/game/golf/abilities/AbilityHoleFixture.h"
@@ -288,6 +289,23 @@ TEST_F(AbilityHole, GhostRewardsCountObstaclesPassedUpToEight) {
         game::EventManager::StopListening(ev::BATTLE_ENHANCED_ABILITY, game::EventHandler::Of(effects, &Heard::OnEvent));
         LeaveScene();
     }
+}
+
+TEST_F(AbilityHole, TheProbeCountsTheObstaclesAGhostPuttPassesAndNotTheTrack) {
+    Make({Equip::Of(Ability::GHOST_PUTT).Up(1, 0.0f)});
+    abilities->obstacleTriggerChecker = game::ObstacleTriggerCallback::Create(nullptr, ball->transform(), game::BallScript::BALL_RADIUS);
+    Begin();
+    const float distance = Along(hole->GetHolePosition());
+    for (float at : {0.3f, 0.5f}) WallAcross(distance * at, game::CourseLayers::OBSTACLE)->SetTag(game::CourseTags::OBSTACLE);
+    StepFrames(2);
+    Heard* effects = Listen(ev::BATTLE_ENHANCED_ABILITY);
+    Use(0);
+    Shoot(6.0f);
+    ASSERT_TRUE(UntilRest());
+    EXPECT_GT(Along(ball->transform()->position()), distance * 0.5f) << "through both obstacles";
+    ASSERT_EQ(effects->count(), 1);
+    EXPECT_FLOAT_EQ(Parse(effects->payloads[0]).healInfo, 3.0f) << "the two walls and the worm's spot on the way; the floor rolled on is none";
+    EXPECT_FALSE(abilities->obstacleTriggerChecker->gameObject()->activeSelf()) << "off once the ghost ends";
 }
 
 TEST_F(AbilityHole, BilliardsManaIsCappedByItsUpgradeAndAbsentWithoutIt) {
