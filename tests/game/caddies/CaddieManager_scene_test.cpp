@@ -8,6 +8,7 @@
 #include "game/caddies/CourseCompletionManager.h"
 #include "game/town/AfterActionReportScript.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 using namespace game;
 
@@ -65,6 +66,8 @@ TEST_F(Caddies, FindCaddieNamesOnlyPositionsOfTheLists) {
 }
 
 TEST_F(Caddies, AFreshPartyResolvesThePlayerButAPlayerOfTheSceneIsKept) {
+    // With the catalogue at hand, whose own player must not replace the scene's.
+    testing_support::GameSetup shipped({.shippedContent = true});
     CaddieManager* bare = MakeManager([](CaddieManager&) {});
     ASSERT_NE(bare->PlayerSOReference, nullptr);
     EXPECT_EQ(bare->PlayerSOReference->EntityName, "Player");
