@@ -2,6 +2,7 @@
 
 #include "game/core/AllGameEvents.h"
 #include "game/core/GameColors.h"
+#include "game/core/IsTutorial.h"
 #include "game/courses/AfterActionGolfMilestones.h"
 #include "game/courses/CourseMilestoneLists.h"
 #include "game/items/PlayerInventoryManager.h"
@@ -132,9 +133,11 @@ void CourseSelectionScript::UpdateCourseData() {
         const std::string par = number + " - Par " + std::to_string(details->totalPar);
         SetText(CoursePar, par);
         SetText(CourseParMoreInfo, par);
+        // A tutorial run takes no energy, so it neither shows a price nor waits for energy.
         EnergyManager* energy = EnergyManager::Instance();
-        SetInteractable(PlayGolfButton, enoughStats && energy->HasEnoughEnergy(isHardcore, UnderParredCurrentCourse()));
-        SetText(PlayEnergyPrice, std::to_string(energy->GetEnergyCost(isHardcore, UnderParredCurrentCourse())));
+        const bool free = TutorialRunning();
+        SetInteractable(PlayGolfButton, enoughStats && (free || energy->HasEnoughEnergy(isHardcore, UnderParredCurrentCourse())));
+        SetText(PlayEnergyPrice, std::to_string(free ? 0 : energy->GetEnergyCost(isHardcore, UnderParredCurrentCourse())));
         SetActive(courseInfoSelectLock, false);
         UpdateToggleButtons();
     }

@@ -52,6 +52,9 @@ constexpr std::array<Color, CADDIE_TREE_DATA_TYPES> LEVEL_REWARD_COLORS{{{0.9f, 
 constexpr float CARD_W = 210.0f;
 constexpr float CARD_H = 430.0f;
 constexpr float BODY_SCALE = 0.36f;
+constexpr float CARD_NAME_FONT = FONT * 0.7f;
+/// The smallest the level line may shrink to, and the player's widest change of level still fits.
+constexpr float LEVEL_MIN_FONT = FONT * 0.55f;
 
 /// One party card: the XP view (body, name, level change, bar) and the level-reward view, with
 /// the switch between them.
@@ -63,14 +66,17 @@ void BuildCard(GameObject* party, AfterActionXPScript* xp, int slot) {
     card->CaddieLevelRewardSprites = LEVEL_REWARD_COLORS;
     GameObject* filled = FullPanel("Member", cardObj);
     card->PermCaddieOrPlayerInfo = filled;
-    card->CaddieName = TextAt("Name", filled, {0.5f, 1.0f}, {0, -4}, {CARD_W - 8, 44}, "", FONT * 0.7f);
+    card->CaddieName = TextAt("Name", filled, {0.5f, 1.0f}, {0, -4}, {CARD_W - 8, 44}, "", CARD_NAME_FONT);
 
     GameObject* xpView = FullPanel("XP View", filled);
     card->PlayerData = xpView;
     GameObject* bodyArea = Panel("Body", xpView, {0.5f, 1.0f}, {0, -52}, {CARD_W, 170});
     card->fsl = FriendlySpriteLayeringBuilder::Build(bodyArea);
     card->fsl->gameObject()->transform()->SetLocalScale({BODY_SCALE, BODY_SCALE, 1});
-    card->OldNewLevel = TextAt("Level", xpView, {0.5f, 1.0f}, {0, -230}, {CARD_W - 8, 56}, "", FONT * 0.55f);
+    // As large as the name where it fits; a wide change of level shrinks to stay on one line.
+    card->OldNewLevel = TextAt("Level", xpView, {0.5f, 1.0f}, {0, -230}, {CARD_W - 8, 56}, "", CARD_NAME_FONT);
+    card->OldNewLevel->SetWordWrapping(false);
+    card->OldNewLevel->SetAutoSizing(true, LEVEL_MIN_FONT, CARD_NAME_FONT);
     card->XPBar = xp_bar::Build(xpView, {0, -292}, CARD_W - 20, FONT * 0.5f);
 
     GameObject* rewardsView = FullPanel("Level Rewards", filled);

@@ -8,6 +8,7 @@
 #include "engine/assets/DataStore.h"
 #include "engine/core/Application.h"
 #include "game/core/GameColors.h"
+#include "game/core/IsTutorial.h"
 #include "game/courses/AfterActionGolfMilestones.h"
 #include "game/courses/CourseSelectionScript.h"
 #include "game/live/EnergyManager.h"
@@ -77,6 +78,20 @@ TEST_F(CourseSelectionMap, LockedCoursesAreBlackAndShowNoDetails) {
     EXPECT_EQ(map->PlayEnergyPrice->text(), "?");
     EXPECT_FALSE(map->PlayGolfButton->interactable());
     EXPECT_FALSE(map->HardcoreToggle->interactable());
+}
+
+TEST_F(CourseSelectionMap, ATutorialRunIsFreeSoItShowsNoPriceAndNeedsNoEnergy) {
+    game::EnergyManager::Instance()->currentEstimatedEnergy = 3;
+    Open();
+    EXPECT_EQ(map->PlayEnergyPrice->text(), "10") << "outside the tutorial the price shows";
+    EXPECT_FALSE(map->PlayGolfButton->interactable()) << "and three points do not pay it";
+
+    testing_support::MakeObjectWith<game::IsTutorial>("Tutorial");
+    map->UpdateCourseData();
+    EXPECT_EQ(map->PlayEnergyPrice->text(), "0");
+    EXPECT_TRUE(map->PlayGolfButton->interactable());
+    map->ToggleHardcore();
+    EXPECT_EQ(map->PlayEnergyPrice->text(), "0") << "on either difficulty";
 }
 
 TEST_F(CourseSelectionMap, ChoicesOpenWithTheirWinsAndResetWithTheDifficulty) {

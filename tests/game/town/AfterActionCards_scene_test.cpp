@@ -15,6 +15,7 @@
 #include "game/scenes/AfterActionReportBuilder.h"
 #include "game/town/AfterActionReportScript.h"
 #include "game/town/AfterActionReportUI.h"
+#include "game/ui/SceneWidgets.h"
 #include "tests/game/items/ItemTestCatalogue.h"
 #include "tests/support/EngineTest.h"
 
@@ -126,6 +127,32 @@ TEST_F(ReportCards, MilestonePrizesPopUpOnceWhenTheCoursePageFirstOpens) {
     ui->SwapTabs(AfterActionReportUI::PARTY_TAB);
     ui->SwapTabs(AfterActionReportUI::COURSE_TAB);
     EXPECT_FALSE(popUp->ItemHolder->activeSelf()) << "shown once";
+}
+
+}  // namespace
+
+namespace {
+
+// The level line is read at a glance on a phone: as large as the card's name, shrinking only as far
+// as the widest level change needs to stay on one line.
+TEST_F(ReportCards, LevelLineIsAsLargeAsTheNameAndStaysOnOneLine) {
+    engine::Text* line = Card(0)->OldNewLevel.get();
+    const float room = scene_widgets::RectOf(line->gameObject())->rect().width;
+    const float name = Card(0)->CaddieName->fontSize();
+    const struct {
+        int from, to;
+        bool fullSize;
+    } cases[] = {{0, 1, true}, {3, 5, true}, {7, 7, true}, {LevelXPValues::PLAYER_MAX_LEVEL - 1, LevelXPValues::PLAYER_MAX_LEVEL, false}};
+    for (const auto& c : cases) {
+        line->SetText(AfterActionFriendlyXPCard::LevelText(c.from, c.to));
+        const float size = line->appliedFontSize();
+        if (c.fullSize) {
+            EXPECT_FLOAT_EQ(size, name) << line->text();
+        }
+        EXPECT_GT(size, name * 0.75f) << line->text() << " stays readable";
+        EXPECT_EQ(line->textInfo().lineCount, 1) << line->text();
+        EXPECT_LE(line->preferredWidth(), room + 0.5f) << line->text();
+    }
 }
 
 }  // namespace
