@@ -1,6 +1,7 @@
 #include "game/golf/abilities/BallAbilitySlotPreviewUI.h"
 
 #include "game/core/GameColors.h"
+#include "game/ui/ItemPicture.h"
 
 namespace game {
 
@@ -29,8 +30,15 @@ std::string IconName(const std::string& id) {
 
 void ShowAlterationIcon(engine::Image* image, const std::string& id) {
     if (!image) return;
+    auto* label = image->gameObject()->GetComponentInChildren<engine::Text>(true);
+    // A ball ability has a painted picture of its own, as on the in-hole bar.
+    if (id.rfind("ability_", 0) == 0 && ItemPictures::Knows(id)) {
+        ShowItemPicture(image, {id, Color::white(), ""}, PictureSlot::BALL_ABILITY, label);
+        return;
+    }
+    image->SetSprite({});
     image->SetColor(KindColour(id));
-    if (auto* label = image->gameObject()->GetComponentInChildren<engine::Text>(true)) label->SetText(IconName(id));
+    if (label) label->SetText(IconName(id));
 }
 
 void BallAbilitySlotPreviewUI::InitializeSlotData(const std::vector<std::string>& labels, ClickSlotCallback slotCallback,

@@ -14,8 +14,8 @@
 
 namespace game {
 
-/// Placeholder art of an alteration icon: a flat colour by kind with the icon's name on it (the
-/// image's label child). An empty id shows the empty slot.
+/// An alteration icon: a ball ability's painted picture, else placeholder art, a flat colour by
+/// kind with the icon's name on it (the image's label child). An empty id shows the empty slot.
 void ShowAlterationIcon(engine::Image* image, const std::string& id);
 
 class BallAbilitySlotPreviewUI : public engine::Component {

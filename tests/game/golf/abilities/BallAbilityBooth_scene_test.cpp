@@ -10,6 +10,7 @@
 #include "game/progression/HiddenStat.h"
 #include "game/scenes/BallAbilityBoothBuilder.h"
 #include "game/town/BallAbilityCustomizationManager.h"
+#include "game/ui/ItemPicture.h"
 #include "game/ui/SceneWidgets.h"
 #include "tests/support/UiDriver.h"
 
@@ -108,6 +109,18 @@ protected:
     engine::GameObject* screen = nullptr;
     BallAbilityCustomizationManager* m = nullptr;
 };
+
+TEST_F(Booth, AnAbilityShowsItsPictureAndAnAlterationItsPlaceholderAfterIt) {
+    engine::GameObject* go = engine::GameObject::CreateWith<engine::RectTransform>("Icon");
+    auto* image = go->AddComponent<engine::Image>();
+    engine::Text* label = scene_widgets::Label(go, "");
+    ShowAlterationIcon(image, "ability_jump_putt");
+    EXPECT_EQ(image->sprite(), ItemPictures::For({"ability_jump_putt", engine::Color::white(), ""}, PictureSlot::BALL_ABILITY));
+    EXPECT_EQ(label->text(), "");
+    ShowAlterationIcon(image, "misc_Gold");
+    EXPECT_FALSE(image->sprite()) << "the picture does not stay behind the next icon";
+    EXPECT_EQ(label->text(), "Gold");
+}
 
 TEST_F(Booth, FreeTokensAreOwnedPlusCaddiesLessWhatTheLoadoutsHold) {
     Fill(0, Slot::MAIN_BALL_ABILITY, 0, {0, 0});
