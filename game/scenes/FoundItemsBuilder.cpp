@@ -9,6 +9,7 @@
 #include "game/items/DropTableLootRoller.h"
 #include "game/items/ui/GolfInventoryUI.h"
 #include "game/items/ui/InventoryManager.h"
+#include "game/items/ui/ItemDescriptionUIScript.h"
 #include "game/items/ui/ItemSlotBuilder.h"
 #include "game/ui/SceneWidgets.h"
 
@@ -27,6 +28,8 @@ constexpr float PADDING = 24.0f;
 constexpr float TOP_MARGIN = 110.0f;
 /// Over the battle screen and the golf interface, under the loading overlay.
 constexpr int CANVAS_ORDER = 20;
+/// The tappable slot, which opens the item's tooltip.
+constexpr const char* FOUND_SLOT_TEMPLATE = "FoundItemSlot";
 
 struct ScrollList {
     GameObject* panel = nullptr;
@@ -68,10 +71,13 @@ ScrollList SlotList(const std::string& name, GameObject* parent) {
 FoundItemsParts Build(GameObject* battleRoot, GameObject* golfRoot, BattleManager* bm) {
     FoundItemsParts parts;
     item_slot::Register();
+    if (!engine::Templates::Has(FOUND_SLOT_TEMPLATE))
+        engine::Templates::Register(FOUND_SLOT_TEMPLATE, [](GameObject* parent) { return ItemDescriptionUIScript::Make(parent)->gameObject(); });
 
     GameObject* golfCanvas = OverlayCanvas("Golf Found Items Canvas", golfRoot, CANVAS_ORDER);
     ScrollList golfList = SlotList("Golf Found Items", golfCanvas);
     auto* golfUi = golfList.panel->AddComponent<GolfInventoryUI>();
+    golfUi->slotTemplate = FOUND_SLOT_TEMPLATE;
     golfUi->scrollRectRef = golfList.content;
     golfUi->scroll = golfList.scroll;
     ButtonAt("Close", golfList.panel, {1.0f, 1.0f}, {-GAP * 2, -GAP * 2}, [golfUi] { golfUi->ToggleInventory(); },
@@ -83,6 +89,7 @@ FoundItemsParts Build(GameObject* battleRoot, GameObject* golfRoot, BattleManage
     GameObject* holder = GameObject::CreateWith<engine::RectTransform>("Found Items", battleCanvas);
     ScrollList battleList = SlotList("Battle Found Items", holder);
     auto* inventory = holder->AddComponent<InventoryManager>();
+    inventory->slotTemplate = FOUND_SLOT_TEMPLATE;
     inventory->InventoryScrollRef = battleList.content;
     inventory->InventoryRootPanel = battleList.panel;
     inventory->golfInventoryUI = golfUi;

@@ -1,5 +1,5 @@
 // The fight's found-items panel as the player opens it: every slot of a long list lies whole
-// inside the panel's window, none cut at its sides.
+// inside the panel's window, none cut at its sides, and a tapped slot's tooltip reads over it.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,11 +10,13 @@
 #include "game/courses/CourseRunRecords.h"
 #include "game/items/DropTableContent.h"
 #include "game/items/ui/InventoryManager.h"
+#include "game/items/ui/ItemDescriptionPanelFiller.h"
 #include "game/persistence/GameManagerSaveLoad.h"
 #include "game/persistence/SaveLoad.h"
 #include "game/scenes/GameManager.h"
 #include "game/scenes/GolfScene.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/UiDriver.h"
 
 namespace {
 
@@ -37,13 +39,18 @@ protected:
     }
 };
 
-TEST_F(FoundItemsPanel, ALongListShowsEverySlotWholeInsideItsWindow) {
+TEST_F(FoundItemsPanel, EverySlotOfALongListShowsWholeAndATappedOneShowsItsTooltip) {
     CourseTEMPData run;
     run.sessionType = TypeOfPlay::JUST_BATTLE;
     ASSERT_TRUE(SaveLoad<CourseTEMPData>::Save(run, Folder::TEMP_DATA_FOLDER, File::COURSE_SAVE_TEMP));
     ASSERT_TRUE(SaveLoad<GameManagerSaveLoad>::Save({true, "1.030r"}, Folder::PERSISTENT_DATA_FOLDER, File::IN_SESSIONS_DATA));
     engine().scenes().LoadSceneNow(GOLF_SCENE);
     Step();
+    testing_support::UiDriver ui(world());
+    if (engine::GameObject* yes = ui.FindButtonWithText("Yes"); yes && ui.FindByText("Are you 18 years of age or older?")) {
+        ASSERT_TRUE(ui.Click(yes));
+        Step();
+    }
     auto* gm = engine::Object::FindObjectOfType<GameManager>();
     ASSERT_NE(gm, nullptr);
     BattleManager* bm = gm->BattleManagerRef.get();
@@ -72,6 +79,15 @@ TEST_F(FoundItemsPanel, ALongListShowsEverySlotWholeInsideItsWindow) {
         EXPECT_LE(r.xMax(), window.xMax() + 0.5f) << "slot " << i << " is cut at the right";
     }
     EXPECT_GE(slots, 8);
+
+    // A tapped slot shows its item's tooltip over the panel, where the player can read it.
+    ASSERT_TRUE(ui.Click(found->InventoryScrollRef->gameObject()->GetChild(0)));
+    Step();
+
+    ItemDescriptionPanelFiller* tooltip = gm->itemDescriptionPanel.get();
+    ASSERT_NE(tooltip, nullptr);
+    EXPECT_TRUE(tooltip->gameObject()->activeInHierarchy()) << "the tooltip opens";
+    EXPECT_TRUE(ui.Reaches(tooltip->gameObject())) << "and is drawn over the found items";
 }
 
 }  // namespace
