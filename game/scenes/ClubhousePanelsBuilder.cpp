@@ -86,7 +86,7 @@ CaddieMoreInfoUI* BuildDetailsPanel(GameObject* panel) {
         GameObject* rowObj = Panel("Ability " + std::to_string(i), box, {0.5f, 1.0f}, {0, -820.0f - 90.0f * static_cast<float>(i)}, {W - 60, 84});
         Fill(rowObj, palette::ROW);
         auto* row = rowObj->AddComponent<CaddieMoreInfoAbilityUI>();
-        row->AbilityImageRef = Fill(Panel("Icon", rowObj, {0.0f, 0.5f}, {8, 0}, {68, 68}), {0.8f, 0.7f, 0.3f, 1}, false);
+        row->AbilityImageRef = Fill(Panel("Icon", rowObj, {0.0f, 0.5f}, {8, 0}, {68, 68}), engine::Color::white(), false);
         GameObject* nameBlock = Panel("Name And Mana", rowObj, {0.0f, 0.5f}, {90, 0}, {W - 170, 84});
         row->AbilityName = TextAt("Name", nameBlock, {0.0f, 0.5f}, {0, 0}, {520, 84}, "", FONT * 0.8f);
         row->AbilityManaCost = TextAt("Mana", nameBlock, {1.0f, 0.5f}, {0, 0}, {300, 84}, "", FONT * 0.7f);

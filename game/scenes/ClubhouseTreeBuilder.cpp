@@ -38,7 +38,11 @@ constexpr float STEP_H = 96.0f;
 // The lists end above the screen's Close button.
 constexpr float LIST_H = 500.0f;
 constexpr int CARDS = 4;
-constexpr int ABILITY_ROWS = 6;
+// More than any weapon holds, and few enough to fit the list: scrolled to its end as the page
+// opens, a longer list hid its first rows.
+constexpr int ABILITY_ROWS = 5;
+constexpr float ABILITY_ROW_H = 92.0f;
+static_assert(ABILITY_ROWS * ABILITY_ROW_H <= LIST_H);
 // Placeholder pictures: the seven tree kinds, the five course bonuses, the three global bonuses.
 constexpr Color KIND_LOOKS[] = {{0.9f, 0.4f, 0.3f, 1}, {0.5f, 0.4f, 0.95f, 1}, {0.95f, 0.75f, 0.2f, 1}, {0.3f, 0.85f, 0.6f, 1},
                                 {0.95f, 0.9f, 0.4f, 1}, {0.3f, 0.7f, 0.95f, 1}, {0.85f, 0.5f, 0.85f, 1}};
@@ -151,18 +155,20 @@ CaddieTreeCaddieData* BuildCaddiePage(GameObject* parent) {
     page->ButtonToggle = toggle->gameObject()->transform()->Find("Label")->gameObject()->GetComponent<engine::Text>();
 
     engine::ScrollRect* abilityScroll = nullptr;
-    GameObject* abilities = ScrollList("Abilities", pageObj, {0, -370}, {W - 40, LIST_H}, ABILITY_ROWS * 92.0f, &abilityScroll);
+    GameObject* abilities = ScrollList("Abilities", pageObj, {0, -370}, {W - 40, LIST_H}, ABILITY_ROWS * ABILITY_ROW_H, &abilityScroll);
     page->CaddieAbilities = abilityScroll->gameObject();
     page->WeaponAbilityRect = abilityScroll;
     for (int i = 0; i < ABILITY_ROWS; ++i) {
-        GameObject* rowObj = Panel("Ability " + std::to_string(i), abilities, {0.5f, 1.0f}, {0, -92.0f * static_cast<float>(i)}, {W - 60, 84});
+        GameObject* rowObj = Panel("Ability " + std::to_string(i), abilities, {0.5f, 1.0f}, {0, -ABILITY_ROW_H * static_cast<float>(i)}, {W - 60, 84});
         Fill(rowObj, palette::ROW);
         auto* row = rowObj->AddComponent<CaddieMoreInfoAbilityUI>();
-        GameObject* nameBlock = Panel("Name And Mana", rowObj, {0.5f, 0.5f}, {0, 0}, {W - 80, 84});
-        row->AbilityName = TextAt("Name", nameBlock, {0.0f, 0.5f}, {0, 0}, {560, 84}, "", FONT * 0.8f);
+        // The caddie panel's row: the ability's picture, then its name and cost or its description.
+        row->AbilityImageRef = Fill(Panel("Icon", rowObj, {0.0f, 0.5f}, {8, 0}, {68, 68}), Color::white(), false);
+        GameObject* nameBlock = Panel("Name And Mana", rowObj, {0.0f, 0.5f}, {90, 0}, {W - 170, 84});
+        row->AbilityName = TextAt("Name", nameBlock, {0.0f, 0.5f}, {0, 0}, {520, 84}, "", FONT * 0.8f);
         row->AbilityManaCost = TextAt("Mana", nameBlock, {1.0f, 0.5f}, {0, 0}, {300, 84}, "", FONT * 0.7f);
-        GameObject* descBlock = Panel("Description", rowObj, {0.5f, 0.5f}, {0, 0}, {W - 80, 84});
-        row->AbilityDescription = TextAt("Text", descBlock, {0.5f, 0.5f}, {0, 0}, {W - 80, 84}, "", FONT * 0.65f);
+        GameObject* descBlock = Panel("Description", rowObj, {0.0f, 0.5f}, {90, 0}, {W - 170, 84});
+        row->AbilityDescription = TextAt("Text", descBlock, {0.5f, 0.5f}, {0, 0}, {W - 170, 84}, "", FONT * 0.65f);
         row->AbilityNameAndMana = nameBlock;
         row->AbilityDesc = descBlock;
         rowObj->AddComponent<engine::Button>()->onClick.AddPersistent([row] { row->ToggleDescriptionAndName(); });

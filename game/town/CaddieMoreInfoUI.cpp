@@ -15,6 +15,7 @@
 #include "game/progression/XPLoadingBarUI.h"
 #include "game/town/CaddieStats.h"
 #include "game/ui/DynamicCurrencyText.h"
+#include "game/ui/ItemPicture.h"
 
 namespace game {
 
@@ -48,6 +49,8 @@ int64_t XPNeeded(const CaddieObject& c) {
 void CaddieMoreInfoAbilityUI::Init(const NormalAbility& ability, const std::string& weaponElementalType) {
     gameObject()->SetActive(true);
     if (auto* t = AbilityName.get()) t->SetText(ability.AbilityName);
+    const auto* own = dynamic_cast<const PlayerAbility*>(&ability);
+    ShowItemPicture(AbilityImageRef.get(), {own ? own->AbilitySprite : std::string(), engine::Color::white(), ""}, PictureSlot::WEAPON_ABILITY);
     std::string description = ability.AbilityDescription;
     ReplaceAll(description, ELEMENT_WORD, ability.isElemental ? weaponElementalType + " " : "");
     if (auto* t = AbilityDescription.get()) t->SetText(description);

@@ -930,11 +930,201 @@ void AbilityIcon(const Art& a, int look) {
     }
 }
 
+// ---- the weapons' abilities --------------------------------------------------------------
+
+// The content's weapon abilities, by the words of their ids after "ability".
+enum WeaponLook {
+    PUNCH_LOOK, SLASH_LOOK, SWEEP_LOOK, FIRE_BOLT_LOOK, MEND_LOOK, ARROW_LOOK, VOLLEY_LOOK, THRUST_LOOK, IMPALE_LOOK,
+    SMASH_STRIKE_LOOK, TREMOR_LOOK, BASH_LOOK, SLAM_LOOK, SCRATCH_LOOK, REND_LOOK, PECK_LOOK, GUST_LOOK, SHOT_LOOK,
+    RAIN_LOOK, CLEAVE_LOOK, GUARD_LOOK, BOLT_LOOK, RENEW_LOOK, WEAKEN_LOOK, SMITE_LOOK, QUAKE_LOOK, ROAR_LOOK, WEAPON_LOOKS
+};
+const char* const WEAPON_ABILITY_WORDS[] = {
+    "punch", "slash", "sweep", "fire_bolt", "mend", "arrow", "volley", "thrust", "impale", "smash", "tremor", "bash", "slam", "scratch",
+    "rend", "peck", "gust", "shot", "rain_of_arrows", "cleave", "guard", "bolt", "renew", "weaken", "smite", "quake", "roar",
+};
+static_assert(std::size(WEAPON_ABILITY_WORDS) == WEAPON_LOOKS);
+
+// The rim of an ability's disc says what it does: strikes orange, strikes on many red, healing
+// green, a guard or a cry blue, a curse purple, an element its own colour.
+const Color STRIKE_RIM(1.0f, 0.60f, 0.20f, 1), MANY_RIM(0.92f, 0.28f, 0.28f, 1), HEAL_RIM(0.35f, 0.85f, 0.40f, 1),
+    GUARD_RIM(0.35f, 0.60f, 1.0f, 1), CURSE_RIM(0.70f, 0.40f, 0.95f, 1), FIRE_RIM(1.0f, 0.40f, 0.12f, 1), WIND_RIM(0.55f, 0.90f, 0.95f, 1),
+    SPARK_RIM(1.0f, 0.88f, 0.25f, 1);
+const Color WEAPON_RIMS[] = {
+    STRIKE_RIM, STRIKE_RIM, MANY_RIM, FIRE_RIM, HEAL_RIM, STRIKE_RIM, MANY_RIM, STRIKE_RIM, MANY_RIM, STRIKE_RIM, MANY_RIM, STRIKE_RIM, MANY_RIM, STRIKE_RIM,
+    STRIKE_RIM, MANY_RIM, WIND_RIM, STRIKE_RIM, MANY_RIM, MANY_RIM, GUARD_RIM, SPARK_RIM, HEAL_RIM, CURSE_RIM, GOLD, MANY_RIM, GUARD_RIM,
+};
+static_assert(std::size(WEAPON_RIMS) == WEAPON_LOOKS);
+const Color BLOOD(0.85f, 0.12f, 0.15f, 1);
+const Color EARTH(0.55f, 0.38f, 0.22f, 1);
+
+/// Part of a ring between two angles, in degrees from the right, counter-clockwise.
+bool InArc(float x, float y, float cx, float cy, float r, float width, float from, float to) {
+    if (!InRing(x, y, cx, cy, r, width)) return false;
+    const float angle = std::atan2(y - cy, x - cx) * 180.0f / PI;
+    return angle >= from && angle <= to;
+}
+
+/// An arrow flying from (x0, y0) to its head at (x1, y1).
+void FlyingArrow(const Art& a, float x0, float y0, float x1, float y1, Color feathers) {
+    const float len = std::max(1.0f, std::hypot(x1 - x0, y1 - y0));
+    const float dx = (x1 - x0) / len, dy = (y1 - y0) / len, px = -dy, py = dx;
+    a.Fill([=](float x, float y) { return InCapsule(x, y, x0, y0, x1, y1, 2.2f); }, WOOD);
+    a.Fill([=](float x, float y) { return InTriangle(x, y, x1 + dx * 12, y1 + dy * 12, x1 + px * 7, y1 + py * 7, x1 - px * 7, y1 - py * 7); }, STEEL);
+    for (float side : {-1.0f, 1.0f})
+        a.Fill([=](float x, float y) { return InTriangle(x, y, x0 + dx * 10, y0 + dy * 10, x0, y0, x0 - dx * 4 + side * px * 8, y0 - dy * 4 + side * py * 8); },
+               feathers);
+}
+
+/// A line broken at each point, as a crack in the ground.
+void Crack(const Art& a, std::initializer_list<std::array<float, 2>> points, float width, Color c) {
+    const std::vector<std::array<float, 2>> p(points);
+    for (size_t i = 1; i < p.size(); ++i) {
+        const auto from = p[i - 1], to = p[i];
+        a.Fill([=](float x, float y) { return InCapsule(x, y, from[0], from[1], to[0], to[1], width); }, c);
+    }
+}
+
+void Claws(const Art& a, Color c) {
+    for (int k = 0; k < 3; ++k) {
+        const float o = static_cast<float>(k) * 15.0f;
+        a.Fill([=](float x, float y) { return InCapsule(x, y, 24 + o, 72 + o * 0.2f, 40 + o, 22 + o * 0.2f, 4.5f - std::fabs(k - 1.0f)); }, c);
+    }
+}
+
+void Shield(const Art& a, Color face) {
+    a.Fill([](float x, float y) { return InBox(x, y, 48, 62, 28, 22, 6) || InTriangle(x, y, 20, 50, 76, 50, 48, 8); }, STEEL);
+    a.Fill([](float x, float y) { return InBox(x, y, 48, 62, 22, 16, 4) || InTriangle(x, y, 27, 50, 69, 50, 48, 17); }, face);
+    a.Fill([](float x, float y) { return InBox(x, y, 48, 50, 3, 26, 1) || InBox(x, y, 48, 62, 20, 3, 1); }, GOLD);
+}
+
+/// A whole heart: what healing gives back.
+void WholeHeart(const Art& a) {
+    a.Fill([](float x, float y) { return InEllipse(x, y, 34, 58, 20, 20) || InEllipse(x, y, 62, 58, 20, 20) || InTriangle(x, y, 16, 52, 80, 52, 48, 12); }, Color(0.92f, 0.25f, 0.3f, 1));
+    a.Fill([](float x, float y) { return InEllipse(x, y, 30, 62, 6, 8); }, Color(1, 1, 1, 0.6f));
+}
+
+/// A weapon ability's icon: a dark disc rimmed in what the ability does, and the move on it.
+void WeaponAbilityIcon(const Art& a, int look) {
+    const bool known = look >= 0 && look < WEAPON_LOOKS;
+    const Color rim = known ? WEAPON_RIMS[look] : STEEL;
+    a.Fill([](float x, float y) { return InEllipse(x, y, 48, 48, 46, 46); }, Darker(rim, 0.8f));
+    a.Fill([](float x, float y) { return InEllipse(x, y, 48, 48, 40, 40); }, Color(0.16f, 0.17f, 0.24f, 1));
+    switch (look) {
+        case PUNCH_LOOK:
+            Burst(a.Inset(62, 62, 0.62f));
+            Gloves(a.Inset(42, 40, 0.72f), Color(0.85f, 0.30f, 0.25f, 1));
+            break;
+        case SLASH_LOOK:
+            a.Fill([](float x, float y) { return InArc(x, y, 20, 20, 62, 6, 8, 82); }, WHITE);
+            Sword(a.Inset(40, 40, 0.66f), GOLD);
+            break;
+        case SWEEP_LOOK:
+            a.Fill([](float x, float y) { return InArc(x, y, 48, 30, 38, 6, 15, 165) || InArc(x, y, 48, 30, 26, 3, 30, 150); }, WHITE);
+            Sword(a.Inset(48, 34, 0.5f), GOLD);
+            break;
+        case FIRE_BOLT_LOOK:
+            for (int k = 0; k < 3; ++k) {
+                const float o = static_cast<float>(k - 1) * 10.0f;
+                a.Fill([=](float x, float y) { return InCapsule(x, y, 18 + o, 34 - o, 42 + o, 58 - o, 3); }, Color(1.0f, 0.65f, 0.2f, 0.8f));
+            }
+            Flame(a.Inset(60, 58, 0.6f));
+            break;
+        case MEND_LOOK:
+            WholeHeart(a.Inset(46, 44, 0.66f));
+            Plus(a.Inset(72, 72, 0.36f), HEAL_RIM);
+            break;
+        case ARROW_LOOK: FlyingArrow(a, 20, 20, 66, 66, STRIKE_RIM); break;
+        case VOLLEY_LOOK:
+            for (float o : {-16.0f, 0.0f, 16.0f}) FlyingArrow(a, 24 - o, 18 + o, 62 - o, 56 + o, MANY_RIM);
+            break;
+        case THRUST_LOOK:
+            for (float o : {-10.0f, 0.0f, 10.0f}) a.Fill([=](float x, float y) { return InCapsule(x, y, 12 - o, 26 + o, 22 - o, 36 + o, 2); }, WHITE);
+            Lance(a.Inset(50, 50, 0.72f), STRIKE_RIM);
+            break;
+        case IMPALE_LOOK:
+            Lance(a.Inset(44, 44, 0.7f), MANY_RIM);
+            Droplet(a.Inset(74, 30, 0.3f), BLOOD);
+            Droplet(a.Inset(60, 18, 0.2f), BLOOD);
+            break;
+        case SMASH_STRIKE_LOOK:
+            Burst(a.Inset(64, 68, 0.55f));
+            Hammer(a.Inset(44, 46, 0.74f), STRIKE_RIM);
+            break;
+        case TREMOR_LOOK:
+            a.Fill([](float x, float y) { return InBox(x, y, 48, 30, 34, 10, 3); }, EARTH);
+            Crack(a, {{{24, 34}}, {{36, 24}}, {{48, 34}}, {{60, 24}}, {{72, 34}}}, 2.5f, SHADE);
+            a.Fill([](float x, float y) { return InArc(x, y, 48, 36, 20, 3, 35, 145) || InArc(x, y, 48, 36, 32, 3, 45, 135); }, Color(1, 1, 1, 0.8f));
+            break;
+        case BASH_LOOK:
+            for (float o : {-10.0f, 0.0f, 10.0f}) a.Fill([=](float x, float y) { return InCapsule(x, y, 10, 48 + o, 20, 48 + o, 2); }, WHITE);
+            Hammer(a.Inset(42, 44, 0.66f), STRIKE_RIM);
+            a.Fill([](float x, float y) { return InStar(x, y, 74, 70, 14, 5, 5); }, GOLD);
+            break;
+        case SLAM_LOOK:
+            a.Fill([](float x, float y) { return InBox(x, y, 48, 18, 32, 4, 2); }, EARTH);
+            for (float side : {-1.0f, 1.0f}) a.Fill([=](float x, float y) { return InEllipse(x, y, 48 + side * 24, 26, 9, 6); }, Color(0.85f, 0.80f, 0.70f, 0.85f));
+            Hammer(a.Inset(48, 58, 0.6f).Flipped(), MANY_RIM);
+            break;
+        case SCRATCH_LOOK: Claws(a, WHITE); break;
+        case REND_LOOK:
+            Claws(a, BLOOD);
+            Droplet(a.Inset(74, 28, 0.26f), BLOOD);
+            break;
+        case PECK_LOOK:
+            a.Fill([](float x, float y) { return InEllipse(x, y, 40, 48, 20, 20); }, WOOD);
+            a.Fill([](float x, float y) { return InTriangle(x, y, 56, 58, 56, 40, 84, 50); }, GOLD);
+            a.Fill([](float x, float y) { return InEllipse(x, y, 44, 56, 4, 4); }, WHITE);
+            for (float o : {-12.0f, 12.0f}) a.Fill([=](float x, float y) { return InCapsule(x, y, 80, 50 + o, 88, 50 + o * 1.5f, 2); }, WHITE);
+            break;
+        case GUST_LOOK: Swirl(a.Inset(48, 48, 0.8f)); break;
+        case SHOT_LOOK:
+            a.Fill([](float x, float y) { return InEllipse(x, y, 54, 42, 26, 26); }, WHITE);
+            a.Fill([](float x, float y) { return InRing(x, y, 54, 42, 20, 6) || InEllipse(x, y, 54, 42, 6, 6); }, MANY_RIM);
+            FlyingArrow(a, 18, 78, 48, 48, STRIKE_RIM);
+            break;
+        case RAIN_LOOK:
+            for (float x0 : {30.0f, 48.0f, 66.0f}) FlyingArrow(a, x0, 58, x0, 22 + (x0 == 48.0f ? -6.0f : 0.0f), MANY_RIM);
+            Cloud(a.Inset(48, 64, 0.6f));
+            break;
+        case CLEAVE_LOOK:
+            a.Fill([](float x, float y) { return InArc(x, y, 6, 48, 58, 7, -55, 55); }, WHITE);
+            Sword(a.Inset(40, 50, 0.58f).Flipped(), MANY_RIM);
+            break;
+        case GUARD_LOOK: Shield(a.Inset(48, 48, 0.78f), GUARD_RIM); break;
+        case BOLT_LOOK: Bolt(a.Inset(48, 48, 0.78f), SPARK_RIM); break;
+        case RENEW_LOOK:
+            ResetArrows(a.Inset(48, 48, 0.72f), HEAL_RIM);
+            WholeHeart(a.Inset(48, 46, 0.4f));
+            break;
+        case WEAKEN_LOOK:
+            Sword(a.Inset(40, 54, 0.62f), STEEL_DARK);
+            ArrowUp(a.Inset(72, 30, 0.4f).Flipped(), CURSE_RIM);
+            break;
+        case SMITE_LOOK:
+            a.Fill([](float x, float y) { return InTriangle(x, y, 38, 92, 58, 92, 48, 30); }, Color(1.0f, 0.92f, 0.55f, 0.7f));
+            a.Fill([](float x, float y) { return InStar(x, y, 48, 30, 20, 8, 8); }, GOLD);
+            break;
+        case QUAKE_LOOK:
+            a.Fill([](float x, float y) { return InBox(x, y, 48, 28, 36, 14, 3); }, EARTH);
+            Crack(a, {{{14, 30}}, {{28, 18}}, {{40, 36}}, {{52, 16}}, {{66, 34}}, {{82, 22}}}, 3.5f, SHADE);
+            for (const auto& r : {std::array<float, 3>{28, 60, 7}, std::array<float, 3>{66, 66, 6}, std::array<float, 3>{48, 76, 5}})
+                a.Fill([=](float x, float y) { return InEllipse(x, y, r[0], r[1], r[2], r[2] * 0.8f); }, STEEL_DARK);
+            break;
+        case ROAR_LOOK:
+            a.Fill([](float x, float y) { return InEllipse(x, y, 26, 48, 12, 14); }, WOOD);
+            a.Fill([](float x, float y) { return InTriangle(x, y, 30, 56, 30, 40, 40, 48); }, SHADE);
+            for (float r : {22.0f, 34.0f, 46.0f})
+                a.Fill([=](float x, float y) { return InArc(x, y, 24, 48, r, 4, -45, 45); }, GUARD_RIM);
+            break;
+        default: Question(a.Inset(48, 48, 0.7f), STEEL); break;
+    }
+}
+
 // ---- what an id names -------------------------------------------------------------------
 
 enum class Kind { NONE, EQUIPMENT, EMPTY_EQUIPMENT, POTION, BUNDLE, DRINK, STAT_POINT, STAT_RESET, LOOK_RESET, TOKEN, TOKEN_RESET,
                   MATERIAL, GOLD, GEMS, ENERGY, UNLOCK, CHEST, GIFT, QUEST, EVENT, ACHIEVEMENT, MARK, TOWN_UPGRADE,
-                  BALL_ABILITY };
+                  BALL_ABILITY, WEAPON_ABILITY };
 
 struct Subject {
     Kind kind = Kind::NONE;
@@ -992,10 +1182,15 @@ Subject Identify(const std::string& rawId) {
         if (w[0] == "mark" && n < PICTURE_MARK_COUNT) return {Kind::MARK, n};
         if (w[0] == "upgrade" && n < UPGRADE_LOOKS) return {Kind::TOWN_UPGRADE, n};
     }
-    // A ball ability's id is "ability_" and its name; a battle ability's name is none of these.
-    if (w[0] == "ability" && w.size() > 1)
+    // An ability's id is "ability_" and its name. A weapon's is matched whole first: its Smash
+    // is not the ball's Smash Putt.
+    if (w[0] == "ability" && w.size() > 1) {
+        const std::string name = id.substr(std::string("ability_").size());
+        for (int k = 0; k < WEAPON_LOOKS; ++k)
+            if (name == WEAPON_ABILITY_WORDS[k]) return {Kind::WEAPON_ABILITY, k};
         for (int k = 0; k < ABILITY_LOOKS; ++k)
             if (w[1] == ABILITY_WORDS[k]) return {Kind::BALL_ABILITY, k};
+    }
     if (has("chest")) {
         const std::pair<const char*, int> kinds[] = {{"rare", RARE_CHEST}, {"legendary", LEGENDARY_CHEST}, {"ball", BALL_CHEST}, {"cart", CART_CHEST},
                                                      {"material", MATERIAL_CHEST}, {"gear", GEAR_CHEST}, {"mystery", MYSTERY_CHEST}};
@@ -1048,6 +1243,7 @@ Subject OfSlot(PictureSlot slot) {
         case PictureSlot::ACHIEVEMENT: return {Kind::ACHIEVEMENT, -1};
         case PictureSlot::TOWN_UPGRADE: return {Kind::TOWN_UPGRADE, -1};
         case PictureSlot::BALL_ABILITY: return {Kind::BALL_ABILITY, -1};
+        case PictureSlot::WEAPON_ABILITY: return {Kind::WEAPON_ABILITY, -1};
         default: return {Kind::GIFT, 0};
     }
 }
@@ -1081,6 +1277,7 @@ void Paint(const Art& a, Subject s, Color acc) {
         case Kind::MARK: MarkPicture(a, static_cast<PictureMark>(s.variant)); break;
         case Kind::TOWN_UPGRADE: TownUpgrade(a, s.variant); break;
         case Kind::BALL_ABILITY: AbilityIcon(a, s.variant); break;
+        case Kind::WEAPON_ABILITY: WeaponAbilityIcon(a, s.variant); break;
         default: Gift(a, acc); break;
     }
 }

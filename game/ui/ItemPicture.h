@@ -1,8 +1,9 @@
 #pragma once
-// The pictures of items, currencies, chests, rewards, quests, the week's events, achievements
-// and ball abilities: painted once per sprite id into a texture of its own and shown as one quad.
-// A sprite id names what the thing is (its words: "sword", "potion_health", "chest_rare",
-// "ability_jump_putt", ...); an id the painter does not know gets the neutral picture of its slot.
+// The pictures of items, currencies, chests, rewards, quests, the week's events, achievements,
+// ball abilities and weapon abilities: painted once per sprite id into a texture of its own and
+// shown as one quad. A sprite id names what the thing is (its words: "sword", "potion_health",
+// "chest_rare", "ability_jump_putt", "ability_slash", ...); an id the painter does not know gets
+// the neutral picture of its slot.
 #include <cstddef>
 #include <string>
 
@@ -29,7 +30,7 @@ struct ItemSpriteData {
 enum class PictureSlot : int {
     HELMET = 0, BODY_ARMOR = 1, GLOVES = 2, RING = 3, NECKLACE = 4, GOLFCART = 5, BALL = 6,
     SWORD = 7, STAFF = 8, BOW = 9, LANCE = 10, HAMMER = 11, CONSUMABLE = 12, MATERIAL = 13,
-    CURRENCY, CHEST, REWARD, QUEST, EVENT, ACHIEVEMENT, TOWN_UPGRADE, BALL_ABILITY,
+    CURRENCY, CHEST, REWARD, QUEST, EVENT, ACHIEVEMENT, TOWN_UPGRADE, BALL_ABILITY, WEAPON_ABILITY,
 };
 
 /// The screens' small marks and badges, each a picture of its own.

@@ -20,6 +20,7 @@
 #include "game/town/DragAndDropCaddies.h"
 #include "game/town/TownManagerScript.h"
 #include "game/ui/DynamicCurrencyText.h"
+#include "game/ui/ItemPicture.h"
 #include "tests/game/town/TownFlowTest.h"
 #include "tests/support/UiDriver.h"
 
@@ -67,6 +68,20 @@ protected:
         game::EventManager::TriggerEvent(game::AllGameEvents::GOLF_SCENE_LOADING);
         Step();
     }
+    /// Each shown row of a weapon's abilities wears its own ability's painted picture.
+    static void ExpectAbilityPictures(const std::vector<engine::Ref<game::CaddieMoreInfoAbilityUI>>& rows, const game::Weapons& weapon) {
+        ASSERT_GE(rows.size(), weapon.Abilities.size());
+        for (size_t i = 0; i < weapon.Abilities.size(); ++i) {
+            const auto* ability = dynamic_cast<const game::PlayerAbility*>(weapon.Abilities[i].Ability);
+            ASSERT_NE(ability, nullptr);
+            SCOPED_TRACE(ability->AbilityName);
+            ASSERT_TRUE(rows[i]->AbilityImageRef);
+            EXPECT_TRUE(game::ItemPictures::Knows(ability->AbilitySprite));
+            EXPECT_EQ(rows[i]->AbilityImageRef->sprite(),
+                      game::ItemPictures::For({ability->AbilitySprite, engine::Color::white(), ""}, game::PictureSlot::WEAPON_ABILITY));
+            EXPECT_EQ(rows[i]->AbilityImageRef->color(), engine::Color::white()) << "untinted";
+        }
+    }
     std::string CostText(UiDriver& ui, const engine::Ref<game::DynamicCurrencyText>& label) {
         return label && label->gameObject()->activeInHierarchy() ? ui.TextOf(label->gameObject()) : "";
     }
@@ -108,6 +123,8 @@ TEST_F(ClubhouseScreens, AContractSignedInThePanelOpensTheTreeAndReachesTheNextR
     ASSERT_EQ(page->CaddieTreeObjects.size(), 40u);
     EXPECT_FALSE(page->CaddieTreeObjects[0]->IsLocked()) << "its first step is earned";
     EXPECT_TRUE(page->CaddieTreeObjects[1]->IsLocked());
+    ExpectAbilityPictures(page->CaddieAbilityInfo, *dynamic_cast<const game::Weapons*>(caddie->EntityWeapon));
+    EXPECT_TRUE(ui.Reaches(page->CaddieAbilityInfo[0]->gameObject())) << "the list opens with its first ability in sight";
     ASSERT_TRUE(ui.Click(ui.FindButtonWithText("Caddie Skills")));
     EXPECT_TRUE(ui.FindByText("Hiring Cost Decreased"));
     SaveTown();
@@ -149,6 +166,7 @@ TEST_F(ClubhouseScreens, TheCaddiePanelListsTheWeaponsAbilitiesOfTheRollsAndTheP
     ASSERT_TRUE(weapon);
     EXPECT_EQ(shack->cmiUI->numberOfActiveAbilities, static_cast<int>(weapon->Abilities.size()));
     EXPECT_TRUE(ui.FindByText(weapon->Abilities[0].Ability->AbilityName)) << "the first ability's row shows its name";
+    ExpectAbilityPictures(shack->cmiUI->AbilityInfoUI, *weapon);
 }
 
 TEST_F(ClubhouseScreens, InThePartyPanelACardDroppedOnTheFireStripFiresItsCaddieButNotThePlayer) {

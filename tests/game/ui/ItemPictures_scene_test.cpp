@@ -104,9 +104,28 @@ TEST_F(ItemPicturesTest, EachBallAbilityHasAPictureOfItsOwn) {
         looks.insert(Pixels(picture));
     }
     EXPECT_EQ(looks.size(), abilities.size()) << "no two abilities look alike";
-    // A fight's ability shares the prefix but is no ball ability; an unknown one gets the neutral picture.
-    EXPECT_FALSE(ItemPictures::Knows("ability_punch"));
+    // An unknown one gets the neutral picture.
     EXPECT_EQ(looks.count(Pixels(ItemPictures::For({"ability_unknown", engine::Color::white(), ""}, PictureSlot::BALL_ABILITY))), 0u);
+}
+
+TEST_F(ItemPicturesTest, EachWeaponAbilityHasAPictureOfItsOwnApartFromTheBallAbilities) {
+    std::set<std::vector<uint8_t>> looks;
+    std::ifstream ballFile(kContent / "abilities" / "ball_abilities.json");
+    const nlohmann::json ball = nlohmann::json::parse(ballFile);
+    for (const auto& a : ball)
+        looks.insert(Pixels(ItemPictures::For({a.at("AbilitySprite").get<std::string>(), engine::Color::white(), ""}, PictureSlot::BALL_ABILITY)));
+    std::ifstream weaponFile(kContent / "battle" / "abilities.json");
+    const nlohmann::json weapon = nlohmann::json::parse(weaponFile);
+    ASSERT_GT(weapon.size(), 20u);
+    for (const auto& a : weapon) {
+        const std::string id = a.at("AbilitySprite").get<std::string>();
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(ItemPictures::Knows(id));
+        looks.insert(Pixels(ItemPictures::For({id, engine::Color::white(), ""}, PictureSlot::WEAPON_ABILITY)));
+    }
+    EXPECT_EQ(looks.size(), ball.size() + weapon.size()) << "no two abilities look alike, the weapons' Smash and the ball's Smash Putt neither";
+    const auto unknown = Pixels(ItemPictures::For({"ability_unknown", engine::Color::white(), ""}, PictureSlot::WEAPON_ABILITY));
+    EXPECT_EQ(looks.count(unknown), 0u) << "an unknown ability gets the neutral picture";
 }
 
 TEST_F(ItemPicturesTest, EachSlotHasAShapeOfItsOwnThatItsItemsAndItsFallbackShare) {
