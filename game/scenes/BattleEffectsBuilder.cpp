@@ -42,6 +42,10 @@ using namespace scene_widgets;
 constexpr Vector2 CENTRE{0.5f, 0.5f};
 constexpr float TEXT_FONT = 40.0f;
 constexpr float TEXT_RISE = 90.0f;
+constexpr float COMBAT_TEXT_BOX_WIDTH = 260.0f;
+/// Over two lines tall: a text pinned by its top or bottom edge then reads clear of one centred
+/// on the same point (an ailment's name and the number of the hit that brought it).
+constexpr float COMBAT_TEXT_BOX_HEIGHT = 110.0f;
 constexpr int ORB_PIXELS = 32;
 constexpr float ORB_SIZE = 26.0f;
 constexpr float PROJECTILE_SIZE = 34.0f;
@@ -118,11 +122,11 @@ std::vector<CombatTextType> CombatTextRows() {
         row(GameColors::DAMAGE_REDUCED_GRADIENT, "-", A::TOP_ALIGNED, H::RIGHT_ALIGNED, false),
         row(GameColors::AEGIS_GRADIENT, "Aegis", A::TOP_ALIGNED, H::CENTER_ALIGNED, true),
         row(GameColors::PIERCE_GRADIENT, "Pierce", A::TOP_ALIGNED, H::CENTER_ALIGNED, true),
-        row(GameColors::BURN_GRADIENT, "", A::MIDDLE_ALIGNED, H::LEFT_ALIGNED, false),
-        row(GameColors::POSION_GRADIENT, "", A::MIDDLE_ALIGNED, H::LEFT_ALIGNED, false),
-        row(GameColors::BLEED_GRADIENT, "", A::MIDDLE_ALIGNED, H::LEFT_ALIGNED, false),
-        row(GameColors::FROSTBITE_GRADIENT, "", A::MIDDLE_ALIGNED, H::LEFT_ALIGNED, false),
-        row(GameColors::SHOCK_GRADIENT, "", A::MIDDLE_ALIGNED, H::LEFT_ALIGNED, false),
+        row(GameColors::BURN_GRADIENT, "", A::TOP_ALIGNED, H::LEFT_ALIGNED, false),
+        row(GameColors::POSION_GRADIENT, "", A::TOP_ALIGNED, H::LEFT_ALIGNED, false),
+        row(GameColors::BLEED_GRADIENT, "", A::TOP_ALIGNED, H::LEFT_ALIGNED, false),
+        row(GameColors::FROSTBITE_GRADIENT, "", A::TOP_ALIGNED, H::LEFT_ALIGNED, false),
+        row(GameColors::SHOCK_GRADIENT, "", A::TOP_ALIGNED, H::LEFT_ALIGNED, false),
     };
 }
 
@@ -146,7 +150,7 @@ std::shared_ptr<engine::AnimatorController> CombatTextController() {
 }
 
 GameObject* MakeCombatText(GameObject* parent) {
-    GameObject* go = Panel("Combat Text", parent, CENTRE, {}, {260.0f, 70.0f});
+    GameObject* go = Panel("Combat Text", parent, CENTRE, {}, {COMBAT_TEXT_BOX_WIDTH, COMBAT_TEXT_BOX_HEIGHT});
     auto* script = go->AddComponent<CombatTextScript>();
     GameObject* holder = FullPanel("Text", go);
     engine::Text* text = Readable(Label(holder, "", TEXT_FONT));
