@@ -26,6 +26,10 @@ using namespace scene_widgets;
 constexpr const char* DROP_SLOT_TEMPLATE = "EarningsDropSlot";
 constexpr Vector2 CENTRE{0.5f, 0.5f};
 constexpr Vector2 PANEL_SIZE{960.0f, 1180.0f};
+constexpr float HEADER_HEIGHT = 150.0f;
+// The level-up box opens under the victory title, which stays bright above its shade.
+constexpr float TITLE_CLEARANCE = PANEL_SIZE.y * 0.5f - HEADER_HEIGHT;
+constexpr Vector2 LEVEL_UP_BOX_SIZE{900.0f, 860.0f};
 constexpr Vector2 BAR_SIZE{760.0f, 44.0f};
 constexpr float DROP_ROW_HEIGHT = 170.0f;
 constexpr Color BAR_BACK{0.15f, 0.15f, 0.2f, 1.0f};
@@ -44,8 +48,14 @@ engine::Text* TextAt(GameObject* parent, const std::string& name, Vector2 at, Ve
 PlayerLevelUpPanelScript* BuildLevelUpPanel(GameObject* canvas) {
     GameObject* cover = ModalCover("Level Up", canvas);
     cover->SetActive(false);
-    cover->GetComponent<engine::Image>()->SetColor(palette::SHADE);
-    GameObject* box = Panel("Level Up Box", cover, CENTRE, {}, {900.0f, 900.0f});
+    GameObject* shade = FullPanel("Shade", cover);
+    RectOf(shade)->SetAnchorMax({1.0f, 0.5f});
+    RectOf(shade)->SetOffsetMax({0.0f, TITLE_CLEARANCE});
+    auto* shadeImage = shade->AddComponent<engine::Image>();
+    shadeImage->SetColor(palette::SHADE);
+    shadeImage->raycastTarget = false;
+    GameObject* box = Panel("Level Up Box", cover, {0.5f, 0.5f}, {0.0f, TITLE_CLEARANCE}, LEVEL_UP_BOX_SIZE);
+    RectOf(box)->SetPivot({0.5f, 1.0f});
     box->AddComponent<engine::Image>()->SetColor(palette::PANEL);
     auto* panel = cover->AddComponent<PlayerLevelUpPanelScript>();
     panel->HeaderText = TextAt(box, "Header", {0.0f, -30.0f}, {800.0f, 100.0f}, 72.0f, GOLD_COLOR);
@@ -71,7 +81,7 @@ XPGoldManager* Build(GameObject* battleRoot, CourseScript* course, std::function
     GameObject* panel = Panel("Victory Panel", holder, CENTRE, {}, PANEL_SIZE);
     panel->AddComponent<engine::Image>()->SetColor(palette::PANEL);
     xp->XPGoldHolder = holder;
-    TextAt(panel, "Header", {0.0f, -30.0f}, {900.0f, 120.0f}, 96.0f, GOLD_COLOR, "Victory!");
+    TextAt(panel, "Header", {0.0f, -30.0f}, {900.0f, HEADER_HEIGHT - 30.0f}, 96.0f, GOLD_COLOR, "Victory!");
     xp->CurrentHoleText = TextAt(panel, "Hole", {0.0f, -150.0f}, {600.0f, 60.0f}, 40.0f, Color(0.85f, 0.85f, 0.9f, 1));
     TextAt(panel, "Gold Caption", {-220.0f, -230.0f}, {360.0f, 60.0f}, 40.0f, GOLD_COLOR, "Gold");
     xp->Gold_Text = TextAt(panel, "Gold", {-220.0f, -290.0f}, {360.0f, 70.0f}, 56.0f, GOLD_COLOR, "0");

@@ -11,6 +11,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameColors.h"
 #include "game/items/NewDropsEvent.h"
+#include "game/progression/PlayerLevelUpPanelScript.h"
 #include "game/progression/XPGoldDropBoostManager.h"
 #include "game/scenes/EarningsScreenBuilder.h"
 #include "game/settings/SettingsManager.h"
@@ -34,12 +35,10 @@ protected:
     EarningsScreenGl() : GlTest(kWidth, kHeight) {}
 };
 
-TEST_F(EarningsScreenGl, TheBarShowsTheXPOfTheNewLevelAndTheDropsTheirRarities) {
-    itemtest::TestCatalogue catalogue;
-    catalogue.Install();
+XPGoldManager* BuildScreen(bool stopForLevelUp) {
     testing_support::MakeObjectWith<EventManager>("EventManager");
     XPGoldDropBoostManager::Instance()->currentBattleSpeedMultiplier = 1.0f;
-    SettingsManager::Instance()->stopAutoForLevelUp = false;
+    SettingsManager::Instance()->stopAutoForLevelUp = stopForLevelUp;
     engine::GameObject* camGo = engine::GameObject::Create("Main Camera");
     auto* cam = camGo->AddComponent<engine::Camera>();
     cam->clearFlags = engine::CameraClearFlags::SolidColor;
@@ -52,6 +51,13 @@ TEST_F(EarningsScreenGl, TheBarShowsTheXPOfTheNewLevelAndTheDropsTheirRarities) 
         return go;
     });
     half->SetActive(true);
+    return xp;
+}
+
+TEST_F(EarningsScreenGl, TheBarShowsTheXPOfTheNewLevelAndTheDropsTheirRarities) {
+    itemtest::TestCatalogue catalogue;
+    catalogue.Install();
+    XPGoldManager* xp = BuildScreen(false);
     xp->SetCurrentHoleText(4);
     EventManager::TriggerEvent(AllGameEvents::XP_GOLD_GAIN, "40|120");
     NewDropsEvent drops;
@@ -86,6 +92,29 @@ TEST_F(EarningsScreenGl, TheBarShowsTheXPOfTheNewLevelAndTheDropsTheirRarities) 
     const int rowLeft = (540 - 440) / 2 + 10;
     EXPECT_GT(countNear(backgrounds[static_cast<size_t>(Rarities::LEGENDARY)], rowLeft, rowLeft + 70), 40);
     EXPECT_GT(countNear(backgrounds[static_cast<size_t>(Rarities::COMMON)], rowLeft + 68, rowLeft + 140), 40);
+}
+
+TEST_F(EarningsScreenGl, TheLevelUpPanelOpensUnderTheVictoryTitleAndLeavesItBright) {
+    XPGoldManager* xp = BuildScreen(true);
+    EventManager::TriggerEvent(AllGameEvents::XP_GOLD_GAIN, "40|120");
+    EventManager::TriggerEvent(AllGameEvents::DISPLAY_GOLD_XP);
+    world().StepSeconds(2.5f);
+    ASSERT_TRUE(xp->LevelUpPanelManager->gameObject()->activeSelf());
+    engine::Texture2D px(1, 1);
+    ASSERT_TRUE(engine::Renderer::Instance().ReadScreen(px));
+    EXPECT_TRUE(engine::Renderer::Instance().CaptureScreenshot("earnings_level_up.png"));
+
+    // Both titles in full gold: "Victory!" 30 to 150 units under the panel's top (1550 units up),
+    // "Level Up!" in the box just below it.
+    const engine::Color gold(1.0f, 0.85f, 0.3f, 1.0f);
+    auto goldIn = [&](int fromTop, int toTop) {
+        int n = 0;
+        for (int y = (1550 - toTop) / 2; y < (1550 - fromTop) / 2; ++y)
+            for (int x = 70; x < 470; ++x) n += Near(px.GetPixel(x, y), gold, 0.08f) ? 1 : 0;
+        return n;
+    };
+    EXPECT_GT(goldIn(30, 150), 300);
+    EXPECT_GT(goldIn(150, 300), 300);
 }
 
 }  // namespace
