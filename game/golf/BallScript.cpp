@@ -242,6 +242,8 @@ void BallScript::EnterCup() {
 void BallScript::PutBallAt(Vector3 at) {
     transform()->SetPosition(at);
     if (rb) rb->SetPosition(at);
+    // The cameras aim at the new place in this very frame, not at where the ball fell.
+    ballFocusPosition = at + Vector3{0.0f, ballFocusHeightOffset, 0.0f};
     ZeroOutVelocity();
     // The ball is carried, not rolled: no ribbon across the course from where it was.
     if (bt) bt->Clear();

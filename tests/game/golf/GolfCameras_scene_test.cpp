@@ -101,6 +101,16 @@ TEST_F(GolfCameras, PanCameraLooksDownFromItsZoomHeightInsideTheHole) {
     EXPECT_NEAR(Vector3::Distance(cam->transform()->position(), before), 0.0f, 1e-4f);
 }
 
+TEST_F(GolfCameras, OutOfBoundsAimsAtTheBallsNewPlaceAtOnce) {
+    // Before any physics step: the focus is refreshed with the carry, not at the next step.
+    const Vector3 back{4.0f, 0.5f, 3.0f};
+    ball->PredeterminedOutOfBounds(back);
+    const Vector3 focus = back + Vector3{0, ball->ballFocusHeightOffset, 0};
+    EXPECT_NEAR(Vector3::Distance(ball->ballFocusPosition, focus), 0.0f, 1e-5f);
+    const Vector3 toBall = (focus - cam->transform()->position()).normalized();
+    EXPECT_GT(Vector3::Dot(cam->transform()->forward(), toBall), 0.9999f);
+}
+
 TEST_F(GolfCameras, APieceBetweenCameraAndBallFadesAndComesBack) {
     GameObject* wall = Box("Block", {0, 1.0f, -11}, {2, 3, 0.5f}, "Obstacle", game::CourseLayers::OBSTACLE);
     auto mat = std::make_shared<engine::Material>(engine::Shader::Find("Fairlune/Lit"));
