@@ -111,6 +111,16 @@ TEST_F(GolfCameras, OutOfBoundsAimsAtTheBallsNewPlaceAtOnce) {
     EXPECT_GT(Vector3::Dot(cam->transform()->forward(), toBall), 0.9999f);
 }
 
+TEST_F(GolfCameras, TheFollowCameraSwingsTowardTheBallsPath) {
+    // The ball rolls off to the camera's right: the camera comes round to look along its path.
+    ball->rb->SetConstraints(engine::RB_NONE);
+    ball->rb->SetVelocity({3.0f, 0, 0});
+    ball->autoCamera = true;
+    StepFrames(10);
+    // Orbited to the left of where it stood, so it now looks along the roll, not across it.
+    EXPECT_LT(cam->transform()->position().x, -0.3f);
+}
+
 TEST_F(GolfCameras, APieceBetweenCameraAndBallFadesAndComesBack) {
     GameObject* wall = Box("Block", {0, 1.0f, -11}, {2, 3, 0.5f}, "Obstacle", game::CourseLayers::OBSTACLE);
     auto mat = std::make_shared<engine::Material>(engine::Shader::Find("Fairlune/Lit"));
