@@ -18,6 +18,11 @@ namespace {
 
 using nlohmann::json;
 
+constexpr engine::Color DEFAULT_SKIN{0.83f, 0.60f, 0.42f, 1};
+constexpr engine::Color DEFAULT_EYES{0.23f, 0.44f, 0.71f, 1};
+constexpr engine::Color DEFAULT_HAIR{0.23f, 0.16f, 0.12f, 1};
+constexpr engine::Color DEFAULT_LIPS{0.79f, 0.34f, 0.42f, 1};
+
 EquippableItems* NeedItem(const ItemCatalogueContent& items, const std::string& id, const std::string& field) {
     auto* found = dynamic_cast<EquippableItems*>(items.Find(id));
     if (!found) throw std::runtime_error("\"" + field + "\" refers to missing item id \"" + id + "\"");
@@ -64,6 +69,44 @@ void ReadTree(const json& j, CaddieTree& tree, const ItemCatalogueContent& items
     for (size_t i = 0; i < 4; ++i) tree.StartingItems[i] = NeedItem(items, start.at(i).get<std::string>(), "startingItems");
 }
 
+
+engine::Color NeedColor(const json& look, const char* field, engine::Color fallback) {
+    auto it = look.find(field);
+    if (it == look.end()) return fallback;
+    engine::Color c;
+    if (!it->is_string() || !engine::Color::TryParseHex(it->get<std::string>(), c))
+        throw std::runtime_error(std::string("\"look\": \"") + field + "\" is not a colour such as \"#A0652E\"");
+    return c;
+}
+
+const FriendlyBodyObject* NeedShape(const json& look, const char* field, const std::vector<FriendlyBodyObject>& shapes) {
+    auto it = look.find(field);
+    if (it == look.end()) return &shapes.front();
+    const int i = it->is_number_integer() ? it->get<int>() : -1;
+    if (i < 0 || static_cast<size_t>(i) >= shapes.size())
+        throw std::runtime_error(std::string("\"look\": \"") + field + "\" must be a shape from 0 to " + std::to_string(shapes.size() - 1));
+    return &shapes[static_cast<size_t>(i)];
+}
+
+// A caddie's body colours and shapes. Without a designer's look a caddie still gets a plain one of
+// its own: the body's layers are white shapes, so an untinted caddie is a blank silhouette.
+void ReadLook(const json& caddie, FriendlyObject& who) {
+    static const json none = json::object();
+    auto it = caddie.find("look");
+    const json& look = it == caddie.end() ? none : *it;
+    if (!look.is_object()) throw std::runtime_error("\"look\" is not an object");
+    const BodyPartShapes& shapes = BodyPartShapes::Shared();
+    who.isMale = look.value("male", true);
+    who.SkinColor = NeedColor(look, "skin", DEFAULT_SKIN);
+    who.EyeColor = NeedColor(look, "eyes", DEFAULT_EYES);
+    who.HairColor = NeedColor(look, "hair", DEFAULT_HAIR);
+    who.EyebrowsColor = NeedColor(look, "brows", who.HairColor);
+    who.MouthColor = NeedColor(look, "lips", DEFAULT_LIPS);
+    // No beard unless the look gives one a colour.
+    who.BeardColor = NeedColor(look, "beard", engine::Color{0, 0, 0, 0});
+    who.HairObject = NeedShape(look, "hairStyle", shapes.hair);
+    who.BeardObject = NeedShape(look, "beardStyle", shapes.beard);
+}
 }  // namespace
 
 CaddieContent::CaddieContent() = default;
@@ -92,6 +135,7 @@ std::unique_ptr<CaddieContent> CaddieContent::LoadFrom(const std::filesystem::pa
             auto caddie = std::make_unique<CaddieObject>();
             caddie->id = at.recordId;
             BodyPartShapes::FillMissingParts(*caddie);
+            ReadLook(c, *caddie);
             caddie->EntityName = c.at("name").get<std::string>();
             const int location = c.at("location").get<int>();
             if (location < 0 || location >= 7) throw std::runtime_error("\"location\" is out of range");
