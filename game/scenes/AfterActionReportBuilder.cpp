@@ -55,6 +55,9 @@ constexpr float BODY_SCALE = 0.36f;
 constexpr float CARD_NAME_FONT = FONT * 0.7f;
 /// The smallest the level line may shrink to, and the player's widest change of level still fits.
 constexpr float LEVEL_MIN_FONT = FONT * 0.55f;
+/// The bar's level and XP still needed, beside each other in half the card's width each.
+constexpr float CARD_BAR_FONT = FONT * 0.6f;
+constexpr float CARD_BAR_MIN_FONT = FONT * 0.45f;
 
 /// One party card: the XP view (body, name, level change, bar) and the level-reward view, with
 /// the switch between them.
@@ -77,7 +80,11 @@ void BuildCard(GameObject* party, AfterActionXPScript* xp, int slot) {
     card->OldNewLevel = TextAt("Level", xpView, {0.5f, 1.0f}, {0, -230}, {CARD_W - 8, 56}, "", CARD_NAME_FONT);
     card->OldNewLevel->SetWordWrapping(false);
     card->OldNewLevel->SetAutoSizing(true, LEVEL_MIN_FONT, CARD_NAME_FONT);
-    card->XPBar = xp_bar::Build(xpView, {0, -292}, CARD_W - 20, FONT * 0.5f);
+    card->XPBar = xp_bar::Build(xpView, {0, -292}, CARD_W - 20, CARD_BAR_FONT);
+    for (engine::Text* caption : {card->XPBar->CurrentLevel.get(), card->XPBar->XPText.get()}) {
+        caption->SetWordWrapping(false);
+        caption->SetAutoSizing(true, CARD_BAR_MIN_FONT, CARD_BAR_FONT);
+    }
 
     GameObject* rewardsView = FullPanel("Level Rewards", filled);
     card->LevelUpData = rewardsView;

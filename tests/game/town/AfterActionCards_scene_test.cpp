@@ -153,6 +153,18 @@ TEST_F(ReportCards, LevelLineIsAsLargeAsTheNameAndStaysOnOneLine) {
         EXPECT_EQ(line->textInfo().lineCount, 1) << line->text();
         EXPECT_LE(line->preferredWidth(), room + 0.5f) << line->text();
     }
+    // The bar's own level and XP captions: larger than they were (half the base size) and on one line.
+    XPLoadingBarUI* bar = Card(0)->XPBar.get();
+    const std::pair<engine::Text*, std::string> captions[] = {{bar->CurrentLevel.get(), "Lv. 1"},
+                                                              {bar->CurrentLevel.get(), "Lv. 500"},
+                                                              {bar->XPText.get(), "Max level"},
+                                                              {bar->XPText.get(), "1234567"}};
+    for (const auto& [caption, text] : captions) {
+        caption->SetText(text);
+        EXPECT_GT(caption->appliedFontSize(), scene_widgets::FONT * 0.5f) << text;
+        EXPECT_EQ(caption->textInfo().lineCount, 1) << text;
+        EXPECT_LE(caption->preferredWidth(), scene_widgets::RectOf(caption->gameObject())->rect().width + 0.5f) << text;
+    }
 }
 
 }  // namespace
