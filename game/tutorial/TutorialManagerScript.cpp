@@ -9,6 +9,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/core/AllGameConstants.h"
 #include "game/core/AllGameEvents.h"
+#include "game/items/PlayerInventoryManager.h"
 #include "game/persistence/SaveLoad.h"
 #include "game/persistence/SaveRecordRow.h"
 
@@ -69,8 +70,11 @@ void TutorialManagerScript::Load(SaveLoadFolderNames folder, SaveLoadFileNames f
     currentTutorialSection = record.lastSection;
     tutorialIsCompleted = record.tutorialIsCompleted;
     replay_ = record.tutorialIsCompleted;
-    if (replay_) KeepTheReplayOutOfThePlayersRecords();
     currentTutorialScene = record.tutorialSceneName == TutorialSceneName(GOLF_TUTORIAL_SCENE) ? GOLF_TUTORIAL_SCENE : TOWN_TUTORIAL_SCENE;
+    if (replay_) {
+        KeepTheReplayOutOfThePlayersRecords();
+        if (currentTutorialScene == GOLF_TUTORIAL_SCENE) FightAtANewGamesLevel();
+    }
     if (ExitTutorialButton) ExitTutorialButton->gameObject()->SetActive(tutorialIsCompleted);
     TutorialSectionData* section = CurrentSection();
     if (!section) return;
@@ -88,6 +92,16 @@ void TutorialManagerScript::KeepTheReplayOutOfThePlayersRecords() {
         row.shouldSaveData = false;
         row.shouldSaveToCloud = false;
     }
+}
+
+void TutorialManagerScript::FightAtANewGamesLevel() {
+    if (!PlayerInventoryManager::HasInstance()) return;
+    // The lesson's fights are a first run's: from the player's own level they would level the
+    // player up, and show it, for a level the replay does not keep.
+    const PlayerSaveLoad fresh = PlayerInventoryManager::FreshPlayerRecord();
+    PlayerInventoryManager* inventory = PlayerInventoryManager::Instance();
+    inventory->SetPlayerLevel(fresh.playerLevel);
+    inventory->SetPlayerXP(fresh.playerXP);
 }
 
 void TutorialManagerScript::Save(SaveLoadFolderNames folder, SaveLoadFileNames file, bool isCloudSave) {

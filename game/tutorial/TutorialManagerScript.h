@@ -87,6 +87,8 @@ private:
     void EndTutorialRun();
     void MoveExitControlsToCharacter();
     void KeepTheReplayOutOfThePlayersRecords();
+    /// A replayed golf lesson fights at a new game's level and XP, as the first run did.
+    void FightAtANewGamesLevel();
     bool replay_ = false;
 };
 

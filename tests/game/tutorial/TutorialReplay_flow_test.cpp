@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(Lessons, TownLessonReplay,
                              return "Section" + std::to_string(static_cast<int>(info.param));
                          });
 
-TEST_F(TutorialReplayFlow, EachGolfLessonFightsWithTheTutorialsOwnPartyWhateverCameBefore) {
+TEST_F(TutorialReplayFlow, EachGolfLessonFightsWithTheTutorialsOwnPartyAndLevelWhateverCameBefore) {
     ASSERT_NO_FATAL_FAILURE(SaveAPlayersGame());
     // A player who has spent many stat points: the clubhouse shows caddies built on them.
     PlayerStatSaveData points;
@@ -183,6 +183,7 @@ TEST_F(TutorialReplayFlow, EachGolfLessonFightsWithTheTutorialsOwnPartyWhateverC
     ASSERT_TRUE(SaveLoad<PlayerStatSaveData>::Save(points, P, SaveLoadFileNames::PLAYER_STAT_DATA));
 
     const int newGame = PlayerStatManager{}.GetCurrentTotalStats();
+    const PlayerSaveLoad fresh = PlayerInventoryManager::FreshPlayerRecord();
     for (int visit = 0; visit < 2; ++visit) {
         SCOPED_TRACE(visit == 0 ? "first lesson" : "after the town");
         TutorialManagerScript* golf = ReplayFromTheTown(TutorialSections::CADDIE_INFO, TutorialSceneNames::GOLF_TUTORIAL);
@@ -191,6 +192,10 @@ TEST_F(TutorialReplayFlow, EachGolfLessonFightsWithTheTutorialsOwnPartyWhateverC
         ASSERT_TRUE(fixer && fixer->cath);
         // The party's fights are built on this total: Cath's health is her share of it.
         EXPECT_EQ(PlayerStatManager::Instance()->GetCurrentTotalStats(), newGame);
+        // and at a new game's level, so its fights level the player as a first run's did.
+        PlayerInventoryManager* inventory = PlayerInventoryManager::Instance();
+        EXPECT_EQ(inventory->GetPlayerLevel(), fresh.playerLevel);
+        EXPECT_EQ(inventory->GetPlayerXP(), fresh.playerXP);
         EXPECT_EQ(fixer->cath->caddieLevel, CaddieObject::MIN_LEVEL);
         EXPECT_EQ(fixer->cath->numberOfBattlesSurvived, 0);
         // What a run's report does to her, which the next lesson must not inherit.
@@ -200,6 +205,8 @@ TEST_F(TutorialReplayFlow, EachGolfLessonFightsWithTheTutorialsOwnPartyWhateverC
         ASSERT_TRUE(ReachTheTown());
         // The town works out the player's own total for its screens.
         EXPECT_GT(PlayerTotalStatCount(), newGame);
+        EXPECT_EQ(PlayerInventoryManager::Instance()->GetPlayerLevel(), 3) << "the player's own level is back";
+        EXPECT_EQ(PlayerInventoryManager::Instance()->GetPlayerXP(), 250);
     }
 }
 
