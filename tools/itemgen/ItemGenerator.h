@@ -398,6 +398,28 @@ inline json Tree(int seed, int course, int weaponType) {
                                                EquipmentId(course, 0, gloves)})}};
 }
 
+/// A caddie's body colours (hex) and shapes; no beard colour for a caddie without one.
+struct CaddieLook {
+    bool male;
+    const char* skin;
+    const char* eyes;
+    const char* hair;
+    int hairStyle;
+    const char* beard;
+    int beardStyle;
+    const char* lips;
+};
+
+inline json Look(const CaddieLook& l) {
+    json look = {{"male", l.male}, {"skin", l.skin}, {"eyes", l.eyes}, {"hair", l.hair}, {"hairStyle", l.hairStyle}};
+    if (l.beard) {
+        look["beard"] = l.beard;
+        look["beardStyle"] = l.beardStyle;
+    }
+    look["lips"] = l.lips;
+    return look;
+}
+
 inline json Caddies() {
     struct Caddie {
         const char* id;
@@ -405,15 +427,24 @@ inline json Caddies() {
         int location;
         int course;
         int weapon;
+        CaddieLook look;
     };
     static const Caddie caddies[] = {
-        {"alba", "Alba", 1, 0, 8},        {"duffy", "Duffy", 1, 0, 11},     {"scott", "Scott", 1, 0, 9},
-        {"greens_fern", "Fern", 4, 0, 7}, {"greens_moss", "Moss", 4, 0, 9}, {"greens_ivy", "Ivy", 4, 0, 8},
-        {"greens_rowan", "Rowan", 4, 0, 10},
-        {"sands_dune", "Dune", 5, 1, 11}, {"sands_oasis", "Oasis", 5, 1, 8}, {"sands_sirocco", "Sirocco", 5, 1, 9},
-        {"sands_mirage", "Mirage", 5, 1, 7},
-        {"candy_taffy", "Taffy", 6, 2, 10}, {"candy_gumdrop", "Gumdrop", 6, 2, 8}, {"candy_praline", "Praline", 6, 2, 7},
-        {"candy_licorice", "Licorice", 6, 2, 11},
+        {"alba", "Alba", 1, 0, 8, {false, "#E8B48A", "#3E8E5A", "#A0652E", 1, nullptr, 0, "#C9566B"}},
+        {"duffy", "Duffy", 1, 0, 11, {true, "#9A6337", "#4A2F1A", "#1E1A17", 0, "#1E1A17", 0, "#8E3B46"}},
+        {"scott", "Scott", 1, 0, 9, {true, "#F5C9A0", "#3B6FB6", "#D9A35B", 2, "#D9A35B", 2, "#D98E73"}},
+        {"greens_fern", "Fern", 4, 0, 7, {false, "#D49A6A", "#7BB661", "#6B4423", 3, nullptr, 0, "#E07A8B"}},
+        {"greens_moss", "Moss", 4, 0, 9, {true, "#7A4A28", "#7A5230", "#1E1A17", 0, "#1E1A17", 1, "#7A2E3A"}},
+        {"greens_ivy", "Ivy", 4, 0, 8, {false, "#FFE0C4", "#3E8E5A", "#B03A2E", 1, nullptr, 0, "#C9566B"}},
+        {"greens_rowan", "Rowan", 4, 0, 10, {true, "#B97D4B", "#5AA0D8", "#3B2A1E", 2, nullptr, 0, "#A8324A"}},
+        {"sands_dune", "Dune", 5, 1, 11, {true, "#9A6337", "#7A5230", "#F1D18A", 0, "#F1D18A", 0, "#8E3B46"}},
+        {"sands_oasis", "Oasis", 5, 1, 8, {false, "#5C361C", "#4A2F1A", "#1E1A17", 3, nullptr, 0, "#A8324A"}},
+        {"sands_sirocco", "Sirocco", 5, 1, 9, {true, "#E8B48A", "#8A8A8A", "#E8E8E8", 0, "#E8E8E8", 0, "#D98E73"}},
+        {"sands_mirage", "Mirage", 5, 1, 7, {false, "#D49A6A", "#6A3FA0", "#4F7CC9", 1, nullptr, 0, "#E07A8B"}},
+        {"candy_taffy", "Taffy", 6, 2, 10, {false, "#F5C9A0", "#C0392B", "#B03A2E", 3, nullptr, 0, "#E07A8B"}},
+        {"candy_gumdrop", "Gumdrop", 6, 2, 8, {true, "#B97D4B", "#3E8E5A", "#6B4423", 2, "#6B4423", 1, "#C9566B"}},
+        {"candy_praline", "Praline", 6, 2, 7, {false, "#7A4A28", "#7A5230", "#D9A35B", 1, nullptr, 0, "#8E3B46"}},
+        {"candy_licorice", "Licorice", 6, 2, 11, {true, "#3F2412", "#4A2F1A", "#1E1A17", 2, "#1E1A17", 2, "#7A2E3A"}},
     };
     json list = json::array();
     int seed = 0;
@@ -426,6 +457,7 @@ inline json Caddies() {
                             {"name", c.name},
                             {"location", c.location},
                             {"stats", json::array({3.0 * scale, 6.0 * scale / 10, 1.0 * scale, 4})},
+                            {"look", Look(c.look)},
                             {"tree", Tree(seed++, c.course, c.weapon)}});
     }
     json contracts = json::array();
