@@ -236,9 +236,11 @@ void Entity::DoDamageAbility(bool& isDoubleAttack) {
 
 void Entity::ApplyAttackToEntities(int baseDamage, int boostedDamage, bool pierceDefense, bool isCritical, const Ailment* ailment,
                                    int ailmentDamage, HiddenStat weaponElement, float bonusDamage) {
-    if (BattleLog) {
+    // A strike after its last target fell lands nothing: a line naming no one would claim damage it never dealt.
+    const std::vector<std::string> living = LivingNames(tempAttackEntityList);
+    if (BattleLog && !living.empty()) {
         const int bonus = boostedDamage - baseDamage;
-        BattleLog->EntityDamageAbility(GetEntityName(), LivingNames(tempAttackEntityList), abilityUsed ? abilityUsed->AbilityName : "",
+        BattleLog->EntityDamageAbility(GetEntityName(), living, abilityUsed ? abilityUsed->AbilityName : "",
                                        Formatted(baseDamage), bonus > 0 ? Formatted(bonus) : "0", isCritical,
                                        ailment ? GameColors::AilmentStrings(static_cast<int>(ailment->AilmentType), false) : "",
                                        Formatted(ailmentDamage));

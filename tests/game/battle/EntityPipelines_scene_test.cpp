@@ -293,7 +293,13 @@ TEST_F(EntityPipelines, ASecondStrikeOnADeadTargetLandsNothing) {
     strike->multiAttacks = 2;
     StrikeOnce(attacker, target, strike.get());
     EXPECT_TRUE(target->IsDead());
-    EXPECT_EQ(std::count_if(battleLog.lines.begin(), battleLog.lines.end(), [](const std::string& l) { return l.rfind("hit ", 0) == 0; }), 1);
+    const auto count = [&](const char* prefix) {
+        return std::count_if(battleLog.lines.begin(), battleLog.lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
+    };
+    EXPECT_EQ(count("hit "), 1);
+    // The strike that found no one alive writes no line naming nobody.
+    EXPECT_EQ(count("damage "), 1);
+    EXPECT_EQ(count("damage Hero>Slime "), 1);
 }
 
 TEST_F(EntityPipelines, BonusFractionsOfOneOrMoreAddAsTheyStand) {
