@@ -55,6 +55,8 @@ constexpr float BAR_GAP = 6.0f;
 constexpr float SMALL_FONT = 26.0f;
 constexpr float ABILITY_W = 240.0f;
 constexpr float ABILITY_H = 170.0f;
+constexpr float ABILITY_ICON = 150.0f;
+constexpr float ABILITY_ICON_GAP = (ABILITY_H - ABILITY_ICON) / 2.0f;
 constexpr float ABILITY_BAR_Y = 150.0f;
 constexpr float PROMPT_Y = 340.0f;
 constexpr float PREVIEW_Y = 420.0f;
@@ -159,10 +161,11 @@ AbilityUIManager* BuildAbilityBar(GameObject* canvas) {
     for (int i = 0; i < ABILITY_BUTTONS; ++i) {
         const float x = (ABILITY_W + SLOT_GAP) * (static_cast<float>(i) - 1.5f);
         GameObject* holder = Panel("Ability " + std::to_string(i), row, {0.5f, 0.5f}, {x, 0}, {ABILITY_W, ABILITY_H});
-        auto* image = Fill(holder, Color{1, 1, 1, 1});
+        // The dark back takes the taps; the picture sits left of the mana cost.
+        Fill(holder, PANEL);
         auto* button = holder->AddComponent<AbilityUI>();
-        button->AbilityImage = image;
-        button->AbilityNameText = Readable(Label(holder, ""));
+        button->AbilityImage = Fill(Panel("Icon", holder, {0.0f, 0.5f}, {ABILITY_ICON_GAP, 0}, {ABILITY_ICON, ABILITY_ICON}), Color::white());
+        button->AbilityImage->raycastTarget = false;
         GameObject* cost = Panel("Mana Cost", holder, {1.0f, 0.0f}, {-8, 8}, {90, 44});
         Fill(cost, MANA)->raycastTarget = false;
         button->AbilityManaCost = Label(cost, "", SMALL_FONT);

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "game/core/AllGameEvents.h"
 #include "game/core/EventManager.h"
+#include "game/ui/ItemPicture.h"
 
 namespace game {
 
@@ -18,8 +19,9 @@ void AbilityUI::Awake() {
     gameObject()->SetActive(false);
 }
 
-void AbilityUI::SetNewData(const std::string&, const std::string& manaText, bool enoughMana) {
+void AbilityUI::SetNewData(const std::string& sprite, const std::string& manaText, bool enoughMana) {
     numberOfButtonClicks = 0;
+    ShowItemPicture(AbilityImage.get(), {sprite, engine::Color::white(), ""}, PictureSlot::WEAPON_ABILITY);
     if (AbilityManaCost) AbilityManaCost->SetText(manaText);
     if (disableImage) disableImage->SetActive(!enoughMana);
     hasEnoughMana = enoughMana;

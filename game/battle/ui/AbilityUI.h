@@ -47,8 +47,6 @@ public:
     bool hasEnoughMana = false;
     float lastButtonClickTime = 0.0f;
     std::string abilityUISiblingString;
-    /// The ability's name over the placeholder icon.
-    engine::Ref<engine::Text> AbilityNameText;
 
     void SetNewData(const std::string& sprite, const std::string& manaText, bool enoughMana);
     void ResetButtonInfo();

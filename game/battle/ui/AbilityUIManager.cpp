@@ -40,8 +40,6 @@ void AbilityUIManager::AllocateNewAbilities(const std::vector<WeaponNormalAbilit
         button->gameObject()->SetActive(true);
         const auto* playerAbility = dynamic_cast<const PlayerAbility*>(ability);
         button->SetNewData(playerAbility ? playerAbility->AbilitySprite : "", std::to_string(ability->ManaCost), currentMana >= ability->ManaCost);
-        if (button->AbilityNameText) button->AbilityNameText->SetText(ability->AbilityName);
-        if (button->AbilityImage) button->AbilityImage->SetColor(GameColors::ICON_GLOW()[static_cast<size_t>(AbilityKind(*ability))]);
         ++activeAbilityCount;
     }
     if (abilities.size() > AbilityHolders.size())

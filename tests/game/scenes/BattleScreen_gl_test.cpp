@@ -4,7 +4,6 @@
 
 #include "engine/render/Renderer.h"
 #include "game/battle/ui/AbilityUIManager.h"
-#include "game/core/GameColors.h"
 #include "game/settings/SettingsManager.h"
 #include "tests/game/scenes/BattleScreenSides.h"
 #include "tests/support/UiDriver.h"
@@ -29,6 +28,7 @@ bool Near(Color a, Color b) { return std::abs(a.r - b.r) < 0.12f && std::abs(a.g
 TEST_F(BattleScreenGl, AFightMidTurnShowsBothSidesAndTheAbilityBar) {
     SettingsManager::Instance()->singleClickAbilities = true;
     NormalAbility* jab = sides.Ability("Jab", EffectType::FIRST);
+    static_cast<PlayerAbility*>(jab)->AbilitySprite = "ability_punch";
     sides.Build(2, 3, {jab, sides.Ability("Mend", EffectType::SELF, 0, true)});
     sides.half->SetActive(true);
     testing_support::UiDriver ui(world());
@@ -66,11 +66,19 @@ TEST_F(BattleScreenGl, AFightMidTurnShowsBothSidesAndTheAbilityBar) {
     EXPECT_GT(health.r, 0.6f) << "the struck enemy's health bar";
     EXPECT_LT(health.g, 0.4f);
 
-    auto* jabButton = sides.parts.bar->AbilityHolders[0]->gameObject();
-    auto* rt = static_cast<const engine::RectTransform*>(jabButton->transform());
-    const engine::Rect r = rt->worldRect();
-    const Color jabColour = px.GetPixel(static_cast<int>(r.xMin() + r.width * 0.1f), static_cast<int>(r.yMax() - r.height * 0.1f));
-    EXPECT_TRUE(Near(jabColour, GameColors::ICON_GLOW()[1])) << "the damage ability's button";
+    // The jab's button wears its painted picture: a disc rimmed in a strike's orange, not a flat
+    // square of one colour.
+    auto* icon = static_cast<const engine::RectTransform*>(sides.parts.bar->AbilityHolders[0]->AbilityImage->transform());
+    const engine::Rect r = icon->worldRect();
+    const int y = static_cast<int>(r.yMin() + r.height * 0.5f);
+    bool rim = false;
+    for (int x = static_cast<int>(r.xMin()); x < static_cast<int>(r.xMin() + r.width * 0.25f); ++x) {
+        const Color c = px.GetPixel(x, y);
+        rim = rim || (c.r > 0.6f && c.r > c.g + 0.2f && c.g > c.b + 0.15f);
+    }
+    EXPECT_TRUE(rim) << "the strike's orange rim at the picture's left edge";
+    const Color middle = px.GetPixel(static_cast<int>(r.xMin() + r.width * 0.5f), y);
+    EXPECT_FALSE(Near(middle, px.GetPixel(static_cast<int>(r.xMin() + 1), y))) << "the disc's inside differs from its corner";
 }
 
 }  // namespace

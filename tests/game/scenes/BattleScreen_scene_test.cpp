@@ -40,6 +40,8 @@ protected:
 TEST_F(BattleScreen, TapsOnAMemberAnAbilityAndAnEnemyPlayTheMove) {
     NormalAbility* jab = sides.Ability("Jab", EffectType::SELECTED);
     NormalAbility* smash = sides.Ability("Smash", EffectType::FIRST, 50);
+    static_cast<PlayerAbility*>(jab)->AbilitySprite = "ability_punch";
+    static_cast<PlayerAbility*>(smash)->AbilitySprite = "ability_smash";
     sides.Build(2, 2, {jab, smash});
     sides.half->SetActive(true);
     testing_support::UiDriver ui(world());
@@ -56,6 +58,14 @@ TEST_F(BattleScreen, TapsOnAMemberAnAbilityAndAnEnemyPlayTheMove) {
     ASSERT_TRUE(ui.Reaches(AbilityButton(1)));
     EXPECT_TRUE(sides.parts.bar->AbilityHolders[1]->disableImage->activeSelf()) << "Smash costs more mana than Hero has";
     EXPECT_EQ(ui.TextOf(sides.parts.bar->AbilityHolders[1]->AbilityManaCost->gameObject()), "50");
+    for (const auto* a : {jab, smash}) {
+        const auto& sprite = static_cast<const PlayerAbility*>(a)->AbilitySprite;
+        SCOPED_TRACE(sprite);
+        ASSERT_TRUE(ItemPictures::Knows(sprite));
+        const engine::Image* icon = sides.parts.bar->AbilityHolders[a == jab ? 0 : 1]->AbilityImage.get();
+        EXPECT_EQ(icon->sprite(), ItemPictures::For({sprite, engine::Color::white(), ""}, PictureSlot::WEAPON_ABILITY));
+        EXPECT_EQ(icon->color(), engine::Color::white()) << "each button wears its own ability's picture, untinted";
+    }
 
     ASSERT_TRUE(ui.Click(AbilityButton(0)));
     ASSERT_TRUE(ui.Click(AbilityButton(0)));
