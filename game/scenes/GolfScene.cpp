@@ -276,16 +276,19 @@ engine::Text* Cell(const std::string& name, GameObject* card, int col, float top
     return t;
 }
 
+// Per nine: the hole numbers, the pars and the scores; then the totals, each with its label.
+constexpr float NINE_H = HOLE_ROW_H + 2 * CELL_H;
+constexpr float CARD_H = 2 * GAP + 2 * NINE_H + GAP + CELL_H;
+/// Height of the scorecard's centre over the screen's.
+constexpr float CARD_Y = 120;
+
 ScorecardUIScript* BuildScorecard(GameObject* parent) {
-    // Per nine: the hole numbers, the pars and the scores; then the totals, each with its label.
-    constexpr float NINE_H = HOLE_ROW_H + 2 * CELL_H;
-    constexpr float CARD_H = 2 * GAP + 2 * NINE_H + GAP + CELL_H;
-    GameObject* card = Panel("Scorecard", parent, {0.5f, 0.5f}, {0, 120}, {10 * CELL_W + 2 * GAP, CARD_H});
+    GameObject* card = Panel("Scorecard", parent, {0.5f, 0.5f}, {0, CARD_Y}, {10 * CELL_W + 2 * GAP, CARD_H});
     // Across the screen less a margin, so every window's width holds all ten columns.
     RectOf(card)->SetAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
     RectOf(card)->SetPivot({0.5f, 0.5f});
-    RectOf(card)->SetOffsetMin({GAP, 120 - CARD_H / 2});
-    RectOf(card)->SetOffsetMax({-GAP, 120 + CARD_H / 2});
+    RectOf(card)->SetOffsetMin({GAP, CARD_Y - CARD_H / 2});
+    RectOf(card)->SetOffsetMax({-GAP, CARD_Y + CARD_H / 2});
     // Opaque: the flag and the ball must not show through the figures.
     card->AddComponent<engine::Image>()->SetColor(SCORECARD_BACK);
     auto* script = card->AddComponent<ScorecardUIScript>();
@@ -549,7 +552,9 @@ void BuildGolfInterface(GameObject* canvas, GolfHalf& h, PuttingAbilities* abili
     cs->continueUI = cont;
 
     GameObject* winnerGroup = FullPanel("Course Complete", golfUi);
-    GameObject* winner = Panel("Winner Panel", winnerGroup, {0.5f, 0.5f}, {0, 0}, {3 * BUTTON_W, 3 * BUTTON_H});
+    // Under the last hole's scorecard, which shows with it.
+    GameObject* winner = Panel("Winner Panel", winnerGroup, {0.5f, 0.5f}, {0, CARD_Y - CARD_H / 2 - GAP - 1.5f * BUTTON_H},
+                               {3 * BUTTON_W, 3 * BUTTON_H});
     winner->AddComponent<engine::Image>()->SetColor(palette::PANEL);
     TextAt("Title", winner, {0.5f, 1.0f}, {0, -GAP}, {3 * BUTTON_W, BUTTON_H}, "Course complete!", FONT * 1.3f);
     ButtonAt("Return to town", winner, {0.5f, 0.0f}, {0, GAP}, [home] { home->LoadTownScene(); }, {2 * BUTTON_W, BUTTON_H});

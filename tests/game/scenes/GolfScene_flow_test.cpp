@@ -555,6 +555,27 @@ TEST_F(GolfSceneFlow, TheCornerButtonsLeaveTheAbilityBarsLinesClear) {
         }
 }
 
+// The last hole's scorecard and the course-complete panel show together: the panel leaves the
+// card readable, at every window shape.
+TEST_F(GolfSceneFlow, TheCourseCompletePanelLeavesTheLastScorecardClear) {
+    auto box = [](engine::GameObject* go) {
+        engine::Vector3 c[4];
+        dynamic_cast<engine::RectTransform*>(go->transform())->GetWorldCorners(c);
+        return engine::Rect{c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+    };
+    for (auto [w, h] : {std::pair{1080, 1920}, {1200, 800}, {400, 1200}, {800, 600}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        engine::Application::SetScreen(w, h, 60);
+        StartRun(TypeOfPlay::JUST_GOLF);
+        cs->scoreCardUI->gameObject()->SetActive(true);
+        cs->winnerPanel->SetActive(true);
+        Step();
+        const engine::Rect card = box(cs->scoreCardUI->gameObject()), panel = box(cs->winnerPanel.get());
+        EXPECT_FALSE(card.Overlaps(panel));
+        EXPECT_GE(panel.y, 0.0f);
+    }
+}
+
 TEST_F(GolfSceneFlow, TheAbilitiesHaveTheirControlsOnTheGolfScreen) {
     StartRun(TypeOfPlay::JUST_GOLF);
     UiDriver ui(world());
