@@ -40,6 +40,9 @@ public:
         return list[once.NextInt(0, bound)];
     }
 
+    /// Test seam: restarts the shared generator from `seed`, so a test can replay one sequence of draws.
+    static void SetSeed(uint64_t seed) { rnd() = RandomGenerator(seed); }
+
 private:
     static RandomGenerator& rnd() {
         static RandomGenerator shared;

@@ -12,6 +12,7 @@
 #include "game/character/FriendlySpriteLayeringBuilder.h"
 #include "game/character/PreviewCartCosmetics.h"
 #include "game/core/EventManager.h"
+#include "game/core/ListExtensions.h"
 #include "game/core/RandomNumber.h"
 #include "game/items/PlayerInventoryManager.h"
 #include "game/town/CaddieRoomScript.h"
@@ -38,7 +39,10 @@ class Clubhouse : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        // Both generators a roll draws from (its size, its shuffle), so a fresh roll that happens
+        // to repeat the last one cannot come and go from run to run.
         RandomNumber::SetSeedSource([](const std::string&) { return 11u; });
+        ListExtensions::SetSeed(11);
         testing_support::MakeObjectWith<EventManager>("Events");
         engine::GameObject* catalogue = engine::GameObject::Create("Caddies");
         catalogue->SetActive(false);
