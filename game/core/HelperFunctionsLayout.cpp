@@ -9,7 +9,12 @@ engine::Vector2 HelperFunctions::KeepFullyOnScreen(const engine::RectTransform& 
     engine::Canvas* canvas = engine::Canvas::Enclosing(rect.gameObject());
     if (canvas) canvas = canvas->rootCanvas();
     if (!canvas || !canvas->rectTransform()) return newPos;
-    return KeepFullyOnScreen(rect.rect().size(), canvas->rectTransform()->rect().size(), newPos);
+    // A scaled panel covers its size times its scale in the canvas's units.
+    const engine::Vector3 own = rect.lossyScale();
+    const engine::Vector3 root = canvas->rectTransform()->lossyScale();
+    const engine::Vector2 size = rect.rect().size();
+    const engine::Vector2 drawn(root.x != 0.0f ? size.x * own.x / root.x : size.x, root.y != 0.0f ? size.y * own.y / root.y : size.y);
+    return KeepFullyOnScreen(drawn, canvas->rectTransform()->rect().size(), newPos);
 }
 
 engine::Vector2 HelperFunctions::KeepInRect(const engine::RectTransform& rect, const engine::RectTransform& parent, engine::Vector2 newPos) {

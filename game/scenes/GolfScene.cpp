@@ -743,7 +743,9 @@ void BuildGolfScene(bool tutorial) {
     battle_end::DecorateVictory(earnings->XPGoldHolder.get());
     // The earnings' Continue is the way back; the battle screen's own would be a second one.
     screen.banner->ContinueButton = {};
-    gm->itemDescriptionPanel = ItemDescriptionPanelFiller::Build(earnings->gameObject());
+    // The earnings and found-items texts are drawn for the phone screen; the tooltip over them reads at their size.
+    constexpr float FOUND_ITEM_TOOLTIP_SCALE = 2.2f;
+    gm->itemDescriptionPanel = ItemDescriptionPanelFiller::Build(earnings->gameObject(), FOUND_ITEM_TOOLTIP_SCALE);
     bm->cs = golf.course;
     golf.course->bm = bm;
     settings->mainCam = golf.camera;

@@ -307,7 +307,7 @@ std::optional<ShowItemDescriptionEvent> ItemDescriptionPanelFiller::ReadEvent(co
     return e;
 }
 
-ItemDescriptionPanelFiller* ItemDescriptionPanelFiller::Build(GameObject* parent) {
+ItemDescriptionPanelFiller* ItemDescriptionPanelFiller::Build(GameObject* parent, float scale) {
     using namespace scene_widgets;
     constexpr float H = 330.0f;
     const float W = C::ITEM_DESCRIPTION_WIDTH_NORMAL;
@@ -365,7 +365,9 @@ ItemDescriptionPanelFiller* ItemDescriptionPanelFiller::Build(GameObject* parent
                              panel->HiddenStatManager->gameObject()})
         part->SetActive(false);
     panel->baseHeight = H;
-    panel->offset = W / 2.0f;
+    // Scaled as a whole, so its layout (widths, special texts, heights) stays as designed.
+    root->transform()->SetLocalScale({scale, scale, 1.0f});
+    panel->offset = W / 2.0f * scale;
     root->SetActive(false);
     return panel;
 }

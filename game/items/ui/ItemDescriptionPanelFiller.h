@@ -80,7 +80,8 @@ public:
     static std::optional<ShowItemDescriptionEvent> ReadEvent(const std::string& json);
 
     /// Makes the panel (hidden) and its tap catcher under `parent`.
-    static ItemDescriptionPanelFiller* Build(engine::GameObject* parent);
+    /// `scale` enlarges the whole panel, for screens whose own texts are drawn much larger.
+    static ItemDescriptionPanelFiller* Build(engine::GameObject* parent, float scale = 1.0f);
 
 private:
     void FillEquipment(const Item& item, ItemBuildPaths path, int itemLevel, int courseIndexOffset);

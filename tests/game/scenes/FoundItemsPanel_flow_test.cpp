@@ -4,7 +4,9 @@
 
 #include <functional>
 
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/battle/BattleManager.h"
 #include "game/core/RandomNumber.h"
 #include "game/courses/CourseRunRecords.h"
@@ -88,6 +90,24 @@ TEST_F(FoundItemsPanel, EverySlotOfALongListShowsWholeAndATappedOneShowsItsToolt
     ASSERT_NE(tooltip, nullptr);
     EXPECT_TRUE(tooltip->gameObject()->activeInHierarchy()) << "the tooltip opens";
     EXPECT_TRUE(ui.Reaches(tooltip->gameObject())) << "and is drawn over the found items";
+
+    // Its smallest text reads near the size of the panel's own title on the phone screen.
+    engine::GameObject* title = ui.FindByText("Found Items");
+    ASSERT_NE(title, nullptr);
+    const auto drawn = [](const engine::Text& t) { return t.fontSize() * t.transform()->lossyScale().y; };
+    const float titleSize = drawn(*title->GetComponent<engine::Text>());
+    for (const engine::Text* t : {tooltip->itemDescription.get(), tooltip->itemRarity.get(), tooltip->itemName.get()}) {
+        ASSERT_NE(t, nullptr);
+        EXPECT_GE(drawn(*t), titleSize * 0.85f) << "a tooltip text of " << drawn(*t) << " beside a title of " << titleSize;
+    }
+    // Kept whole on the screen at its drawn size.
+    StepFrames(2);
+    const engine::Rect r = static_cast<engine::RectTransform*>(tooltip->transform())->worldRect();
+    engine::Canvas* canvas = engine::Canvas::Enclosing(tooltip->gameObject());
+    ASSERT_NE(canvas, nullptr);
+    const engine::Rect screen = canvas->rootCanvas()->rectTransform()->worldRect();
+    EXPECT_GE(r.xMin(), screen.xMin() - 0.5f);
+    EXPECT_LE(r.xMax(), screen.xMax() + 0.5f);
 }
 
 }  // namespace
