@@ -17,6 +17,8 @@ namespace {
 constexpr float PANEL_WIDTH = 900.0f;
 constexpr float PANEL_HEIGHT = 1400.0f;
 constexpr float TAB_HEIGHT = 110.0f;
+/// The strip at the panel's foot that the list leaves to the Tutorials button.
+constexpr float FOOT_HEIGHT = 120.0f;
 constexpr float ROW_WIDTH = 860.0f;
 constexpr float ROW_HEIGHT = 150.0f;
 constexpr float LABEL_FONT = 34.0f;
@@ -185,8 +187,8 @@ engine::GameObject* SettingsPanelBuilder::Build(engine::GameObject* canvas, Sett
         manager.settingTabs.push_back(img);
     }
 
-    float viewHeight = PANEL_HEIGHT - TAB_HEIGHT * 2;
-    engine::GameObject* view = Rect("Scroll", panel, {PANEL_WIDTH, viewHeight}, {0, -TAB_HEIGHT / 2});
+    float viewHeight = PANEL_HEIGHT - TAB_HEIGHT * 2 - FOOT_HEIGHT;
+    engine::GameObject* view = Rect("Scroll", panel, {PANEL_WIDTH, viewHeight}, {0, (FOOT_HEIGHT - TAB_HEIGHT) / 2});
     view->AddComponent<engine::Image>()->SetColor(engine::Color(0, 0, 0, 0.2f));
     view->AddComponent<engine::RectMask2D>();
     engine::GameObject* content = Rect("Content", view, {PANEL_WIDTH, viewHeight});

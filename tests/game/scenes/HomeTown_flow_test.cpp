@@ -30,6 +30,7 @@
 #include "game/scenes/GameManager.h"
 #include "game/scenes/GolfScene.h"
 #include "game/scenes/HomeTownScene.h"
+#include "game/settings/SettingsManager.h"
 #include "game/town/TownManagerScript.h"
 #include "game/ui/SceneWidgets.h"
 #include "tests/game/town/TownFlowTest.h"
@@ -174,6 +175,26 @@ TEST_F(HomeTownFlow, AnOpenScreenCoversTheTownsWidgetsAndSigns) {
         StepFrames(2);
     }
     EXPECT_TRUE(ui.Reaches(settings));
+}
+
+// The settings panel keeps its Tutorials button at its foot: a list scrolled to its end shows its
+// last row clear of it, so every option can be tapped.
+TEST_F(HomeTownFlow, TheSettingsListEndsClearOfTheTutorialsButton) {
+    OpenTown();
+    game::EventManager::TriggerEvent(game::AllGameEvents::TITLE_END_ANIM);
+    StepFrames(2);
+    UiDriver ui(world());
+    ASSERT_TRUE(ui.Click(ui.FindButtonWithText("Settings")));
+    ASSERT_TRUE(ui.Click(ui.FindButtonWithText("Battle")));
+    auto* settings = engine::Object::FindObjectOfType<game::SettingsManager>();
+    ASSERT_TRUE(settings && settings->SettingScroll);
+    settings->SettingScroll->SetVerticalNormalizedPosition(0.0f);
+    StepFrames(2);
+    for (const char* option : {"First", "Every", "Never"}) {
+        engine::GameObject* button = ui.FindButtonWithText(option);
+        ASSERT_NE(button, nullptr) << option;
+        EXPECT_TRUE(ui.Reaches(button)) << option;
+    }
 }
 
 TEST_F(HomeTownFlow, TheBoardsTabsHoldTheCalendarTheQuestsAndTheWeek) {
