@@ -4,6 +4,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/battle/ui/VictoryUITween.h"
 #include "game/battle/ui/XPGoldManager.h"
 #include "game/core/GameColors.h"
 #include "game/core/ScreenPalette.h"
@@ -11,6 +12,7 @@
 #include "game/items/ui/ItemDescriptionUIScript.h"
 #include "game/items/ui/ItemSlotBuilder.h"
 #include "game/progression/PlayerLevelUpPanelScript.h"
+#include "game/scenes/BattleEndScreensBuilder.h"
 #include "game/scenes/StatRowBuilder.h"
 #include "game/ui/SceneWidgets.h"
 
@@ -27,6 +29,9 @@ constexpr const char* DROP_SLOT_TEMPLATE = "EarningsDropSlot";
 constexpr Vector2 CENTRE{0.5f, 0.5f};
 constexpr Vector2 PANEL_SIZE{960.0f, 1180.0f};
 constexpr float HEADER_HEIGHT = 150.0f;
+constexpr Vector2 TITLE_SIZE{900.0f, HEADER_HEIGHT - 30.0f};
+// Where the title's centre comes to rest, under the panel's top.
+constexpr float TITLE_REST = 30.0f + TITLE_SIZE.y * 0.5f;
 // The level-up box opens under the victory title, which stays bright above its shade.
 constexpr float TITLE_CLEARANCE = PANEL_SIZE.y * 0.5f - HEADER_HEIGHT;
 constexpr Vector2 LEVEL_UP_BOX_SIZE{900.0f, 860.0f};
@@ -81,15 +86,24 @@ XPGoldManager* Build(GameObject* battleRoot, CourseScript* course, std::function
     GameObject* panel = Panel("Victory Panel", holder, CENTRE, {}, PANEL_SIZE);
     panel->AddComponent<engine::Image>()->SetColor(palette::PANEL);
     xp->XPGoldHolder = holder;
-    TextAt(panel, "Header", {0.0f, -30.0f}, {900.0f, HEADER_HEIGHT - 30.0f}, 96.0f, GOLD_COLOR, "Victory!");
-    xp->CurrentHoleText = TextAt(panel, "Hole", {0.0f, -150.0f}, {600.0f, 60.0f}, 40.0f, Color(0.85f, 0.85f, 0.9f, 1));
-    TextAt(panel, "Gold Caption", {-220.0f, -230.0f}, {360.0f, 60.0f}, 40.0f, GOLD_COLOR, "Gold");
-    xp->Gold_Text = TextAt(panel, "Gold", {-220.0f, -290.0f}, {360.0f, 70.0f}, 56.0f, GOLD_COLOR, "0");
-    xp->Gold_Gained_Text = TextAt(panel, "Gold Gained", {-220.0f, -360.0f}, {360.0f, 60.0f}, 44.0f, Color(0.55f, 1.0f, 0.5f, 1), "+0");
-    TextAt(panel, "XP Caption", {220.0f, -230.0f}, {360.0f, 60.0f}, 40.0f, XP_COLOR, "XP");
-    xp->XP_Gained_Text = TextAt(panel, "XP Gained", {220.0f, -290.0f}, {360.0f, 70.0f}, 56.0f, XP_COLOR, "+0");
+    VictoryUITween* victory = battle_end::DecorateVictory(holder);
+    // The title rises from where the gold and XP will show to its place at the top; the track sits
+    // the rise below that place, so the rise ends exactly there.
+    GameObject* track = Panel("Title Track", panel, {0.5f, 1.0f}, {0.0f, -TITLE_REST - victory->RiseYOffset}, {});
+    GameObject* title = Panel("Header", track, CENTRE, {}, TITLE_SIZE);
+    Readable(Label(title, "Victory!", 96.0f))->SetColor(GOLD_COLOR);
+    victory->headerText = title;
+    // The gold and XP show once the title is up; the drops and Continue stay, so a quick tap works.
+    GameObject* goldXp = FullPanel("Gold XP", panel);
+    victory->GoldXPRef = goldXp;
+    xp->CurrentHoleText = TextAt(goldXp, "Hole", {0.0f, -150.0f}, {600.0f, 60.0f}, 40.0f, Color(0.85f, 0.85f, 0.9f, 1));
+    TextAt(goldXp, "Gold Caption", {-220.0f, -230.0f}, {360.0f, 60.0f}, 40.0f, GOLD_COLOR, "Gold");
+    xp->Gold_Text = TextAt(goldXp, "Gold", {-220.0f, -290.0f}, {360.0f, 70.0f}, 56.0f, GOLD_COLOR, "0");
+    xp->Gold_Gained_Text = TextAt(goldXp, "Gold Gained", {-220.0f, -360.0f}, {360.0f, 60.0f}, 44.0f, Color(0.55f, 1.0f, 0.5f, 1), "+0");
+    TextAt(goldXp, "XP Caption", {220.0f, -230.0f}, {360.0f, 60.0f}, 40.0f, XP_COLOR, "XP");
+    xp->XP_Gained_Text = TextAt(goldXp, "XP Gained", {220.0f, -290.0f}, {360.0f, 70.0f}, 56.0f, XP_COLOR, "+0");
 
-    GameObject* bar = Panel("XP Bar", panel, {0.5f, 1.0f}, {0.0f, -460.0f}, BAR_SIZE);
+    GameObject* bar = Panel("XP Bar", goldXp, {0.5f, 1.0f}, {0.0f, -460.0f}, BAR_SIZE);
     bar->AddComponent<engine::Image>()->SetColor(BAR_BACK);
     GameObject* fill = FullPanel("Fill", bar);
     auto* fillImage = fill->AddComponent<engine::Image>();
@@ -98,7 +112,7 @@ XPGoldManager* Build(GameObject* battleRoot, CourseScript* course, std::function
     fillImage->fillMethod = engine::FillMethod::Horizontal;
     fillImage->SetFillAmount(0.0f);
     xp->XP_Bar = fillImage;
-    xp->LevelUpText = TextAt(panel, "Level Up", {0.0f, -520.0f}, {800.0f, 70.0f}, 48.0f, GOLD_COLOR);
+    xp->LevelUpText = TextAt(goldXp, "Level Up", {0.0f, -520.0f}, {800.0f, 70.0f}, 48.0f, GOLD_COLOR);
     xp->LevelUpText->gameObject()->SetActive(false);
 
     GameObject* itemsHeading = Panel("Items Found", panel, {0.5f, 1.0f}, {0.0f, -610.0f}, {600.0f, 60.0f});

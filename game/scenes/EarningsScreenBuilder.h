@@ -1,6 +1,7 @@
 #pragma once
-// The battle half's earnings screen: the victory panel with the gold and XP gained, the XP bar
-// and its level-ups, the fight's drops and Continue, and the level-up panel it opens.
+// The battle half's earnings screen: the victory panel with its opening (the title rises, then the
+// gold and XP gained, the XP bar and its level-ups show), the fight's drops and Continue, and the
+// level-up panel it opens.
 #include <functional>
 
 #include "engine/core/Core.h"

@@ -740,7 +740,6 @@ void BuildGolfScene(bool tutorial) {
     // A victory's earnings; their Continue is the way back to golf.
     XPGoldManager* earnings = earnings_screen::Build(battleRoot, golf.course, [bm] { bm->GoBackToGolfing(); });
     bm->goldXpManager = earnings;
-    battle_end::DecorateVictory(earnings->XPGoldHolder.get());
     // The earnings' Continue is the way back; the battle screen's own would be a second one.
     screen.banner->ContinueButton = {};
     // The earnings and found-items texts are drawn for the phone screen; the tooltip over them reads at their size.

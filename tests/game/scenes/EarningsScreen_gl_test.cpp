@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/render/Texture.h"
+#include "game/battle/ui/VictoryUITween.h"
 #include "game/battle/ui/XPGoldManager.h"
 #include "game/core/AllGameEvents.h"
 #include "game/core/EventManager.h"
@@ -92,6 +93,41 @@ TEST_F(EarningsScreenGl, TheBarShowsTheXPOfTheNewLevelAndTheDropsTheirRarities) 
     const int rowLeft = (540 - 440) / 2 + 10;
     EXPECT_GT(countNear(backgrounds[static_cast<size_t>(Rarities::LEGENDARY)], rowLeft, rowLeft + 70), 40);
     EXPECT_GT(countNear(backgrounds[static_cast<size_t>(Rarities::COMMON)], rowLeft + 68, rowLeft + 140), 40);
+}
+
+TEST_F(EarningsScreenGl, TheTitleRisesThenTheGoldAndXPShowWhileContinueStaysAtHand) {
+    XPGoldManager* xp = BuildScreen(false);
+    auto* victory = xp->XPGoldHolder->GetComponent<VictoryUITween>();
+    ASSERT_NE(victory, nullptr);
+    ASSERT_TRUE(victory->headerText && victory->GoldXPRef);
+    engine::GameObject* title = victory->headerText.get();
+    engine::GameObject* goldXp = victory->GoldXPRef.get();
+    ASSERT_TRUE(xp->XP_Bar->gameObject()->transform()->IsChildOf(goldXp->transform()));
+    auto height = [&] { return title->transform()->localPosition().y; };
+
+    EventManager::TriggerEvent(AllGameEvents::XP_GOLD_GAIN, "40|120");
+    EventManager::TriggerEvent(AllGameEvents::DISPLAY_GOLD_XP);
+    world().StepSeconds(0.1f);
+    EXPECT_FALSE(title->activeSelf()) << "the title waits for the glow";
+    EXPECT_FALSE(goldXp->activeSelf());
+    EXPECT_FLOAT_EQ(height(), 0.0f);
+    EXPECT_TRUE(xp->ContinueButton->gameObject()->activeInHierarchy());
+
+    world().StepSeconds(victory->GlowGrowSpeed + victory->RiseDelayedStart + victory->RiseDuration * 0.5f - 0.1f);
+    EXPECT_TRUE(title->activeSelf());
+    EXPECT_GT(height(), 0.0f);
+    EXPECT_LT(height(), victory->RiseYOffset);
+    EXPECT_FALSE(goldXp->activeSelf()) << "the gold and XP wait for the title to arrive";
+
+    world().StepSeconds(victory->RiseDuration);
+    EXPECT_FLOAT_EQ(height(), victory->RiseYOffset);
+    EXPECT_TRUE(goldXp->activeSelf());
+
+    // A second victory starts over from the bottom.
+    xp->XPGoldHolder->SetActive(false);
+    xp->XPGoldHolder->SetActive(true);
+    EXPECT_FLOAT_EQ(height(), 0.0f);
+    EXPECT_FALSE(goldXp->activeSelf());
 }
 
 TEST_F(EarningsScreenGl, TheLevelUpPanelOpensUnderTheVictoryTitleAndLeavesItBright) {
