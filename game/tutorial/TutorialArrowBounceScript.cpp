@@ -51,6 +51,13 @@ void TutorialArrowBounceScript::LateUpdate() {
     // where it was.
     engine::RectTransform* target = target_.get();
     if (!target) return;
+    const bool showing = target->gameObject()->activeInHierarchy();
+    if (showing != artShown_) {
+        if (showing) InitArrow(target, anchor_);
+        else SetArtShown(false);
+        return;
+    }
+    if (!showing) return;
     const engine::Vector2 now = TargetCentre(*target);
     if (std::fabs(now.x - targetCentre_.x) > FOLLOW_TOLERANCE || std::fabs(now.y - targetCentre_.y) > FOLLOW_TOLERANCE)
         InitArrow(target, anchor_);
@@ -66,6 +73,9 @@ void TutorialArrowBounceScript::InitArrow(engine::RectTransform* newObject, Tuto
         return;
     }
     bouncingArrowTransform->gameObject()->SetActive(true);
+    // A control that is not on screen (a replay names screens a visit may never show) gets no
+    // arrow pointing at empty space; it shows once the control does.
+    SetArtShown(newObject->gameObject()->activeInHierarchy());
     const engine::Vector2 centre = TargetCentre(*newObject);
     targetCentre_ = centre;
 
@@ -82,6 +92,11 @@ void TutorialArrowBounceScript::InitArrow(engine::RectTransform* newObject, Tuto
     if (length > 0.0f) v = {v.x / length, v.y / length};
     const engine::Vector2 outward{placed.position.x + v.x * movementOffset, placed.position.y + v.y * movementOffset};
     StartCoroutine(BounceArrow(outward, placed.position, true));
+}
+
+void TutorialArrowBounceScript::SetArtShown(bool shown) {
+    artShown_ = shown;
+    for (int i = 0; i < bouncingArrowTransform->childCount(); ++i) bouncingArrowTransform->GetChild(i)->gameObject()->SetActive(shown);
 }
 
 engine::Routine TutorialArrowBounceScript::BounceArrow(engine::Vector2 newPos, engine::Vector2 currentPos, bool isSlowBounce) {

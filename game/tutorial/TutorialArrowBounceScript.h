@@ -47,10 +47,13 @@ private:
     static constexpr float FOLLOW_TOLERANCE = 0.5f;
 
     engine::Vector2 TargetCentre(const engine::RectTransform& target) const;
+    /// Shows or hides the arrow's art (its children), leaving the arrow itself running.
+    void SetArtShown(bool shown);
 
     engine::Ref<engine::RectTransform> target_;
     TutorialArrowAnchor anchor_ = TutorialArrowAnchor::LEFT;
     engine::Vector2 targetCentre_;
+    bool artShown_ = true;
     engine::Routine BounceArrow(engine::Vector2 newPos, engine::Vector2 currentPos, bool isSlowBounce);
 };
 

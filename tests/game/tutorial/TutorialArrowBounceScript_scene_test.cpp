@@ -110,4 +110,23 @@ TEST_F(TutorialArrowTest, FollowsATargetThatMovesAfterItWasPointedAt) {
     EXPECT_NEAR(arrowRect->anchoredPosition().x, 130.0f, 1e-2f) << "a hidden arrow follows nothing";
 }
 
+// A replayed step can name a control this visit never shows: no arrow points at the empty place
+// until the control shows, and then it points at it.
+TEST_F(TutorialArrowTest, ATargetNotOnScreenGetsNoArrowUntilItShows) {
+    engine::GameObject* art = MakeRect("Art", arrowRect->gameObject(), {20.0f, 20.0f})->gameObject();
+    engine::GameObject* screen = MakeRect("Report", gameCanvas, {400.0f, 400.0f})->gameObject();
+    engine::RectTransform* close = MakeRect("Close", screen, {100.0f, 40.0f}, {50.0f, -80.0f});
+    screen->SetActive(false);
+    arrow->InitArrow(close, TutorialArrowAnchor::UNDER);
+    Step();
+    EXPECT_FALSE(art->activeSelf());
+    screen->SetActive(true);
+    Step();
+    EXPECT_TRUE(art->activeSelf());
+    EXPECT_NEAR(arrowRect->anchoredPosition().x, 50.0f, 1e-2f) << "under the control";
+    screen->SetActive(false);
+    Step();
+    EXPECT_FALSE(art->activeSelf()) << "hidden again with it";
+}
+
 }  // namespace
