@@ -20,6 +20,7 @@
 #include "game/town/CaddieTreeSpecificCourseOverview.h"
 #include "game/town/CaddieTreeUIManager.h"
 #include "game/town/CaddieTreeWidgets.h"
+#include "game/ui/ItemPicture.h"
 #include "game/ui/SceneWidgets.h"
 
 namespace game::clubhouse {
@@ -43,10 +44,13 @@ constexpr int CARDS = 4;
 constexpr int ABILITY_ROWS = 5;
 constexpr float ABILITY_ROW_H = 92.0f;
 static_assert(ABILITY_ROWS * ABILITY_ROW_H <= LIST_H);
-// Placeholder pictures: the seven tree kinds, the five course bonuses, the three global bonuses.
-constexpr Color KIND_LOOKS[] = {{0.9f, 0.4f, 0.3f, 1}, {0.5f, 0.4f, 0.95f, 1}, {0.95f, 0.75f, 0.2f, 1}, {0.3f, 0.85f, 0.6f, 1},
-                                {0.95f, 0.9f, 0.4f, 1}, {0.3f, 0.7f, 0.95f, 1}, {0.85f, 0.5f, 0.85f, 1}};
-constexpr Color BONUS_LOOKS[] = {{1.0f, 0.82f, 0.2f, 1}, {0.4f, 0.9f, 0.4f, 1}, {0.9f, 0.5f, 0.2f, 1}, {0.6f, 0.6f, 1.0f, 1}, {1.0f, 0.5f, 0.8f, 1}};
+// The tree's pictures: the seven kinds of level step in their numbers' order, the five course
+// bonuses and the three all-course ones (XP, gold, battle speed).
+const char* const KIND_PICTURES[] = {"tree_stat", "tree_hidden", "tree_equipment", "tree_passive", "tree_hire", "tree_ball", "tree_room"};
+const char* const COURSE_PICTURES[] = {"tree_gold", "tree_xp", "tree_speed", "tree_find", "tree_rarity"};
+const char* const GLOBAL_PICTURES[] = {"tree_xp", "tree_gold", "tree_speed"};
+
+engine::SpriteRef Picture(const char* id) { return ItemPictures::For({id, Color::white(), ""}, PictureSlot::REWARD); }
 
 engine::SpriteRef Swatch(const std::string& id, Color c) {
     return engine::TextureLibrary::MakeSprite(id, std::make_shared<engine::Texture2D>(8, 8, c));
@@ -117,9 +121,9 @@ CaddieTreeCourseMastery* BuildGlobalPage(GameObject* area) {
     };
     mastery->UnlockedCircularIconBase = Swatch("tree/global-base", {0.9f, 0.8f, 0.4f, 1});
     mastery->LockedCircularIconbase = Swatch("tree/global-locked", {0.3f, 0.3f, 0.32f, 1});
-    mastery->LockImage = Swatch("tree/lock", {0.15f, 0.15f, 0.15f, 1});
+    mastery->LockImage = ItemPictures::ForMark(PictureMark::LOCK);
     mastery->GlobalCourseUpgradeSprites.push_back(mastery->LockImage);
-    for (int i = 0; i < 3; ++i) mastery->GlobalCourseUpgradeSprites.push_back(Swatch("tree/global" + std::to_string(i), BONUS_LOOKS[i]));
+    for (const char* id : GLOBAL_PICTURES) mastery->GlobalCourseUpgradeSprites.push_back(Picture(id));
     mastery->CourseBonusText = TextAt("Bonus", page, {0.5f, 1.0f}, {0, -320}, {W - 60, 70}, "", FONT * 1.2f);
     mastery->CourseHelperText = TextAt("Helper", page, {0.5f, 1.0f}, {0, -400}, {W - 60, 60}, "", FONT * 0.8f);
     mastery->CourseBonusDescription = TextAt("Description", page, {0.5f, 1.0f}, {0, -470}, {W - 60, 120}, "", FONT * 0.8f);
@@ -191,8 +195,8 @@ CaddieTreeCaddieData* BuildCaddiePage(GameObject* parent) {
     };
     page->CircularSpriteUnlocked = Swatch("tree/step-base", {0.9f, 0.85f, 0.6f, 1});
     page->CircularSpriteLocked = Swatch("tree/step-locked", {0.3f, 0.3f, 0.32f, 1});
-    page->LockedIcon = Swatch("tree/step-lock", {0.15f, 0.15f, 0.15f, 1});
-    for (int k = 0; k < 7; ++k) page->CaddieLevelRewardSprites.push_back(Swatch("tree/kind" + std::to_string(k), KIND_LOOKS[k]));
+    page->LockedIcon = ItemPictures::ForMark(PictureMark::LOCK);
+    for (const char* id : KIND_PICTURES) page->CaddieLevelRewardSprites.push_back(Picture(id));
     treeScroll->gameObject()->SetActive(false);
     pageObj->SetActive(false);
     return page;
@@ -239,9 +243,9 @@ CaddieTreeSpecificCourseOverview* BuildCoursePage(GameObject* area) {
     }
     page->BaseIconUnlocked = Swatch("tree/course-base", {0.9f, 0.8f, 0.4f, 1});
     page->BaseIconLocked = Swatch("tree/course-locked", {0.3f, 0.3f, 0.32f, 1});
-    page->LockedImage = Swatch("tree/course-lock", {0.15f, 0.15f, 0.15f, 1});
+    page->LockedImage = ItemPictures::ForMark(PictureMark::LOCK);
     page->CourseRewardSprites.push_back(page->LockedImage);
-    for (int j = 0; j < 5; ++j) page->CourseRewardSprites.push_back(Swatch("tree/course" + std::to_string(j), BONUS_LOOKS[j]));
+    for (const char* id : COURSE_PICTURES) page->CourseRewardSprites.push_back(Picture(id));
     page->CourseBonusHelperText = TextAt("Hint", course, {0.5f, 1.0f}, {0, -370}, {W - 40, 60}, "Tap a bonus to read it", FONT * 0.8f)->gameObject();
     page->CourseBonusHeaderText = TextAt("Bonus Name", course, {0.5f, 1.0f}, {0, -370}, {W - 40, 60}, "", FONT);
     page->CourseBonusDescriptionText = TextAt("Bonus Description", course, {0.5f, 1.0f}, {0, -440}, {W - 40, 120}, "", FONT * 0.8f);

@@ -1124,7 +1124,7 @@ void WeaponAbilityIcon(const Art& a, int look) {
 
 enum class Kind { NONE, EQUIPMENT, EMPTY_EQUIPMENT, POTION, BUNDLE, DRINK, STAT_POINT, STAT_RESET, LOOK_RESET, TOKEN, TOKEN_RESET,
                   MATERIAL, GOLD, GEMS, ENERGY, UNLOCK, CHEST, GIFT, QUEST, EVENT, ACHIEVEMENT, MARK, TOWN_UPGRADE,
-                  BALL_ABILITY, WEAPON_ABILITY };
+                  BALL_ABILITY, WEAPON_ABILITY, TREE };
 
 struct Subject {
     Kind kind = Kind::NONE;
@@ -1161,6 +1161,34 @@ const std::pair<const char*, int> EQUIPMENT_WORDS[] = {
     {"sword", 7}, {"weapon", 7}, {"staff", 8}, {"bow", 9}, {"lance", 10}, {"hammer", 11},
 };
 
+// The caddie tree's pictures, "tree_" and what they give: the kinds of a caddie's level steps,
+// then the course and all-course bonuses (a bonus looks the same wherever it is won).
+struct TreeMark {
+    const char* word;
+    void (*paint)(const Art&);
+};
+const TreeMark TREE_MARKS[] = {
+    {"stat", [](const Art& a) { Plus(a.Inset(48, 48, 1.4f), Color(0.40f, 0.85f, 0.40f, 1)); }},
+    {"hidden", [](const Art& a) { PaintSymbol(a, MAGNIFIER); }},
+    {"equipment", [](const Art& a) { PaintSymbol(a, ARMOUR_MARK); }},
+    {"passive", [](const Art& a) { PaintSymbol(a, STAR); }},
+    {"hire", [](const Art& a) { PaintSymbol(a, CAP); }},
+    {"ball", [](const Art& a) { PaintSymbol(a, BALL_HOP); }},
+    // A room's bed: headboard, mattress, pillow and blanket.
+    {"room",
+     [](const Art& a) {
+         a.Fill([](float x, float y) { return InBox(x, y, 18, 48, 6, 24, 2) || InBox(x, y, 78, 38, 5, 14, 2); }, WOOD);
+         a.Fill([](float x, float y) { return InBox(x, y, 48, 40, 30, 8, 3); }, WHITE);
+         a.Fill([](float x, float y) { return InEllipse(x, y, 32, 54, 9, 6); }, WHITE);
+         a.Fill([](float x, float y) { return InBox(x, y, 58, 48, 18, 7, 3); }, Color(0.35f, 0.55f, 0.95f, 1));
+     }},
+    {"gold", [](const Art& a) { PaintSymbol(a, COINS); }},
+    {"xp", [](const Art& a) { PaintSymbol(a, ARROW_UP); }},
+    {"speed", [](const Art& a) { PaintSymbol(a, CHEVRONS); }},
+    {"find", [](const Art& a) { PaintSymbol(a, CHEST_MARK); }},
+    {"rarity", [](const Art& a) { PaintSymbol(a, DIAMOND_MARK); }},
+};
+
 Subject Identify(const std::string& rawId) {
     std::string id;
     for (char ch : rawId) id += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
@@ -1191,6 +1219,10 @@ Subject Identify(const std::string& rawId) {
         for (int k = 0; k < ABILITY_LOOKS; ++k)
             if (w[1] == ABILITY_WORDS[k]) return {Kind::BALL_ABILITY, k};
     }
+    // Before the words of gold, balls and chests, which these ids share.
+    if (w[0] == "tree" && w.size() == 2)
+        for (size_t k = 0; k < std::size(TREE_MARKS); ++k)
+            if (w[1] == TREE_MARKS[k].word) return {Kind::TREE, static_cast<int>(k)};
     if (has("chest")) {
         const std::pair<const char*, int> kinds[] = {{"rare", RARE_CHEST}, {"legendary", LEGENDARY_CHEST}, {"ball", BALL_CHEST}, {"cart", CART_CHEST},
                                                      {"material", MATERIAL_CHEST}, {"gear", GEAR_CHEST}, {"mystery", MYSTERY_CHEST}};
@@ -1278,6 +1310,12 @@ void Paint(const Art& a, Subject s, Color acc) {
         case Kind::TOWN_UPGRADE: TownUpgrade(a, s.variant); break;
         case Kind::BALL_ABILITY: AbilityIcon(a, s.variant); break;
         case Kind::WEAPON_ABILITY: WeaponAbilityIcon(a, s.variant); break;
+        case Kind::TREE:
+            // A whole disc: an earned step's picture covers the circle it sits on.
+            a.Fill([](float x, float y) { return InEllipse(x, y, 48, 48, 46, 46); }, GOLD_DARK);
+            a.Fill([](float x, float y) { return InEllipse(x, y, 48, 48, 40, 40); }, Color(0.28f, 0.24f, 0.36f, 1));
+            TREE_MARKS[std::clamp(s.variant, 0, static_cast<int>(std::size(TREE_MARKS)) - 1)].paint(a.Inset(48, 48, 0.62f));
+            break;
         default: Gift(a, acc); break;
     }
 }

@@ -123,6 +123,9 @@ TEST_F(ClubhouseScreens, AContractSignedInThePanelOpensTheTreeAndReachesTheNextR
     ASSERT_EQ(page->CaddieTreeObjects.size(), 40u);
     EXPECT_FALSE(page->CaddieTreeObjects[0]->IsLocked()) << "its first step is earned";
     EXPECT_TRUE(page->CaddieTreeObjects[1]->IsLocked());
+    EXPECT_EQ(page->CaddieTreeObjects[0]->IconImage->sprite(), game::ItemPictures::For({"tree_hire", engine::Color::white(), ""}, game::PictureSlot::REWARD))
+        << "the earned first step, a cheaper hire, wears the hire's painted picture";
+    EXPECT_EQ(page->CaddieTreeObjects[1]->IconImage->sprite(), game::ItemPictures::ForMark(game::PictureMark::LOCK));
     ExpectAbilityPictures(page->CaddieAbilityInfo, *dynamic_cast<const game::Weapons*>(caddie->EntityWeapon));
     EXPECT_TRUE(ui.Reaches(page->CaddieAbilityInfo[0]->gameObject())) << "the list opens with its first ability in sight";
     ASSERT_TRUE(ui.Click(ui.FindButtonWithText("Caddie Skills")));

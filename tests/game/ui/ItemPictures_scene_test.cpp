@@ -128,6 +128,22 @@ TEST_F(ItemPicturesTest, EachWeaponAbilityHasAPictureOfItsOwnApartFromTheBallAbi
     EXPECT_EQ(looks.count(unknown), 0u) << "an unknown ability gets the neutral picture";
 }
 
+TEST_F(ItemPicturesTest, EachCaddieTreePictureIsItsOwnAndNotTheItemItsWordNames) {
+    // The level steps' kinds, then the bonuses; gold, ball and the like also name items.
+    const char* ids[] = {"tree_stat", "tree_hidden", "tree_equipment", "tree_passive", "tree_hire", "tree_ball",
+                         "tree_room", "tree_gold", "tree_xp", "tree_speed", "tree_find", "tree_rarity"};
+    std::set<std::vector<uint8_t>> looks;
+    for (const char* id : ids) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(ItemPictures::Knows(id));
+        looks.insert(Pixels(ItemPictures::For({id, engine::Color::white(), ""}, PictureSlot::REWARD)));
+    }
+    EXPECT_EQ(looks.size(), std::size(ids));
+    for (const char* item : {"gold", "ball", "chest"})
+        EXPECT_EQ(looks.count(Pixels(ItemPictures::For({item, engine::Color::white(), ""}, PictureSlot::REWARD))), 0u) << item;
+    EXPECT_FALSE(ItemPictures::Knows("tree_unknown"));
+}
+
 TEST_F(ItemPicturesTest, EachSlotHasAShapeOfItsOwnThatItsItemsAndItsFallbackShare) {
     // One shipped item of each equipment type, away from the empty placeholders.
     std::map<int, const Item*> byType;
