@@ -20,6 +20,7 @@
 #include "game/progression/PlayerStatManager.h"
 #include "game/scenes/GameManager.h"
 #include "game/scenes/GolfScene.h"
+#include "tests/game/scenes/GolfRunFlowTest.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -56,20 +57,9 @@ public:
     void DirectlySendLog(const std::string&) override {}
 };
 
-class CaddieAuto : public testing_support::GameTest {
+class CaddieAuto : public golf_run_test::GolfRunFlowTest {
 protected:
-    CaddieAuto() : GameTest({.shippedContent = true, .freshDataStore = true, .phoneScreen = true}) {}
-    void SetUp() override {
-        GameTest::SetUp();
-        world().AddScene(GOLF_SCENE, BuildGolfPrototypeScene);
-        world().AddScene("HomeTownScene", [](engine::Scene&) {});
-        RandomNumber::SetSeedSource([](const std::string& key) { return std::hash<std::string>{}(key) ^ 5u; });
-    }
-    void TearDown() override {
-        RandomNumber::SetSeedSource({});
-        engine::Time::SetTimeScale(1.0f);
-        GameTest::TearDown();
-    }
+    CaddieAuto() : GolfRunFlowTest(5u) {}
 
     /// A battles-only run with the player and `caddies` (course location, list position).
     void StartRun(const std::vector<std::pair<int, int>>& caddies) {

@@ -17,6 +17,7 @@
 #include "game/persistence/SaveLoad.h"
 #include "game/scenes/GameManager.h"
 #include "game/scenes/GolfScene.h"
+#include "tests/game/scenes/GolfRunFlowTest.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/UiDriver.h"
 
@@ -26,19 +27,9 @@ using namespace game;
 using Folder = SaveLoadFolderNames;
 using File = SaveLoadFileNames;
 
-class FoundItemsPanel : public testing_support::GameTest {
+class FoundItemsPanel : public golf_run_test::GolfRunFlowTest {
 protected:
-    FoundItemsPanel() : GameTest({.shippedContent = true, .freshDataStore = true, .phoneScreen = true}) {}
-    void SetUp() override {
-        GameTest::SetUp();
-        world().AddScene(GOLF_SCENE, BuildGolfPrototypeScene);
-        world().AddScene("HomeTownScene", [](engine::Scene&) {});
-        RandomNumber::SetSeedSource([](const std::string& key) { return std::hash<std::string>{}(key) ^ 3u; });
-    }
-    void TearDown() override {
-        RandomNumber::SetSeedSource({});
-        GameTest::TearDown();
-    }
+    FoundItemsPanel() : GolfRunFlowTest(3u) {}
 };
 
 TEST_F(FoundItemsPanel, EverySlotOfALongListShowsWholeAndATappedOneShowsItsTooltip) {

@@ -29,6 +29,7 @@
 #include "game/progression/PlayerStatManager.h"
 #include "game/scenes/GameManager.h"
 #include "game/scenes/GolfScene.h"
+#include "tests/game/scenes/GolfRunFlowTest.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/UiDriver.h"
 
@@ -43,21 +44,9 @@ using Status = BallScript::GolfBallStatus;
 constexpr float STEP = 1.0f / 60.0f;
 constexpr float SLIDER_TRACK = 3 * 260.0f;
 
-class WonFightResume : public testing_support::GameTest {
+class WonFightResume : public golf_run_test::GolfRunFlowTest {
 protected:
-    WonFightResume() : GameTest({.shippedContent = true, .freshDataStore = true, .phoneScreen = true}) {}
-    void SetUp() override {
-        GameTest::SetUp();
-        world().AddScene(GOLF_SCENE, BuildGolfPrototypeScene);
-        world().AddScene("HomeTownScene", [](engine::Scene&) {});
-        RandomNumber::SetSeedSource([](const std::string& key) { return std::hash<std::string>{}(key) ^ 17u; });
-    }
-    void TearDown() override {
-        RandomNumber::SetSeedSource({});
-        engine::Time::SetTimeScale(1.0f);
-        engine::Time::SetFixedDeltaTime(0.02f);
-        GameTest::TearDown();
-    }
+    WonFightResume() : GolfRunFlowTest(17u) {}
 
     void StartRun() {
         CourseTEMPData run;
