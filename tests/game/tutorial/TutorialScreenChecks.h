@@ -68,13 +68,33 @@ inline const engine::GameObject* ScreenOf(const engine::GameObject* control) {
     return screen && screen->parent() ? screen : nullptr;
 }
 
+/// The screen on top: the one holding what a tap at the screen's centre reaches past the
+/// tutorial's own canvas and clear catchers.
+inline const engine::GameObject* ScreenOnTop(const engine::GameObject* tutorialCanvas) {
+    auto* canvasRect = tutorialCanvas ? dynamic_cast<engine::RectTransform*>(tutorialCanvas->transform()) : nullptr;
+    if (!canvasRect) return nullptr;
+    engine::UIModule::UpdateNow();
+    engine::PointerEventData d;
+    d.position = canvasRect->worldRect().center();
+    std::vector<engine::RaycastResult> hits;
+    engine::EventSystem::current()->RaycastAll(d, hits);
+    for (const engine::RaycastResult& hit : hits) {
+        engine::GameObject* g = hit.gameObject.get();
+        if (!g || Within(g, tutorialCanvas)) continue;
+        auto* graphic = g->GetComponent<engine::Graphic>();
+        if (graphic && graphic->color().a <= 0.0f) continue;
+        return ScreenOf(g);
+    }
+    return nullptr;
+}
+
 inline std::string Lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
 
 /// Fails for every label on show that the step's text box covers and that the step points at,
-/// names, or shows on the screen of the control it points at.
+/// names, or shows on the screen of the control it points at (with no control, the screen on top).
 inline void ExpectTextBoxClearOfLabels(testing_support::UiDriver& ui, TutorialManagerScript& manager) {
     if (!manager.text || !manager.text->gameObject()->activeInHierarchy()) return;
     auto* boxRect = dynamic_cast<engine::RectTransform*>(manager.text->transform());
@@ -84,7 +104,7 @@ inline void ExpectTextBoxClearOfLabels(testing_support::UiDriver& ui, TutorialMa
     TutorialSectionData& section = manager.AllTutorialData.at(static_cast<size_t>(manager.currentTutorialSection));
     const TutorialInfo& step = section.GetTutorialStep(manager.currenTutorialSectionIndex);
     const engine::GameObject* target = step.TargetObject ? step.TargetObject->gameObject() : nullptr;
-    const engine::GameObject* screen = target ? ScreenOf(target) : nullptr;
+    const engine::GameObject* screen = target ? ScreenOf(target) : ScreenOnTop(tutorialCanvas);
     const std::string said = Lower(step.TutorialStepDescription);
     for (engine::Text* text : engine::Object::FindObjectsOfType<engine::Text>()) {
         engine::GameObject* go = text->gameObject();

@@ -156,6 +156,8 @@ TEST_F(TutorialFlow, AFirstLaunchPlaysTheTutorialThroughToTheTown) {
     EXPECT_FALSE(back->tutorialIsCompleted);
     EXPECT_FALSE(back->ExitTutorialButton->gameObject()->activeSelf()) << "a first run offers no exit";
     testing_support::UiDriver tour(world());
+    StepFrames(2);
+    tutorial_test::ExpectStepClearOfLabels(tour, *back);
     tour.Tap({540.0f, 960.0f});
     // The run's report covers the town, so it is closed before the clubhouse is shown.
     engine::GameObject* report = tour.Find("Town Canvas/After Action Report");
