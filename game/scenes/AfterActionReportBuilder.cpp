@@ -193,7 +193,7 @@ AfterActionReportScript* BuildAfterActionReport(GameObject* canvas) {
     scores->normalIcon = normal;
     ui->CourseObject = scores;
 
-    ItemDescriptionPanelFiller* tooltip = ItemDescriptionPanelFiller::Build(screen);
+    ItemDescriptionPanelFiller* tooltip = ItemDescriptionPanelFiller::Build(screen, ItemDescriptionPanelFiller::TOOLTIP_SCALE);
     ui->itemDescriptionPopUp = [tooltip](const std::string& payload) { tooltip->ShowOwnedItem(payload); };
 
     GameObject* reportObj = engine::GameObject::Create("After Action Report Script");

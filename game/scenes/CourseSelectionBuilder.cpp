@@ -232,7 +232,7 @@ CourseSelectionScript* BuildCourseSelection(GameObject* panel, std::function<voi
     GameObject* infoLock = Panel("Lock", infoToggle->gameObject(), {0.5f, 0.5f}, {0, 0}, {BUTTON_W, 80});
     Fill(infoLock, Color{0, 0, 0, 0.6f});
     map->courseInfoSelectLock = infoLock;
-    ItemDescriptionPanelFiller* tooltip = ItemDescriptionPanelFiller::Build(root);
+    ItemDescriptionPanelFiller* tooltip = ItemDescriptionPanelFiller::Build(root, ItemDescriptionPanelFiller::TOOLTIP_SCALE);
     map->itemDescriptionPopUp = [tooltip](const std::string& payload) { tooltip->ShowOwnedItem(payload); };
     return map;
 }

@@ -742,9 +742,7 @@ void BuildGolfScene(bool tutorial) {
     bm->goldXpManager = earnings;
     // The earnings' Continue is the way back; the battle screen's own would be a second one.
     screen.banner->ContinueButton = {};
-    // The earnings and found-items texts are drawn for the phone screen; the tooltip over them reads at their size.
-    constexpr float FOUND_ITEM_TOOLTIP_SCALE = 2.2f;
-    gm->itemDescriptionPanel = ItemDescriptionPanelFiller::Build(earnings->gameObject(), FOUND_ITEM_TOOLTIP_SCALE);
+    gm->itemDescriptionPanel = ItemDescriptionPanelFiller::Build(earnings->gameObject(), ItemDescriptionPanelFiller::TOOLTIP_SCALE);
     bm->cs = golf.course;
     golf.course->bm = bm;
     settings->mainCam = golf.camera;

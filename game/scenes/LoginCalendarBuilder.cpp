@@ -107,7 +107,7 @@ CalendarManager* BuildLoginCalendar(const LoginCalendarParts& parts) {
     calendar->ReclaimRewardCooldown->gameObject()->SetActive(false);
     // In the board, the board's own Close closes it.
     if (!parts.boardPanel) ButtonAt("Close", panel, {0.5f, 0.0f}, {0, GAP}, [screen] { screen->SetActive(false); });
-    calendar->itemDescriptionPopUp = ItemDescriptionPanelFiller::Build(screen);
+    calendar->itemDescriptionPopUp = ItemDescriptionPanelFiller::Build(screen, ItemDescriptionPanelFiller::TOOLTIP_SCALE);
     calendar->LoadingScreenBlocker = parts.boardBlocker;
 
     if (parts.boardPanel) {

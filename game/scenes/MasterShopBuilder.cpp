@@ -309,7 +309,7 @@ MasterShopManager* BuildMasterShop(GameObject* screen, CourseSelectionScript* ma
     wallet->text = TextAt("Wallet", panel, {0.0f, 0.0f}, {GAP, GAP}, {330, BUTTON_H}, "", FONT * 0.75f);
 
     MasterShopOfferPopUp* popUp = BuildOfferPopUp(screen, map);
-    ItemDescriptionPanelFiller* tooltip = ItemDescriptionPanelFiller::Build(screen);
+    ItemDescriptionPanelFiller* tooltip = ItemDescriptionPanelFiller::Build(screen, ItemDescriptionPanelFiller::TOOLTIP_SCALE);
 
     auto* shop = screen->AddComponent<MasterShopManager>();
     shop->TabButtonImages = tabImages;

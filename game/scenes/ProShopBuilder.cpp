@@ -442,7 +442,7 @@ ProShopManager* BuildProShop(GameObject* screen) {
     auto* reforgePopUp = BuildPanelPopUp<ProShopReforgeItemPopUp>(screen, "Reforge Item", "Reforge", &ProShopReforgeItemPopUp::ReforgePanels);
     ProShopRareItemWarning* warning = BuildRareWarning(screen);
     ProShopSingleScrapPopUp* countPopUp = BuildCountPopUp(screen, warning);
-    ItemDescriptionPanelFiller* tooltip = ItemDescriptionPanelFiller::Build(screen);
+    ItemDescriptionPanelFiller* tooltip = ItemDescriptionPanelFiller::Build(screen, ItemDescriptionPanelFiller::TOOLTIP_SCALE);
 
     auto* shop = screen->AddComponent<ProShopManager>();
     for (int i = 0; i < ProShopManager::TAB_COUNT; ++i) {

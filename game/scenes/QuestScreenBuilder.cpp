@@ -158,7 +158,7 @@ QuestUIManager* BuildQuestScreen(GameObject* canvas, GameObject* boardPanel, Que
     ButtonAt("Cancel", box, {0.5f, 0.0f}, {160, 2 * GAP}, [screen] { screen->PromptReset(false); });
     prompt->SetActive(false);
     screen->ResetQuestPrompt = prompt;
-    screen->itemDescriptionPopUp = ItemDescriptionPanelFiller::Build(root);
+    screen->itemDescriptionPopUp = ItemDescriptionPanelFiller::Build(root, ItemDescriptionPanelFiller::TOOLTIP_SCALE);
 
     if (boardPanel) {
         // The waiting-reward mark; the board moves it onto the quests' tab button.

@@ -68,7 +68,7 @@ CodeRewardManager* BuildRewardCodes(GameObject* canvas, GameObject* boardPanel, 
     ButtonAt("OK", errorBox, {0.5f, 0.0f}, {0, GAP}, [codes] { codes->HideErrorPopUp(); });
     error->SetActive(false);
     codes->errorPopUp = error;
-    codes->itemDescriptionPopUp = ItemDescriptionPanelFiller::Build(screen);
+    codes->itemDescriptionPopUp = ItemDescriptionPanelFiller::Build(screen, ItemDescriptionPanelFiller::TOOLTIP_SCALE);
 
     if (boardPanel)
         ButtonAt("Reward codes", boardPanel, {1.0f, 0.0f}, {-GAP, GAP}, [codes] { codes->ToggleUI(true); }, {BOARD_SIDE_BUTTON_W, BUTTON_H});

@@ -28,6 +28,8 @@ class ItemDescriptionPanelFiller : public engine::Component {
 public:
     /// The full-screen tap catcher's side, in canvas units.
     static constexpr float EXIT_CATCHER_SIZE = 5000.0f;
+    /// The screens' texts are drawn for the phone screen, over twice the panel's own; at this scale it reads like them.
+    static constexpr float TOOLTIP_SCALE = 2.2f;
     /// Passes of the layout rebuild after filling, so nested automatic layouts settle.
     static constexpr int LAYOUT_PASSES = 6;
     static constexpr const char* EXIT_LAYER_TAG = "ExitLayer";

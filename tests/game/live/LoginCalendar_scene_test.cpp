@@ -12,6 +12,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/core/EventManager.h"
 #include "game/core/HelperFunctions.h"
 #include "game/items/ItemRewardManager.h"
@@ -284,6 +286,23 @@ TEST_F(LoginCalendar, CellsShowAmountsScaledGoldAndRandomSilhouettes) {
     calendar->CalendarDays[1]->btn->Press();
     ASSERT_TRUE(calendar->itemDescriptionPopUp->gameObject()->activeSelf());
     EXPECT_EQ(calendar->itemDescriptionPopUp->itemName->text(), "Gold");
+    {
+        // It reads near the size of the calendar's own button texts, and stays whole on the screen at that size.
+        const ItemDescriptionPanelFiller& tooltip = *calendar->itemDescriptionPopUp;
+        const auto drawn = [](const engine::Text& t) { return t.fontSize() * t.transform()->lossyScale().y; };
+        const float buttonSize = drawn(*calendar->CollectText);
+        for (const engine::Text* t : {tooltip.itemDescription.get(), tooltip.itemRarity.get(), tooltip.itemName.get()}) {
+            ASSERT_NE(t, nullptr);
+            EXPECT_GE(drawn(*t), buttonSize * 0.85f) << "a tooltip text of " << drawn(*t) << " beside a button text of " << buttonSize;
+        }
+        StepFrames(2);
+        const engine::Rect r = static_cast<engine::RectTransform*>(tooltip.transform())->worldRect();
+        const engine::Rect screen = engine::Canvas::Enclosing(tooltip.gameObject())->rootCanvas()->rectTransform()->worldRect();
+        EXPECT_GE(r.xMin(), screen.xMin() - 0.5f);
+        EXPECT_LE(r.xMax(), screen.xMax() + 0.5f);
+        EXPECT_GE(r.yMin(), screen.yMin() - 0.5f);
+        EXPECT_LE(r.yMax(), screen.yMax() + 0.5f);
+    }
     calendar->CalendarDays[0]->UpdateCheckMark(true);
     EXPECT_FALSE(calendar->CalendarDays[0]->btn->interactable());
     EXPECT_EQ(calendar->ConsecutiveDays[6]->CurrentDay->text(), "Day 7+");
