@@ -8,6 +8,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
@@ -88,6 +89,10 @@ using File = SaveLoadFileNames;
 constexpr float TOWN_WIDTH = 3600.0f;
 constexpr float BUILDING_W = 420.0f;
 constexpr float BUILDING_H = 520.0f;
+/// The buildings stand on the grass this high above the screen's foot.
+constexpr float BUILDING_Y = 520.0f;
+/// The foot of the energy widget, Settings and Leaderboards, down from the screen's top.
+constexpr float TOP_LEFT_FOOT = 150 + 3 * GAP + 2 * BUTTON_H;
 constexpr float ICON = 96.0f;
 // Bonus icons stand in rows of this many, so a full strip stays clear of the energy widget.
 constexpr int ICONS_PER_ROW = 4;
@@ -154,7 +159,7 @@ TownView BuildTownView(GameObject* canvas, TownManagerScript* hub) {
     };
     for (size_t i = 0; i < std::size(kBuildings); ++i) {
         const Building& b = kBuildings[i];
-        GameObject* go = Panel(b.name, t.content, {0.0f, 0.0f}, {b.x - BUILDING_W / 2, 520}, {BUILDING_W, BUILDING_H});
+        GameObject* go = Panel(b.name, t.content, {0.0f, 0.0f}, {b.x - BUILDING_W / 2, BUILDING_Y}, {BUILDING_W, BUILDING_H});
         RectOf(go)->SetPivot({0, 0});
         Fill(go, b.color);
         go->AddComponent<engine::Button>()->onClick.AddPersistent(glides[i]);
@@ -575,7 +580,13 @@ void BuildTown(bool tutorial) {
         Row(report, Folder::TEMP_DATA_FOLDER, File::BATTLE_SAVE_DATA, false, true, false),
     };
     report->saveManager = manager;
-    if (tutorial) manager->AllSceneSaveLoadData.push_back(tutorial_layer::BuildTown(manager));
+    if (tutorial) {
+        // A step's text in the middle would hide the building signs: it stands in the sky between
+        // them and the top-left column instead.
+        const float height = engine::CanvasScaler::DEFAULT_REFERENCE_HEIGHT;
+        const float skyMiddle = (TOP_LEFT_FOOT + height - BUILDING_Y - BUILDING_H) / 2;
+        manager->AllSceneSaveLoadData.push_back(tutorial_layer::BuildTown(manager, height / 2 - skyMiddle));
+    }
     // Beside the settings: the best scores stay the last record saved.
     if (replay)
         manager->AllSceneSaveLoadData.insert(manager->AllSceneSaveLoadData.begin() + 1,

@@ -116,7 +116,7 @@ TutorialArrowBounceScript* BuildArrow(GameObject* canvas) {
     return arrow;
 }
 
-TutorialTextBoxScript* BuildTextBox(GameObject* canvas, float topClearance) {
+TutorialTextBoxScript* BuildTextBox(GameObject* canvas, float topClearance, float centreRaise) {
     GameObject* box = Panel("Tutorial Text", canvas, {0.5f, 1.0f}, {0, 0}, {0, TEXT_BOX_H});
     engine::RectTransform* rect = RectOf(box);
     rect->SetAnchorMin({0.0f, 1.0f});
@@ -135,6 +135,7 @@ TutorialTextBoxScript* BuildTextBox(GameObject* canvas, float topClearance) {
     script->AnchorPoints = rect;
     script->ExitPanel = back;
     script->topClearance = topClearance;
+    script->centreRaise = centreRaise;
     script->textPadding = TEXT_BOX_PADDING;
     box->SetActive(false);
     return script;
@@ -161,7 +162,7 @@ void BuildExitControls(GameObject* canvas, TutorialManagerScript* manager) {
 
 /// The canvas, its catcher, arrow, text box and exit controls, and the manager with the
 /// scene's sections; the sections are read once the scene's objects all exist.
-SaveData Build(SaveLoadManager* saves, const char* content, TutorialSceneLinks links, float topClearance) {
+SaveData Build(SaveLoadManager* saves, const char* content, TutorialSceneLinks links, float topClearance, float centreRaise) {
     GameObject* canvas = OverlayCanvas("Tutorial Canvas", nullptr, TUTORIAL_CANVAS_ORDER);
     canvas->SetActive(false);
     GameObject* managerObj = GameObject::Create("Tutorial Manager");
@@ -174,7 +175,7 @@ SaveData Build(SaveLoadManager* saves, const char* content, TutorialSceneLinks l
     catchButton->onClick.AddPersistent([manager] { manager->TutorialOnClickCallback(); });
     manager->CatchAllClicks = catchButton;
     manager->TutorialCanvas = canvas->GetComponent<engine::GraphicRaycaster>();
-    manager->text = BuildTextBox(canvas, topClearance);
+    manager->text = BuildTextBox(canvas, topClearance, centreRaise);
     manager->arrow = BuildArrow(canvas);
     BuildExitControls(canvas, manager);
 
@@ -218,7 +219,7 @@ TutorialEventTriggerManager* BuildGate(PuttingScript* putt) {
 
 }  // namespace
 
-SaveData BuildTown(SaveLoadManager* saves) { return Build(saves, TOWN_CONTENT, {}, 0.0f); }
+SaveData BuildTown(SaveLoadManager* saves, float centreRaise) { return Build(saves, TOWN_CONTENT, {}, 0.0f, centreRaise); }
 
 SaveData BuildGolf(SaveLoadManager* saves, PuttingScript* putt) {
     TutorialEventTriggerManager* gate = BuildGate(putt);
@@ -230,7 +231,7 @@ SaveData BuildGolf(SaveLoadManager* saves, PuttingScript* putt) {
             {"SetCompleteControlOfGame", [gate](bool on) { gate->SetCompleteControlOfGame(on); }},
         };
     }
-    SaveData row = Build(saves, GOLF_CONTENT, std::move(links), GOLF_TOP_ROWS);
+    SaveData row = Build(saves, GOLF_CONTENT, std::move(links), GOLF_TOP_ROWS, 0.0f);
     // Without steps nothing would ever lift the gate and the hole could not be played.
     auto* manager = static_cast<TutorialManagerScript*>(row.ScriptToSaveLoadTo.get());
     if (gate && manager->AllTutorialData.empty()) gate->SetCompleteControlOfGame(true);

@@ -23,8 +23,9 @@ inline constexpr const char* GOLF_CONTENT = "tutorial/golf_tutorial.json";
 inline constexpr const char* REPLAY_CONTENT = "tutorial/replay.json";
 
 /// Builds the town tutorial's layer; the returned row (the tutorial record) goes last in the
-/// scene's save rows, so the sections' snapshots override what the rows before it loaded.
-SaveData BuildTown(SaveLoadManager* saves);
+/// scene's save rows, so the sections' snapshots override what the rows before it loaded. A step's
+/// text in the middle stands `centreRaise` canvas units above the screen's centre.
+SaveData BuildTown(SaveLoadManager* saves, float centreRaise);
 /// Builds the golf tutorial's layer and the gate over `putt`'s camera pad and power slider.
 SaveData BuildGolf(SaveLoadManager* saves, PuttingScript* putt);
 

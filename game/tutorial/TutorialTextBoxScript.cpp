@@ -25,7 +25,7 @@ void TutorialTextBoxScript::InitText(const std::string& newText, TutorialTextAnc
     }
     const float shift = newAnchor == TutorialTextAnchors::TOP_ALIGNED      ? -topClearance
                         : newAnchor == TutorialTextAnchors::BOTTOM_ALINGED ? bottomClearance
-                                                                           : 0.0f;
+                                                                           : centreRaise;
     AnchorPoints->SetAnchoredPosition({AnchorPoints->anchoredPosition().x, shift});
 }
 

@@ -19,6 +19,8 @@ public:
     /// Canvas units kept free above a box at the top and below one at the bottom.
     float topClearance = 0.0f;
     float bottomClearance = 0.0f;
+    /// Canvas units a box in the middle stands above the screen's centre.
+    float centreRaise = 0.0f;
     /// Canvas units the box adds to its text's height; below 0 the box keeps its height.
     float textPadding = -1.0f;
 

@@ -85,6 +85,8 @@ protected:
         testing_support::UiDriver ui(world());
         EXPECT_EQ(Where(town), std::make_pair(0, 0));
         EXPECT_NE(StepText(ui).find("Welcome to Fairlune"), std::string::npos) << StepText(ui);
+        StepFrames(2);
+        tutorial_test::ExpectStepClearOfLabels(ui, *town);
 
         // Any tap moves past the greeting; then only the golf cart counts.
         ui.Tap({540.0f, 960.0f});
@@ -217,6 +219,8 @@ TEST_F(TutorialFlow, AFirstLaunchPlaysTheTutorialThroughToTheTown) {
     tutorial_test::ExpectStepClearOfLabels(tour, *back);
     tour.Tap(testing_support::UiDriver::ScreenCentre(tour.Find("Town Canvas/Clubhouse/Panel/Close")));
     ASSERT_EQ(Where(back), std::make_pair(2, 9));
+    StepFrames(2);
+    tutorial_test::ExpectStepClearOfLabels(tour, *back);
     tour.Tap({540.0f, 960.0f});
     ASSERT_TRUE(RunUntil([&] { return Scene() == "HomeTownScene"; })) << Scene();
     auto done = SaveLoad<TutorialSaveData>::Load(P, RECORD);
