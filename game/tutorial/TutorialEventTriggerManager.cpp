@@ -33,16 +33,19 @@ bool TutorialEventTriggerManager::PointerOnKnob(const engine::BaseEventData& e) 
     return false;
 }
 
+void TutorialEventTriggerManager::SelectKnob(engine::BaseEventData& e) {
+    // Selected through the event system, so the touch's later events carry the knob too (the
+    // slider selects itself when pressed).
+    engine::EventSystem::current()->SetSelectedGameObject(GolfSlider->gameObject());
+    e.selectedObject = GolfSlider->gameObject();
+}
+
 TutorialEventTrigger* TutorialEventTriggerManager::RouteByPosition(engine::BaseEventData& e, bool selectKnob) {
     if (!tutorialBlockerActive || !isActiveAndEnabled()) return nullptr;
     if (PointerOnKnob(e)) {
         // A touch on the knob never moves the camera, even when camera moves are allowed.
         if (!canShootGolfBall) return nullptr;
-        if (selectKnob) {
-            // Selected through the event system, so the touch's later events carry the knob too.
-            engine::EventSystem::current()->SetSelectedGameObject(GolfSlider->gameObject());
-            e.selectedObject = GolfSlider->gameObject();
-        }
+        if (selectKnob) SelectKnob(e);
         return GolfingScrollScript.get();
     }
     return canMoveCamera ? CameraMovementScript.get() : nullptr;
@@ -54,17 +57,31 @@ TutorialEventTrigger* TutorialEventTriggerManager::RouteBySelection(const engine
     return canMoveCamera ? CameraMovementScript.get() : nullptr;
 }
 
+TutorialEventTrigger* TutorialEventTriggerManager::RouteDrag(engine::PointerEventData& e) {
+    // A quick finger runs ahead of the knob before the slider moves it; judged by where the finger
+    // is, the rest of the drag would fall off the slider and the knob would stop short.
+    if (e.pointerId == knobPointerId && canShootGolfBall && tutorialBlockerActive && isActiveAndEnabled() && GolfSlider) {
+        SelectKnob(e);
+        return GolfingScrollScript.get();
+    }
+    return RouteByPosition(e, true);
+}
+
 void TutorialEventTriggerManager::OnBeginDrag(engine::PointerEventData& e) {
-    if (auto* to = RouteByPosition(e, true)) to->OnBeginDrag(e);
+    if (auto* to = RouteDrag(e)) to->OnBeginDrag(e);
 }
 void TutorialEventTriggerManager::OnDrag(engine::PointerEventData& e) {
-    if (auto* to = RouteByPosition(e, true)) to->OnDrag(e);
+    if (auto* to = RouteDrag(e)) to->OnDrag(e);
 }
 void TutorialEventTriggerManager::OnPointerClick(engine::PointerEventData& e) {
     if (auto* to = RouteByPosition(e, true)) to->OnPointerClick(e);
 }
 void TutorialEventTriggerManager::OnPointerDown(engine::PointerEventData& e) {
-    if (auto* to = RouteByPosition(e, true)) to->OnPointerDown(e);
+    auto* to = RouteByPosition(e, true);
+    // A second finger going down (to steer the camera) leaves the knob's touch alone.
+    if (to && to == GolfingScrollScript.get()) knobPointerId = e.pointerId;
+    else if (e.pointerId == knobPointerId) knobPointerId = NO_KNOB_POINTER;
+    if (to) to->OnPointerDown(e);
 }
 void TutorialEventTriggerManager::OnPointerEnter(engine::PointerEventData& e) {
     if (auto* to = RouteByPosition(e, true)) to->OnPointerEnter(e);
@@ -93,6 +110,7 @@ void TutorialEventTriggerManager::OnPointerExit(engine::PointerEventData& e) {
     if (auto* to = RouteBySelection(e)) to->OnPointerExit(e);
 }
 void TutorialEventTriggerManager::OnPointerUp(engine::PointerEventData& e) {
+    if (e.pointerId == knobPointerId) knobPointerId = NO_KNOB_POINTER;
     if (auto* to = RouteBySelection(e)) to->OnPointerUp(e);
 }
 void TutorialEventTriggerManager::OnDeselect(engine::BaseEventData& e) {

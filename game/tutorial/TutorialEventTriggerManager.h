@@ -66,6 +66,15 @@ private:
     TutorialEventTrigger* RouteByPosition(engine::BaseEventData& e, bool selectKnob);
     /// The wrapper a touch that ends goes to: the slider when the knob is what was selected.
     TutorialEventTrigger* RouteBySelection(const engine::BaseEventData& e);
+    /// Marks the knob selected for the touch.
+    void SelectKnob(engine::BaseEventData& e);
+    /// Where a drag goes: to the slider for the whole of a touch that went down on the knob,
+    /// otherwise by where it is.
+    TutorialEventTrigger* RouteDrag(engine::PointerEventData& e);
+
+    /// The touch that went down on the knob and was let through, while it is held.
+    int knobPointerId = NO_KNOB_POINTER;
+    static constexpr int NO_KNOB_POINTER = -1000;
 };
 
 }  // namespace game

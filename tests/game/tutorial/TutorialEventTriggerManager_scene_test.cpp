@@ -4,6 +4,9 @@
 
 #include <map>
 
+#include "engine/core/Application.h"
+#include "engine/ui/Slider.h"
+
 #include "game/ui/SceneWidgets.h"
 #include "tests/support/UiDriver.h"
 
@@ -114,6 +117,50 @@ TEST_F(TutorialGateTest, AGateWithoutItsControlsSwitchesItselfOff) {
     loneGate->playerCameraScript = camera;
     lone->SetActive(true);
     EXPECT_FALSE(loneGate->enabled());
+}
+
+// The real power slider behind the gate, on a small portrait window (the canvas scaled to under
+// half): a quick finger must not leave the knob behind.
+TEST_F(TutorialGateTest, TheKnobStaysUnderAQuickFingerToTheEndOfItsTrack) {
+    const int oldW = engine::Application::screenWidth(), oldH = engine::Application::screenHeight();
+    engine::Application::SetScreen(489, 870, 60);
+    engine::GameObject* canvas = sw::OverlayCanvas("Small Golf");
+    engine::GameObject* track = sw::Panel("Power Slider", canvas, {0.5f, 0.0f}, {0.0f, 300.0f}, {600.0f, 50.0f});
+    sw::Fill(track, engine::Color(0.3f, 0.3f, 0.3f, 1));
+    auto* power = track->AddComponent<engine::Slider>();
+    engine::GameObject* handle = sw::Panel("Handle", sw::FullPanel("Handle Area", track), {0.0f, 0.5f}, {0, 0}, {60.0f, 80.0f});
+    sw::Fill(handle, engine::Color(1, 1, 1, 1));
+    sw::RectOf(handle)->SetPivot({0.5f, 0.5f});
+    power->handleRect = sw::RectOf(handle);
+    power->SetMaxValue(8.0f);
+    engine::GameObject* blocker = sw::FullPanel("Small Blocker", canvas);
+    blocker->SetActive(false);
+    auto* image = sw::Fill(blocker, engine::Color(0, 0, 0, 0));
+    auto* smallGate = blocker->AddComponent<TutorialEventTriggerManager>();
+    smallGate->playerCameraScript = camera;
+    smallGate->playerSliderScript = power;
+    smallGate->GolfSlider = power->handleRect;
+    smallGate->GolfCanvas = canvas->GetComponent<engine::GraphicRaycaster>();
+    smallGate->BlockAllPlayerInput = image;
+    blocker->SetActive(true);
+    smallGate->SetCanShootBall(true);
+    Step();
+
+    using testing_support::UiDriver;
+    engine::UIModule::UpdateNow();
+    const engine::Vector2 start = UiDriver::ScreenCentre(handle);
+    const float trackEnd = UiDriver::ScreenCentre(track).x + (UiDriver::ScreenCentre(track).x - start.x);
+    // Each move is wider than the knob on this screen.
+    ui->Drag(start, start + engine::Vector2{120.0f, 0.0f}, 3, false);
+    EXPECT_NEAR(UiDriver::ScreenCentre(handle).x, start.x + 120.0f, 1.0f);
+    ui->MoveTo(start + engine::Vector2{40.0f, 0.0f});
+    EXPECT_NEAR(UiDriver::ScreenCentre(handle).x, start.x + 40.0f, 1.0f) << "and back again";
+    ui->MoveTo(start + engine::Vector2{900.0f, 0.0f});
+    EXPECT_NEAR(UiDriver::ScreenCentre(handle).x, trackEnd, 1.0f);
+    EXPECT_FLOAT_EQ(power->value(), 8.0f);
+    ui->Release();
+    EXPECT_TRUE(camera->heard.empty());
+    engine::Application::SetScreen(oldW, oldH, 60);
 }
 
 }  // namespace

@@ -136,7 +136,7 @@ TEST_F(TutorialFlow, AFirstLaunchPlaysTheTutorialThroughToTheTown) {
     engine::GameObject* knob = putt.Find("Golf/Golf Canvas/Golf UI/Shot Controls/Power/Power Slider/Handle Area/Handle");
     ASSERT_TRUE(knob);
     const engine::Vector2 from = testing_support::UiDriver::ScreenCentre(knob);
-    // In small moves, as a finger drags the knob along; one that outruns the knob reaches the camera.
+    // In small moves, as a finger drags the knob along.
     putt.Drag(from, {from.x + 250.0f, from.y}, 25);
     ASSERT_TRUE(RunUntil([&] { return Where(golf) == std::make_pair(1, 3); }, 5.0)) << "the putt is let through";
     ASSERT_TRUE(RunUntil([&] { return Where(golf) == std::make_pair(1, 4); }, 120.0)) << "a fight opens where the ball stops";
