@@ -124,6 +124,7 @@ constexpr float CELL_FONT_MIN = 14.0f;
 constexpr Color CLEAR{0, 0, 0, 0};
 constexpr Color KNOB_RIM{0.10f, 0.08f, 0.12f, 1.0f};
 constexpr float KNOB_RIM_W = 5.0f;
+constexpr float KNOB_W = 60.0f;
 constexpr Color BATTLE_BACKDROP{0.12f, 0.10f, 0.16f, 1.0f};
 constexpr Color SKY_TINT{0.55f, 0.78f, 0.98f, 1.0f};
 constexpr Color SKY_TINT_HARDCORE{0.78f, 0.38f, 0.72f, 1.0f};
@@ -494,9 +495,14 @@ void BuildGolfInterface(GameObject* canvas, GolfHalf& h, PuttingAbilities* abili
     GameObject* sliderObj = Panel("Power Slider", powerPanel, {0.5f, 0.5f}, {0, 0}, {3 * BUTTON_W, BUTTON_H * 0.6f});
     sliderObj->AddComponent<engine::Image>()->SetColor(GameColors::UNSELECTED_TAB_GRAY);
     auto* slider = sliderObj->AddComponent<engine::Slider>();
+    // The knob's centre runs over a handle area inset by half its width, so it stays on the track
+    // at either end and a finger that grabs it keeps its place on it.
     GameObject* area = FullPanel("Handle Area", sliderObj);
+    RectOf(area)->SetOffsetMin({KNOB_W / 2, 0});
+    RectOf(area)->SetOffsetMax({-KNOB_W / 2, 0});
     // A dark rim around the white face, so the knob reads over white wall tops as over the track.
-    GameObject* handle = Panel("Handle", area, {0.0f, 0.5f}, {0, 0}, {60, BUTTON_H});
+    GameObject* handle = Panel("Handle", area, {0.0f, 0.5f}, {0, 0}, {KNOB_W, BUTTON_H});
+    RectOf(handle)->SetPivot({0.5f, 0.5f});
     handle->AddComponent<engine::Image>()->SetColor(KNOB_RIM);
     GameObject* face = FullPanel("Face", handle);
     RectOf(face)->SetOffsetMin({KNOB_RIM_W, KNOB_RIM_W});

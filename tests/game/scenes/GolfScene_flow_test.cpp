@@ -193,6 +193,31 @@ TEST_F(GolfSceneFlow, ANewRunOpensOnHoleOneWithItsFlyOver) {
     EXPECT_EQ(ball->shotCount, 0);
 }
 
+// The power knob takes a finger where it lands on it and stays on the track at full power.
+TEST_F(GolfSceneFlow, ThePowerKnobKeepsTheFingersPlaceAndStaysOnItsTrack) {
+    StartRun(TypeOfPlay::JUST_GOLF);
+    UiDriver ui(world());
+    SkipPreview(ui);
+    auto* knob = putt->powerSlider->handleRect.get();
+    auto* track = dynamic_cast<engine::RectTransform*>(putt->powerSlider->gameObject()->transform());
+    ASSERT_TRUE(knob && track);
+    auto xs = [](engine::RectTransform* rt) {
+        Vector3 c[4];
+        rt->GetWorldCorners(c);
+        return std::pair{c[0].x, c[2].x};
+    };
+    const Vector2 grab = UiDriver::ScreenCentre(knob->gameObject());
+    ui.Press(grab);
+    ui.MoveTo({grab.x + 1.0f, grab.y});
+    EXPECT_NEAR(UiDriver::ScreenCentre(knob->gameObject()).x, grab.x + 1.0f, 0.5f) << "no jump on the grab";
+    ui.MoveTo({grab.x + 5000.0f, grab.y});
+    EXPECT_FLOAT_EQ(putt->powerSlider->value(), putt->powerSlider->maxValue());
+    EXPECT_GE(xs(knob).first, xs(track).first - 0.5f);
+    EXPECT_LE(xs(knob).second, xs(track).second + 0.5f) << "the knob stays on its track at full power";
+    ui.MoveTo(grab);
+    ui.Release();
+}
+
 // The battle's pop-ups and lists are drawn on opaque panels, so nothing of the fight or the course
 // shows through them; the covers behind the earnings and the level-up stay see-through.
 TEST_F(GolfSceneFlow, ThePanelsHideWhatIsBehindThem) {
