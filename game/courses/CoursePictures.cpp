@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -56,24 +57,32 @@ Color Soft(const Palette& p, float u, float v) {
     return Mix(p.ground, p.sky, t);
 }
 
-engine::SpriteRef Paint(const std::string& id, const std::string& course, bool blurred) {
+/// The picture kept under `id`, painted by `paint` the first time it is asked for.
+engine::SpriteRef Kept(const std::string& id, const std::function<std::shared_ptr<engine::Texture2D>()>& paint) {
     static std::map<std::string, std::pair<std::shared_ptr<engine::Texture2D>, engine::SpriteRef>> painted;
     if (auto it = painted.find(id); it != painted.end()) {
         // The drawing library may have been cleared since (a test's fresh engine).
         if (!engine::TextureLibrary::Find(id)) engine::TextureLibrary::Register(id, it->second.first);
         return it->second.second;
     }
-    const Palette p = PaletteOf(course);
-    auto tex = std::make_shared<engine::Texture2D>(PICTURE_SIZE, PICTURE_SIZE);
-    for (int y = 0; y < PICTURE_SIZE; ++y)
-        for (int x = 0; x < PICTURE_SIZE; ++x) {
-            const float u = (x + 0.5f) / PICTURE_SIZE, v = (y + 0.5f) / PICTURE_SIZE;
-            tex->SetPixel(x, y, blurred ? Soft(p, u, v) : Flag(Detailed(p, u, v), u, v));
-        }
-    tex->Apply();
+    std::shared_ptr<engine::Texture2D> tex = paint();
     engine::SpriteRef sprite = engine::TextureLibrary::MakeSprite(id, tex);
     painted[id] = {tex, sprite};
     return sprite;
+}
+
+engine::SpriteRef Paint(const std::string& id, const std::string& course, bool blurred) {
+    return Kept(id, [&] {
+        const Palette p = PaletteOf(course);
+        auto tex = std::make_shared<engine::Texture2D>(PICTURE_SIZE, PICTURE_SIZE);
+        for (int y = 0; y < PICTURE_SIZE; ++y)
+            for (int x = 0; x < PICTURE_SIZE; ++x) {
+                const float u = (x + 0.5f) / PICTURE_SIZE, v = (y + 0.5f) / PICTURE_SIZE;
+                tex->SetPixel(x, y, blurred ? Soft(p, u, v) : Flag(Detailed(p, u, v), u, v));
+            }
+        tex->Apply();
+        return tex;
+    });
 }
 
 /// A flag on a green in the normal colour.
@@ -103,22 +112,15 @@ void PaintHardcore(paint::Painter& p) {
 }  // namespace
 
 engine::SpriteRef DifficultyIcon(bool hardcore) {
-    static std::map<bool, std::pair<std::shared_ptr<engine::Texture2D>, engine::SpriteRef>> painted;
-    const std::string id = hardcore ? "difficulty_hardcore" : "difficulty_normal";
-    if (auto it = painted.find(hardcore); it != painted.end()) {
-        if (!engine::TextureLibrary::Find(id)) engine::TextureLibrary::Register(id, it->second.first);
-        return it->second.second;
-    }
-    paint::Painter p(DIFFICULTY_ICON_SIZE, DIFFICULTY_ICON_SIZE);
-    if (hardcore)
-        PaintHardcore(p);
-    else
-        PaintNormal(p);
-    p.Finish(paint::OUTLINE, 2);
-    std::shared_ptr<engine::Texture2D> tex = p.Texture();
-    engine::SpriteRef sprite = engine::TextureLibrary::MakeSprite(id, tex);
-    painted[hardcore] = {tex, sprite};
-    return sprite;
+    return Kept(hardcore ? "difficulty_hardcore" : "difficulty_normal", [hardcore] {
+        paint::Painter p(DIFFICULTY_ICON_SIZE, DIFFICULTY_ICON_SIZE);
+        if (hardcore)
+            PaintHardcore(p);
+        else
+            PaintNormal(p);
+        p.Finish(paint::OUTLINE, 2);
+        return p.Texture();
+    });
 }
 
 engine::SpriteRef Picture(const std::string& spriteId) { return Paint(spriteId, spriteId, false); }

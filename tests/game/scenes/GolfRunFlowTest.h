@@ -9,9 +9,15 @@
 #include <string>
 
 #include "engine/core/Time.h"
+#include "game/battle/BattleManager.h"
 #include "game/core/RandomNumber.h"
+#include "game/courses/CourseScript.h"
+#include "game/golf/BallScript.h"
+#include "game/golf/PuttingScript.h"
+#include "game/scenes/GameManager.h"
 #include "game/scenes/GolfScene.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/UiDriver.h"
 
 namespace golf_run_test {
 
@@ -31,6 +37,46 @@ protected:
         engine::Time::SetFixedDeltaTime(0.02f);
         GameTest::TearDown();
     }
+
+    /// Loads the golf scene and finds its managers as the game wires them.
+    void LoadGolfScene() {
+        engine().scenes().LoadSceneNow(game::GOLF_SCENE);
+        Step();
+        gm = engine::Object::FindObjectOfType<game::GameManager>();
+        ASSERT_NE(gm, nullptr);
+        cs = gm->coursePrefab.get();
+        ball = gm->bs.get();
+        putt = gm->ps.get();
+        bm = gm->BattleManagerRef.get();
+        ASSERT_TRUE(cs && ball && putt && bm);
+    }
+    /// Steps frames of 1/60 s until `done` holds or `seconds` of game time have passed.
+    bool RunUntil(const std::function<bool()>& done, float seconds) {
+        for (float t = 0.0f; t < seconds; t += 1.0f / 60.0f) {
+            if (done()) return true;
+            Step();
+        }
+        return done();
+    }
+    /// Skips the hole's fly-over as a player would and waits for the putt to be armed. The first
+    /// start of the adverts asks the player's age; the answer is kept.
+    void SkipPreview(testing_support::UiDriver& ui) {
+        if (engine::GameObject* yes = ui.FindButtonWithText("Yes"); yes && ui.FindByText("Are you 18 years of age or older?")) {
+            ASSERT_TRUE(ui.Click(yes));
+            Step();
+        }
+        if (ball->golfStatusFlag == game::BallScript::GolfBallStatus::HOLE_PREVIEW) {
+            ASSERT_TRUE(ui.Click("Golf/Golf Canvas/Skip"));
+        }
+        ASSERT_TRUE(RunUntil(
+            [&] { return ball->golfStatusFlag == game::BallScript::GolfBallStatus::PRE_SHOT && putt->canShoot; }, 10.0f));
+    }
+
+    game::GameManager* gm = nullptr;
+    game::CourseScript* cs = nullptr;
+    game::BallScript* ball = nullptr;
+    game::PuttingScript* putt = nullptr;
+    game::BattleManager* bm = nullptr;
 
 private:
     unsigned seed_;

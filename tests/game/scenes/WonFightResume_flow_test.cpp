@@ -41,7 +41,6 @@ using Folder = SaveLoadFolderNames;
 using File = SaveLoadFileNames;
 using Status = BallScript::GolfBallStatus;
 
-constexpr float STEP = 1.0f / 60.0f;
 constexpr float SLIDER_TRACK = 3 * 260.0f;
 
 class WonFightResume : public golf_run_test::GolfRunFlowTest {
@@ -55,34 +54,12 @@ protected:
         ASSERT_TRUE(SaveLoad<GameManagerSaveLoad>::Save({true, "1.030r"}, Folder::PERSISTENT_DATA_FOLDER, File::IN_SESSIONS_DATA));
         Load();
         UiDriver ui(world());
-        if (engine::GameObject* yes = ui.FindButtonWithText("Yes"); yes && ui.FindByText("Are you 18 years of age or older?")) {
-            ASSERT_TRUE(ui.Click(yes));
-            Step();
-        }
-        if (ball->golfStatusFlag == Status::HOLE_PREVIEW) {
-            ASSERT_TRUE(ui.Click("Golf/Golf Canvas/Skip"));
-        }
-        ASSERT_TRUE(RunUntil([&] { return ball->golfStatusFlag == Status::PRE_SHOT && putt->canShoot; }, 10.0f));
+        SkipPreview(ui);
     }
     void Load() {
-        engine().scenes().LoadSceneNow(GOLF_SCENE);
-        Step();
-        gm = engine::Object::FindObjectOfType<GameManager>();
-        ASSERT_NE(gm, nullptr);
-        cs = gm->coursePrefab.get();
-        ball = gm->bs.get();
-        putt = gm->ps.get();
-        bm = gm->BattleManagerRef.get();
-        ASSERT_TRUE(cs && ball && putt && bm);
+        LoadGolfScene();
         earnings = dynamic_cast<XPGoldManager*>(bm->goldXpManager.get());
         ASSERT_NE(earnings, nullptr);
-    }
-    bool RunUntil(const std::function<bool()>& done, float seconds) {
-        for (float t = 0.0f; t < seconds; t += STEP) {
-            if (done()) return true;
-            Step();
-        }
-        return done();
     }
     /// The ball set down over the cup, as the last putt of a hole drops it.
     void DropIntoTheCup() {
@@ -133,11 +110,6 @@ protected:
         return record ? nlohmann::json(*record) : nlohmann::json();
     }
 
-    GameManager* gm = nullptr;
-    CourseScript* cs = nullptr;
-    BallScript* ball = nullptr;
-    PuttingScript* putt = nullptr;
-    BattleManager* bm = nullptr;
     XPGoldManager* earnings = nullptr;
 };
 
